@@ -1,0 +1,233 @@
+#include "engine/core/Random.h"
+#include "engine/core/RandomGenerator.h"
+
+#include "runtime/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cfloat>
+#include <climits>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Engine::Random;
+using Engine::RandomGenerator;
+using Engine::RandomState;
+
+// A state whose next word is `word`: with s0 = 0 the xorshift step reduces to s3 ^ (s3 >> 19), which
+// s3 = word ^ (word >> 19) inverts for 32-bit words.
+RandomState StateYielding(std::uint32_t word) {
+    return RandomState{0, 1, 2, word ^ (word >> 19U)};
+}
+
+TEST(RandomStateTest, IsMarsagliasXorShift128) {
+    // The reference words of xorshift128 from its published starting state.
+    RandomState state{123456789, 362436069, 521288629, 88675123};
+    EXPECT_EQ(state.NextUInt(), 3701687786U);
+    EXPECT_EQ(state.NextUInt(), 458299110U);
+    EXPECT_EQ(state.NextUInt(), 2500872618U);
+}
+
+TEST(RandomStateTest, NoSeedLeadsToTheAllZeroState) {
+    for (const std::uint32_t seed : {0U, 1U, 0xFFFFFFFFU, 0x80000000U}) {
+        EXPECT_NE(RandomState::FromSeed(seed), RandomState{}) << seed;
+    }
+}
+
+TEST(RandomTest, InitStateMakesTheSequenceRepeat) {
+    auto draw = [] {
+        std::vector<float> values;
+        for (int i = 0; i < 20; ++i) {
+            values.push_back(static_cast<float>(Random::Range(0, 1000)));
+            values.push_back(Random::value());
+            values.push_back(Random::Range(-5.0F, 5.0F));
+        }
+        return values;
+    };
+    Random::InitState(42);
+    const auto first = draw();
+    Random::InitState(42);
+    EXPECT_EQ(draw(), first);
+    Random::InitState(43);
+    EXPECT_NE(draw(), first);
+}
+
+TEST(RandomTest, SavedStateReplaysTheDrawsAfterIt) {
+    Random::InitState(7);
+    Random::value();
+    const RandomState saved = Random::state();
+    const int a = Random::Range(0, 1 << 30);
+    const int b = Random::Range(0, 1 << 30);
+    Random::SetState(saved);
+    EXPECT_EQ(Random::Range(0, 1 << 30), a);
+    EXPECT_EQ(Random::Range(0, 1 << 30), b);
+}
+
+struct IntRangeCase {
+    int min;
+    int max;
+    int lowest;  // smallest result allowed
+    int highest; // largest result allowed
+};
+
+TEST(RandomTest, IntRangeStaysInsideHalfOpenBounds) {
+    const std::array cases{
+        IntRangeCase{0, 3, 0, 2},
+        IntRangeCase{-2, 2, -2, 1},
+        IntRangeCase{5, 6, 5, 5},
+        IntRangeCase{4, 4, 4, 4},
+        IntRangeCase{9, 1, 9, 9},
+        IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1},
+        IntRangeCase{INT_MAX - 2, INT_MAX, INT_MAX - 2, INT_MAX - 1},
+    };
+    Random::InitState(1);
+    for (const auto& c : cases) {
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            const int v = Random::Range(c.min, c.max);
+            ASSERT_GE(v, c.lowest) << c.min << ".." << c.max;
+            ASSERT_LE(v, c.highest) << c.min << ".." << c.max;
+            seen.insert(v);
+        }
+        if (static_cast<std::int64_t>(c.highest) - c.lowest < 8) {
+            // Small spans: every allowed value comes out.
+            EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.highest - c.lowest + 1)) << c.min << ".." << c.max;
+        }
+    }
+}
+
+TEST(RandomTest, IntRangeHasNoModuloBias) {
+    // Over a span of 3 * 2^30 a plain "word % span" would put half of the draws into the first third.
+    Random::InitState(2);
+    constexpr int kDraws = 30000;
+    const int thirdEnd = INT_MIN + (1 << 30);
+    int inFirstThird = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        if (Random::Range(INT_MIN, 1 << 30) < thirdEnd) {
+            ++inFirstThird;
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(inFirstThird) / kDraws, 1.0 / 3.0, 0.02);
+}
+
+TEST(RandomTest, IntRangeIsEvenOverSmallSpans) {
+    Random::InitState(3);
+    std::array<int, 6> counts{};
+    constexpr int kDraws = 60000;
+    for (int i = 0; i < kDraws; ++i) {
+        ++counts.at(static_cast<std::size_t>(Random::Range(0, 6)));
+    }
+    for (const int count : counts) {
+        EXPECT_NEAR(count, kDraws / 6, kDraws / 60);
+    }
+}
+
+TEST(RandomTest, FloatDrawsReachBothEndsExactly) {
+    struct Case {
+        float min;
+        float max;
+    };
+    const std::array cases{Case{0.0F, 1.0F}, Case{-3.5F, 2.25F}, Case{0.1F, 0.7F}, Case{-FLT_MAX, FLT_MAX},
+                           Case{2.0F, -1.0F}};
+    for (const auto& c : cases) {
+        Random::SetState(StateYielding(0));
+        EXPECT_EQ(Random::Range(c.min, c.max), c.min);
+        Random::SetState(StateYielding(0xFFFFFFFFU));
+        EXPECT_EQ(Random::Range(c.min, c.max), c.max);
+    }
+    Random::SetState(StateYielding(0));
+    EXPECT_EQ(Random::value(), 0.0F);
+    Random::SetState(StateYielding(0xFFFFFFFFU));
+    EXPECT_EQ(Random::value(), 1.0F);
+}
+
+TEST(RandomTest, FloatDrawsStayInsideClosedBounds) {
+    Random::InitState(4);
+    double sum = 0;
+    constexpr int kDraws = 20000;
+    for (int i = 0; i < kDraws; ++i) {
+        const float v = Random::Range(-1.5F, 0.5F);
+        ASSERT_GE(v, -1.5F);
+        ASSERT_LE(v, 0.5F);
+        const float u = Random::value();
+        ASSERT_GE(u, 0.0F);
+        ASSERT_LE(u, 1.0F);
+        sum += u;
+    }
+    EXPECT_NEAR(sum / kDraws, 0.5, 0.01);
+}
+
+TEST(RandomGeneratorTest, SeededGeneratorsRepeatAndDiffer) {
+    RandomGenerator a(99);
+    RandomGenerator b(99);
+    RandomGenerator c(100);
+    bool differs = false;
+    for (int i = 0; i < 50; ++i) {
+        const int x = a.Next();
+        EXPECT_EQ(x, b.Next());
+        differs = differs || x != c.Next();
+    }
+    EXPECT_EQ(a.NextDouble(), b.NextDouble());
+    EXPECT_TRUE(differs);
+}
+
+TEST(RandomGeneratorTest, ClockSeededGeneratorsMadeTogetherDiffer) {
+    RandomGenerator a;
+    RandomGenerator b;
+    std::vector<int> fromA;
+    std::vector<int> fromB;
+    for (int i = 0; i < 8; ++i) {
+        fromA.push_back(a.Next());
+        fromB.push_back(b.Next());
+    }
+    EXPECT_NE(fromA, fromB);
+}
+
+TEST(RandomGeneratorTest, DrawsStayInsideTheirBounds) {
+    RandomGenerator random(5);
+    std::set<int> small;
+    for (int i = 0; i < 5000; ++i) {
+        const int any = random.Next();
+        ASSERT_GE(any, 0);
+        ASSERT_LT(any, INT_MAX);
+        const int below = random.Next(7);
+        ASSERT_GE(below, 0);
+        ASSERT_LT(below, 7);
+        small.insert(below);
+        const int between = random.Next(-3, 3);
+        ASSERT_GE(between, -3);
+        ASSERT_LT(between, 3);
+        const int wide = random.Next(INT_MIN, INT_MAX);
+        ASSERT_LT(wide, INT_MAX);
+        const double d = random.NextDouble();
+        ASSERT_GE(d, 0.0);
+        ASSERT_LT(d, 1.0);
+    }
+    EXPECT_EQ(small.size(), 7U);
+    EXPECT_EQ(random.Next(0), 0);
+    EXPECT_EQ(random.Next(4, 4), 4);
+}
+
+TEST(RandomGeneratorTest, RejectsInvertedBounds) {
+    RandomGenerator random(6);
+    try {
+        random.Next(-1);
+        FAIL() << "no error";
+    } catch (const Runtime::ArgumentOutOfRangeError& error) {
+        EXPECT_EQ(error.ParamName(), "maxValue");
+        EXPECT_STREQ(error.what(), "'maxValue' must be greater than zero.");
+    }
+    try {
+        random.Next(3, 2);
+        FAIL() << "no error";
+    } catch (const Runtime::ArgumentOutOfRangeError& error) {
+        EXPECT_EQ(error.ParamName(), "minValue");
+        EXPECT_STREQ(error.what(), "'minValue' cannot be greater than maxValue.");
+    }
+}
+
+} // namespace
