@@ -1,0 +1,53 @@
+#pragma once
+// Load hooks: set-up functions that rooms register and that the engine runs once, before the first scene
+// loads (creating the main-thread dispatcher, reading the asset-id map, ...).
+//
+// Order: ascending order key (default 0); hooks with equal keys run in the order they were registered. Each
+// hook runs inside the engine's guard, so one that throws is logged and the others still run. Registering
+// after the hooks have started running is an error: such a hook could never run.
+//
+// Registration: call LoadHooks::Shared().Register(...) from the room's set-up code, or define a namespace-scope
+// LoadHook object in a source file. Note that a static library's object file is only linked when something in
+// it is referenced, so a LoadHook object belongs in a file the program uses anyway (next to the class whose
+// hook it is), never in a file of its own.
+//
+// Thread: the main thread; registration objects run during static initialisation, before main.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class LoadHooks {
+public:
+    using Hook = std::function<void()>;
+
+    // The engine's own list, run by the application before it loads the first scene.
+    static LoadHooks& Shared();
+
+    // Adds a hook. Throws Runtime::ArgumentNullError ("hook") for an empty hook and
+    // Runtime::InvalidOperationError once the hooks have started running.
+    void Register(std::string name, Hook hook, int order = 0);
+
+    // Runs every registered hook once, in order. Later calls do nothing.
+    void RunOnce();
+    bool HasRun() const noexcept { return ran_; }
+
+private:
+    struct Entry {
+        std::string name;
+        Hook hook;
+        int order;
+    };
+    std::vector<Entry> entries_;
+    bool ran_ = false;
+};
+
+// Registers a function with LoadHooks::Shared() when the object is constructed (at static initialisation).
+class LoadHook {
+public:
+    LoadHook(const char* name, void (*hook)(), int order = 0);
+};
+
+} // namespace Engine
