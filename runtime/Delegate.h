@@ -12,8 +12,8 @@
 //     to the same object pointer and the same member function;
 //   - made from a free function, Delegate(&OnBar), it equals every delegate of the same function;
 //   - made from a lambda or another function object, it gets a token of its own: it equals only its copies.
-//     Copies share the one stored function object (and so a mutable lambda's state), as copies of a
-//     delegate share their closure in a garbage-collected language.
+//     Copies share the one stored function object, and so a mutable lambda's state: a delegate is a
+//     handle to its function, not a container of it.
 // The object pointer is compared as given: bind and unbind through the same pointer type (in practice
 // always `this` inside the same class). A delegate never owns its bound object; whoever subscribes it must
 // remove it before the object dies (SubscriptionSet does that for components).
