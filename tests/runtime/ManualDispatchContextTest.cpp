@@ -101,7 +101,7 @@ TEST(ManualDispatchContextThreadedTest, AcceptsPostsFromManyThreads) {
     EXPECT_EQ(ran.load(), 2000);
 }
 
-TEST(DispatchContextTest, ScopeSetsAndRestoresTheThreadsCurrentContext) {
+TEST(DispatchContextThreadedTest, ScopeSetsAndRestoresTheThreadsCurrentContext) {
     ManualDispatchContext outer;
     ManualDispatchContext inner;
     EXPECT_EQ(DispatchContext::Current(), nullptr);

@@ -145,7 +145,7 @@ TEST(TaskTest, AwaitingAnEndedTaskContinuesInlineEvenWithAContextCurrent) {
     EXPECT_EQ(context.PendingCount(), 0U);
 }
 
-TEST(TaskTest, ResumesOnTheContextCurrentWhereTheAwaitBeganNotInline) {
+TEST(TaskThreadedTest, ResumesOnTheContextCurrentWhereTheAwaitBeganNotInline) {
     ManualDispatchContext context;
     TaskCompletionSource<void> source;
     DispatchContext* resumedOn = nullptr;
@@ -180,7 +180,7 @@ TEST(TaskTest, ResumesOnTheContextEvenWhenEndedOnTheContextsOwnThread) {
     EXPECT_TRUE(resumed);
 }
 
-TEST(TaskTest, ResumesInlineOnTheEndingThreadWithoutAContext) {
+TEST(TaskThreadedTest, ResumesInlineOnTheEndingThreadWithoutAContext) {
     TaskCompletionSource<void> source;
     DispatchContext* resumedOn = nullptr;
     bool resumed = false;
