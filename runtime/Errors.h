@@ -40,6 +40,8 @@ BRINDLE_RUNTIME_ERROR_KIND(InvalidOperationError, Error);
 BRINDLE_RUNTIME_ERROR_KIND(InvalidCastError, Error);
 BRINDLE_RUNTIME_ERROR_KIND(KeyNotFoundError, Error);
 BRINDLE_RUNTIME_ERROR_KIND(FormatError, Error);
+// An arithmetic result or a parsed number does not fit its type.
+BRINDLE_RUNTIME_ERROR_KIND(OverflowError, Error);
 BRINDLE_RUNTIME_ERROR_KIND(NotSupportedError, Error);
 BRINDLE_RUNTIME_ERROR_KIND(NotImplementedError, Error);
 BRINDLE_RUNTIME_ERROR_KIND(OperationCanceledError, Error);
