@@ -13,6 +13,22 @@ RandomState& Shared() noexcept {
     return state;
 }
 
+float Signed(RandomState& state) noexcept {
+    return state.NextUnitFloat() * 2.0F - 1.0F;
+}
+
+// Rejection from the cube [-1, 1]^3 keeps the points that fall in the ball, which makes them uniform by
+// volume; about half of the candidates are kept. minSqrMagnitude also drops points too close to the centre.
+Vector3 InsideBall(RandomState& state, float minSqrMagnitude) noexcept {
+    for (;;) {
+        const Vector3 p(Signed(state), Signed(state), Signed(state));
+        const float sqr = p.sqrMagnitude();
+        if (sqr <= 1.0F && sqr >= minSqrMagnitude) {
+            return p;
+        }
+    }
+}
+
 } // namespace
 
 RandomState RandomState::FromSeed(std::uint32_t seed) noexcept {
@@ -84,6 +100,30 @@ float Random::Range(float min, float max) noexcept {
 
 float Random::value() noexcept {
     return Shared().NextUnitFloat();
+}
+
+Vector3 Random::insideUnitSphere() noexcept {
+    return InsideBall(Shared(), 0.0F);
+}
+
+Vector3 Random::onUnitSphere() noexcept {
+    // A point of the ball pushed out to the surface keeps its direction, which is uniform; points near the
+    // centre are dropped so that the division stays accurate.
+    const Vector3 p = InsideBall(Shared(), 1e-4F);
+    const float length = std::sqrt(p.sqrMagnitude());
+    return {p.x / length, p.y / length, p.z / length};
+}
+
+Quaternion Random::rotation() noexcept {
+    // Shoemake's method: three uniform numbers give a quaternion uniform on the unit 3-sphere.
+    constexpr float kTwoPi = 6.283185307179586F;
+    RandomState& state = Shared();
+    const float u1 = state.NextUnitFloat();
+    const float u2 = state.NextUnitFloat() * kTwoPi;
+    const float u3 = state.NextUnitFloat() * kTwoPi;
+    const float a = std::sqrt(1.0F - u1);
+    const float b = std::sqrt(u1);
+    return {a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)};
 }
 
 } // namespace Engine

@@ -15,13 +15,12 @@
 // Thread: the shared generator is a main-thread facility like the rest of the engine's scene API and takes
 // no lock. Code on other threads keeps its own RandomState or RandomGenerator.
 
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector3.h"
+
 #include <cstdint>
 
 namespace Engine {
-
-struct Vector2;
-struct Vector3;
-struct Quaternion;
 
 // The four words of an xorshift128 generator, with the draws both engine generators share.
 struct RandomState {
@@ -59,6 +58,12 @@ public:
     static float Range(float min, float max) noexcept;
     // A uniform float in [0, 1], both ends possible.
     static float value() noexcept;
+    // A point uniformly distributed in the ball of radius 1 (by volume).
+    static Vector3 insideUnitSphere() noexcept;
+    // A point uniformly distributed on the sphere of radius 1.
+    static Vector3 onUnitSphere() noexcept;
+    // A uniformly distributed rotation (unit quaternion).
+    static Quaternion rotation() noexcept;
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <array>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 using Engine::Random;
 using Engine::RandomGenerator;
 using Engine::RandomState;
+using Engine::Vector3;
 
 // A state whose next word is `word`: with s0 = 0 the xorshift step reduces to s3 ^ (s3 >> 19), which
 // s3 = word ^ (word >> 19) inverts for 32-bit words.
@@ -228,6 +230,49 @@ TEST(RandomGeneratorTest, RejectsInvertedBounds) {
         EXPECT_EQ(error.ParamName(), "minValue");
         EXPECT_STREQ(error.what(), "'minValue' cannot be greater than maxValue.");
     }
+}
+
+} // namespace
+
+namespace {
+
+// Share of `draws` points for which `inside` holds.
+template <class Draw, class Inside> double Share(int draws, Draw draw, Inside inside) {
+    int count = 0;
+    for (int i = 0; i < draws; ++i) {
+        if (inside(draw())) {
+            ++count;
+        }
+    }
+    return static_cast<double>(count) / draws;
+}
+
+TEST(RandomTest, PointsInTheBallAreUniformByVolume) {
+    Random::InitState(8);
+    constexpr int kDraws = 40000;
+    // Inside the ball at all, and as many in the inner half-radius ball as its volume says (1/8); a random
+    // direction times a random length would put half of them there.
+    EXPECT_EQ(Share(kDraws, Random::insideUnitSphere, [](const Vector3& p) { return p.sqrMagnitude() <= 1.0F; }), 1.0);
+    EXPECT_NEAR(Share(kDraws, Random::insideUnitSphere, [](const Vector3& p) { return p.magnitude() <= 0.5F; }), 0.125,
+                0.01);
+    EXPECT_NEAR(Share(kDraws, Random::insideUnitSphere, [](const Vector3& p) { return p.x > 0.0F; }), 0.5, 0.015);
+}
+
+TEST(RandomTest, DirectionsCoverTheSphereEvenly) {
+    Random::InitState(9);
+    constexpr int kDraws = 40000;
+    auto unit = [](const Vector3& p) { return std::abs(p.magnitude() - 1.0F) < 1e-5F; };
+    EXPECT_EQ(Share(kDraws, Random::onUnitSphere, unit), 1.0);
+    // The cap above height h holds (1 - h) / 2 of a sphere's area, for every axis.
+    EXPECT_NEAR(Share(kDraws, Random::onUnitSphere, [](const Vector3& p) { return p.z > 0.5F; }), 0.25, 0.01);
+    EXPECT_NEAR(Share(kDraws, Random::onUnitSphere, [](const Vector3& p) { return p.x < -0.8F; }), 0.1, 0.01);
+    // A uniform rotation turns a fixed direction into a uniform one.
+    auto turnedForward = [] { return Random::rotation() * Vector3::forward; };
+    EXPECT_EQ(Share(kDraws, turnedForward, unit), 1.0);
+    EXPECT_NEAR(Share(kDraws, turnedForward, [](const Vector3& p) { return p.y > 0.5F; }), 0.25, 0.01);
+    EXPECT_NEAR(Share(kDraws, turnedForward, [](const Vector3& p) { return p.z < -0.8F; }), 0.1, 0.01);
+    const auto q = Random::rotation();
+    EXPECT_NEAR(Engine::Quaternion::Dot(q, q), 1.0F, 1e-5F);
 }
 
 } // namespace
