@@ -45,6 +45,9 @@
 //   Parameters(...)  generic parameter names, for the generic forms.
 // A generic definition's options apply to all its constructions, so its bases cannot depend on its arguments.
 //
+// Register a type before anything that names it in its own registration (a declaring type before its nested types,
+// a base before the types that list it), so that every use sees the registration.
+//
 // A type nobody registered still has a TypeInfo: its name is the demangled C++ name, its namespace is empty, its
 // flags come from the C++ type traits and it has no base type. Registrations must live in the type's own header so
 // that every translation unit sees the same one.
