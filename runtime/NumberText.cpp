@@ -1,0 +1,503 @@
+#include "runtime/NumberText.h"
+
+#include "runtime/Errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace Runtime {
+namespace {
+
+constexpr const char* BadSpecifier = "Format specifier was invalid.";
+constexpr const char* BadInput = "Input string was not in a correct format.";
+constexpr int MaxPrecision = 999;
+
+// The two round-trip precisions: the general format stays plain up to this many integer digits.
+constexpr int DoubleRoundTripDigits = 17;
+constexpr int FloatRoundTripDigits = 9;
+
+// A standard format: a letter and an optional precision (-1 when absent).
+struct Specifier {
+    char letter = 'G';
+    int precision = -1;
+};
+
+Specifier ParseSpecifier(std::string_view format) {
+    if (format.empty()) {
+        return {};
+    }
+    const char letter = format[0];
+    const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+    if (!isLetter || format.size() > 4) {
+        throw FormatError(BadSpecifier);
+    }
+    int precision = -1;
+    if (format.size() > 1) {
+        precision = 0;
+        for (const char ch : format.substr(1)) {
+            if (ch < '0' || ch > '9') {
+                throw FormatError(BadSpecifier);
+            }
+            precision = precision * 10 + (ch - '0');
+        }
+    }
+    if (precision > MaxPrecision) {
+        throw FormatError(BadSpecifier);
+    }
+    return {letter, precision};
+}
+
+// A decimal number 0.d1d2d3... x 10^scale with no trailing zeros in the digits (no digits for zero).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int scale = 0;
+};
+
+void TrimTrailingZeros(Decimal& number) {
+    while (!number.digits.empty() && number.digits.back() == '0') {
+        number.digits.pop_back();
+    }
+    if (number.digits.empty()) {
+        number.scale = 0;
+    }
+}
+
+// Reads "d.ddde+XX" as written by std::to_chars in scientific form.
+Decimal FromScientific(std::string_view text, bool negative) {
+    Decimal number;
+    number.negative = negative;
+    const std::size_t e = text.find('e');
+    for (const char ch : text.substr(0, e)) {
+        if (ch >= '0' && ch <= '9') {
+            number.digits += ch;
+        }
+    }
+    int exponent = 0;
+    std::string_view exponentText = text.substr(e + 1);
+    if (!exponentText.empty() && exponentText[0] == '+') {
+        exponentText.remove_prefix(1);
+    }
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    number.scale = exponent + 1;
+    TrimTrailingZeros(number);
+    return number;
+}
+
+template <typename Float> Decimal ShortestDigits(Float value) {
+    if (value == 0) {
+        return {std::signbit(value), {}, 0};
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), std::signbit(value));
+}
+
+// precision significant digits of the exact value, rounded half to even.
+Decimal SignificantDigits(double value, int precision) {
+    if (value == 0) {
+        return {std::signbit(value), {}, 0};
+    }
+    char buffer[MaxPrecision + 32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
+    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), std::signbit(value));
+}
+
+// Rounds to at most count digits, half away from zero (for integers, whose digits are exact).
+void RoundAwayFromZero(Decimal& number, int count) {
+    if (static_cast<int>(number.digits.size()) <= count) {
+        return;
+    }
+    const bool up = number.digits[static_cast<std::size_t>(count)] >= '5';
+    number.digits.resize(static_cast<std::size_t>(count));
+    if (up) {
+        int i = count - 1;
+        while (i >= 0 && number.digits[static_cast<std::size_t>(i)] == '9') {
+            number.digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++number.digits[static_cast<std::size_t>(i)];
+        } else {
+            number.digits.insert(number.digits.begin(), '1');
+            number.digits.pop_back();
+            ++number.scale;
+        }
+    }
+    TrimTrailingZeros(number);
+}
+
+// The general format: plain digits, or d.dddE+XX when the exponent is below -5 or at least maxDigits.
+std::string FormatGeneral(const Decimal& number, int maxDigits, char exponentChar) {
+    std::string out;
+    if (number.negative) {
+        out += '-';
+    }
+    int position = number.scale;
+    bool scientific = false;
+    if (position > maxDigits || position < -3) {
+        position = 1;
+        scientific = true;
+    }
+    std::size_t next = 0;
+    if (position > 0) {
+        for (; position > 0; --position) {
+            out += next < number.digits.size() ? number.digits[next++] : '0';
+        }
+    } else {
+        out += '0';
+    }
+    if (next < number.digits.size() || position < 0) {
+        out += '.';
+        for (; position < 0; ++position) {
+            out += '0';
+        }
+        out.append(number.digits, next);
+    }
+    if (scientific) {
+        const int exponent = number.scale - 1;
+        fmt::format_to(std::back_inserter(out), "{}{}{:02}", exponentChar, exponent < 0 ? '-' : '+',
+                       exponent < 0 ? -exponent : exponent);
+    }
+    return out;
+}
+
+template <typename Float> std::string FormatFloating(Float value, std::string_view format, int roundTripDigits) {
+    // The original answered for NaN and the infinities before it looked at the format at all.
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    const Specifier spec = ParseSpecifier(format);
+    const char letter = spec.letter;
+    const bool known =
+        letter == 'R' || letter == 'r' || letter == 'G' || letter == 'g' || letter == 'F' || letter == 'f';
+    if (!known) {
+        throw FormatError(BadSpecifier);
+    }
+    const char exponentChar = (letter == 'g' || letter == 'r') ? 'e' : 'E';
+    if (letter == 'F' || letter == 'f') {
+        const int decimals = spec.precision < 0 ? 2 : spec.precision;
+        // The integer part of a double has at most 309 digits.
+        char buffer[MaxPrecision + 340];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                          std::chars_format::fixed, decimals);
+        return std::string(buffer, result.ptr);
+    }
+    if (letter == 'R' || letter == 'r' || spec.precision <= 0) {
+        const Decimal number = ShortestDigits(value);
+        return FormatGeneral(number, std::max(static_cast<int>(number.digits.size()), roundTripDigits), exponentChar);
+    }
+    return FormatGeneral(SignificantDigits(static_cast<double>(value), spec.precision), spec.precision, exponentChar);
+}
+
+bool IsWhite(char ch) {
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') {
+            x = static_cast<char>(x - 'A' + 'a');
+        }
+        if (y >= 'A' && y <= 'Z') {
+            y = static_cast<char>(y - 'A' + 'a');
+        }
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsWhite(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsWhite(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The spelled-out values, tried when the text is no number.
+bool ParseSymbol(std::string_view text, double& result) {
+    text = Trim(text);
+    if (EqualsIgnoreCase(text, "Infinity") || EqualsIgnoreCase(text, "+Infinity")) {
+        result = HUGE_VAL;
+        return true;
+    }
+    if (EqualsIgnoreCase(text, "-Infinity")) {
+        result = -HUGE_VAL;
+        return true;
+    }
+    if (EqualsIgnoreCase(text, "NaN") || EqualsIgnoreCase(text, "+NaN") || EqualsIgnoreCase(text, "-NaN")) {
+        result = std::nan("");
+        return true;
+    }
+    return false;
+}
+
+// Checks the text against the styles and rewrites the number as "digits[.digits][e[-]digits]" without sign or
+// group separators. magnitudeExponent is the decimal exponent of the leading significant digit plus one
+// (positive for values of at least 1), so that a result out of range can be told overflow from underflow.
+bool ScanFloat(std::string_view text, NumberStyles styles, std::string& clean, bool& negative,
+               std::int64_t& magnitudeExponent) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    negative = false;
+    if (HasStyle(styles, NumberStyles::AllowLeadingWhite)) {
+        while (i < n && IsWhite(text[i])) {
+            ++i;
+        }
+    }
+    if (HasStyle(styles, NumberStyles::AllowLeadingSign) && i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    bool digits = false;
+    bool seenPoint = false;
+    bool seenSignificant = false;
+    std::int64_t position = 0; // exponent of the leading significant digit relative to the point, plus one
+    while (i < n) {
+        const char ch = text[i];
+        if (ch >= '0' && ch <= '9') {
+            digits = true;
+            clean += ch;
+            if (ch != '0' && !seenSignificant) {
+                seenSignificant = true;
+            }
+            if (!seenPoint && seenSignificant) {
+                ++position;
+            } else if (seenPoint && !seenSignificant) {
+                --position;
+            }
+            ++i;
+        } else if (ch == '.' && !seenPoint && HasStyle(styles, NumberStyles::AllowDecimalPoint)) {
+            seenPoint = true;
+            clean += '.';
+            ++i;
+        } else if (ch == ',' && digits && !seenPoint && HasStyle(styles, NumberStyles::AllowThousands)) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!digits) {
+        return false;
+    }
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E') && HasStyle(styles, NumberStyles::AllowExponent)) {
+        std::size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < n && (text[j] == '+' || text[j] == '-')) {
+            negativeExponent = text[j] == '-';
+            ++j;
+        }
+        if (j < n && text[j] >= '0' && text[j] <= '9') {
+            // Exponents beyond a billion say nothing more than "huge" or "tiny"; stop counting there.
+            while (j < n && text[j] >= '0' && text[j] <= '9') {
+                if (exponent < 1'000'000'000) {
+                    exponent = exponent * 10 + (text[j] - '0');
+                }
+                ++j;
+            }
+            if (negativeExponent) {
+                exponent = -exponent;
+            }
+            i = j;
+        }
+    }
+    if (HasStyle(styles, NumberStyles::AllowTrailingWhite)) {
+        while (i < n && IsWhite(text[i])) {
+            ++i;
+        }
+    }
+    if (i != n) {
+        return false;
+    }
+    if (exponent != 0) {
+        fmt::format_to(std::back_inserter(clean), "e{}", exponent);
+    }
+    magnitudeExponent = seenSignificant ? position + exponent : 0;
+    return true;
+}
+
+template <typename Float> bool TryParseFloating(std::string_view text, Float& result, NumberStyles styles) {
+    std::string clean;
+    bool negative = false;
+    std::int64_t magnitudeExponent = 0;
+    result = 0;
+    if (!ScanFloat(text, styles, clean, negative, magnitudeExponent)) {
+        double symbol = 0;
+        if (!ParseSymbol(text, symbol)) {
+            return false;
+        }
+        result = static_cast<Float>(symbol);
+        return true;
+    }
+    Float value = 0;
+    const auto parsed = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        value = magnitudeExponent > 0 ? std::numeric_limits<Float>::infinity() : Float(0);
+    } else if (parsed.ec != std::errc() || parsed.ptr != clean.data() + clean.size()) {
+        return false;
+    }
+    result = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
+namespace NumberTextDetail {
+
+std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std::string_view format) {
+    const Specifier spec = ParseSpecifier(format);
+    switch (spec.letter) {
+    case 'G':
+    case 'g': {
+        std::string digits = fmt::format("{}", magnitude);
+        if (spec.precision <= 0) {
+            return negative ? "-" + digits : digits;
+        }
+        Decimal number{negative, std::move(digits), 0};
+        number.scale = static_cast<int>(number.digits.size());
+        RoundAwayFromZero(number, spec.precision);
+        TrimTrailingZeros(number);
+        return FormatGeneral(number, spec.precision, spec.letter == 'g' ? 'e' : 'E');
+    }
+    case 'D':
+    case 'd': {
+        const int width = std::max(spec.precision, 1);
+        return fmt::format("{}{:0{}}", negative ? "-" : "", magnitude, width);
+    }
+    case 'X':
+    case 'x': {
+        // The two's complement bits in the type's width.
+        std::uint64_t value = negative ? static_cast<std::uint64_t>(0) - magnitude : magnitude;
+        if (bits < 64) {
+            value &= (static_cast<std::uint64_t>(1) << bits) - 1;
+        }
+        const int width = std::max(spec.precision, 1);
+        return spec.letter == 'X' ? fmt::format("{:0{}X}", value, width) : fmt::format("{:0{}x}", value, width);
+    }
+    case 'F':
+    case 'f': {
+        const int decimals = spec.precision < 0 ? 2 : spec.precision;
+        std::string out = fmt::format("{}{}", negative ? "-" : "", magnitude);
+        if (decimals > 0) {
+            out += '.';
+            out.append(static_cast<std::size_t>(decimals), '0');
+        }
+        return out;
+    }
+    default:
+        throw FormatError(BadSpecifier);
+    }
+}
+
+bool ParseInteger(std::string_view text, bool isSigned, std::uint64_t maxMagnitude, std::uint64_t& magnitude,
+                  bool& negative, bool& overflow) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && IsWhite(text[i])) {
+        ++i;
+    }
+    negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t firstDigit = i;
+    magnitude = 0;
+    overflow = false;
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        // Keep scanning after an overflow: a malformed tail still makes this a format error.
+        if (!overflow) {
+            if (magnitude > (maxMagnitude - digit) / 10) {
+                overflow = true;
+            } else {
+                magnitude = magnitude * 10 + digit;
+            }
+        }
+        ++i;
+    }
+    if (i == firstDigit) {
+        return false;
+    }
+    while (i < n && IsWhite(text[i])) {
+        ++i;
+    }
+    if (i != n) {
+        return false;
+    }
+    if (!overflow) {
+        // Signed types allow one more on the negative side; unsigned ones only a negative zero.
+        if (isSigned) {
+            overflow = !negative && magnitude == maxMagnitude;
+        } else {
+            overflow = negative && magnitude != 0;
+        }
+    }
+    if (overflow) {
+        magnitude = 0;
+    }
+    return true;
+}
+
+void ThrowFormat() {
+    throw FormatError(BadInput);
+}
+
+void ThrowOverflow(std::string_view typeName) {
+    throw OverflowError(fmt::format("Value was either too large or too small for {}.", typeName));
+}
+
+} // namespace NumberTextDetail
+
+std::string ToString(double value, std::string_view format) {
+    return FormatFloating(value, format, DoubleRoundTripDigits);
+}
+
+std::string ToString(float value, std::string_view format) {
+    return FormatFloating(value, format, FloatRoundTripDigits);
+}
+
+bool TryParseDouble(std::string_view text, double& result, NumberStyles styles) {
+    return TryParseFloating(text, result, styles);
+}
+
+bool TryParseFloat(std::string_view text, float& result, NumberStyles styles) {
+    return TryParseFloating(text, result, styles);
+}
+
+double ParseDouble(std::string_view text, NumberStyles styles) {
+    double result = 0;
+    if (!TryParseDouble(text, result, styles)) {
+        throw FormatError(BadInput);
+    }
+    return result;
+}
+
+float ParseFloat(std::string_view text, NumberStyles styles) {
+    float result = 0;
+    if (!TryParseFloat(text, result, styles)) {
+        throw FormatError(BadInput);
+    }
+    return result;
+}
+
+} // namespace Runtime
