@@ -1,0 +1,74 @@
+#pragma once
+// Behaviour: the base of the game's components, with the enabled flag and the lifecycle calls.
+//
+// Lifecycle, exactly:
+// - Awake: once, when the component's game object is first active in the hierarchy: inside AddComponent
+//   for an object that is active, otherwise at the first activation (SetActive, SetParent). It runs also
+//   when the behaviour itself is disabled.
+// - OnEnable: right after Awake, and again on every later change to "enabled and active in the hierarchy".
+//   OnDisable: on every change away from that state (SetEnabled(false), SetActive(false) on the object or
+//   an ancestor, moving under an inactive parent, destruction). OnDisable comes only after an OnEnable.
+// - Start: once, in the pending-Start phase of the first frame in which the behaviour is enabled at that
+//   phase; always before its first FixedUpdate, Update and LateUpdate. A behaviour enabled during a frame's
+//   Start phase or later starts in the next frame.
+// - FixedUpdate, Update, LateUpdate: every fixed step / frame while enabled and started.
+// - OnDestroy: once, when the component or its object is destroyed, after OnDisable, for behaviours that
+//   woke; never for one whose object was never active.
+// - OnApplicationPause(paused), OnApplicationFocus(focused), OnApplicationQuit(): sent to the behaviours
+//   that are enabled and active in the hierarchy (started or not), like the per-frame calls.
+//
+// Order. Activating a subtree visits its objects depth first (an object, then its children in order) and
+// each object's components in order, giving each behaviour Awake then OnEnable before the next behaviour.
+// Deactivation visits in the same order. The per-frame calls and the application calls go to the
+// behaviours in the order of their most recent OnEnable, so components added at run time wake, enable and
+// are called in the order of adding.
+//
+// Re-entrancy. Each visit re-reads the current state, so a callback may freely enable, disable, activate,
+// deactivate, add, destroy or re-parent: e.g. SetActive(false) inside OnEnable gives that behaviour its
+// OnDisable at once, and the not-yet-visited behaviours of the object stay asleep until it is active again.
+// Behaviours enabled during a frame's pass (say, added in Update) get their calls from the next pass on;
+// behaviours disabled or destroyed during a pass get no further call in it.
+//
+// Every lifecycle call runs inside the engine's Guard (Guard.h): a thrown error is logged with the
+// object's name and the engine goes on.
+//
+// Thread: the main thread only.
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class Behaviour : public Component {
+public:
+    bool enabled() const noexcept { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and its object active in the hierarchy (and OnEnable delivered).
+    bool isActiveAndEnabled() const noexcept { return enabledState_; }
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Detail::World;
+
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool enabledState_ = false;
+    bool started_ = false;
+    int enabledSlot_ = -1;
+    int startSlot_ = -1;
+};
+
+} // namespace Engine

@@ -1,0 +1,122 @@
+#pragma once
+// Loop: the engine instance and its frame. Constructing a Loop starts the engine (an empty active scene
+// "Main", the persistent scene, Time reset to its defaults on the loop's clock); destroying it destroys
+// every remaining object with its OnDisable/OnDestroy calls. One Loop exists at a time.
+//
+// One frame (RunFrame), in exactly this order:
+//   1. Input                    hooks
+//   2. MainThreadDispatch       hooks: work handed to the main thread from other threads runs here
+//   3. fixed steps of scaled time, 0..n per frame (Time.h), each:
+//        FixedPhysics hooks, then every behaviour's FixedUpdate, then FixedContacts hooks
+//   4. pending Start            behaviours enabled since the last Start phase and not yet started
+//   5. Update                   every started, enabled behaviour
+//   6. Routines                 hooks
+//   7. TweensNormal             hooks
+//   8. Animators                hooks
+//   9. LateUpdate               every started, enabled behaviour
+//  10. TweensLate               hooks
+//  11. Gui                      hooks: the immediate-mode GUI pass
+//  12. Render                   hooks
+//  13. deferred destroys        Object::Destroy requests that are due, then a pending scene load
+//  14. SettingsFlush            hooks: stored settings are committed when they changed
+//
+// Hooks are registered by the other rooms: an ordered list per phase (ascending order key, equal keys in
+// the order of registration). A hook added or removed while its phase runs takes effect from that phase's
+// next run. Every hook call and every lifecycle call is guarded (Guard.h): an error is logged and the frame
+// goes on.
+//
+// Application events (SendApplicationPause / Focus / Quit) go first to the enabled behaviours, then to the
+// application hooks of that kind (for example the settings store, which commits on pause and quit).
+//
+// Thread: the main thread only.
+
+#include "engine/core/Clock.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+namespace Detail {
+class World;
+} // namespace Detail
+
+enum class FramePhase {
+    Input,
+    MainThreadDispatch,
+    FixedPhysics,
+    FixedContacts,
+    Routines,
+    TweensNormal,
+    Animators,
+    TweensLate,
+    Gui,
+    Render,
+    SettingsFlush,
+};
+
+enum class ApplicationEvent { Pause, Focus, Quit };
+
+using HookId = std::uint64_t;
+
+class Loop {
+public:
+    // Runs on the given clock; a MonotonicClock when none is given.
+    explicit Loop(std::shared_ptr<Clock> clock = nullptr);
+    ~Loop();
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    // The running loop, or nullptr.
+    static Loop* Current() noexcept;
+
+    // Adds a hook to a phase and returns its id. Runtime::ArgumentNullError ("hook") for an empty hook.
+    HookId AddHook(FramePhase phase, std::string name, std::function<void()> hook, int order = 0);
+    // Adds a hook for an application event; its argument is paused / focused (always true for Quit).
+    HookId AddApplicationHook(ApplicationEvent event, std::string name, std::function<void(bool)> hook, int order = 0);
+    // Removes a hook of either kind; false when the id is unknown (or already removed).
+    bool RemoveHook(HookId id);
+
+    // Runs one frame. Calling it from inside a frame throws Runtime::InvalidOperationError.
+    void RunFrame();
+    // Runs frames until keepRunning() answers false, pacing them to Time::targetFrameRate when it is set.
+    void Run(const std::function<bool()>& keepRunning);
+    bool inFrame() const noexcept { return inFrame_; }
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    // OnApplicationQuit to the behaviours, then the Quit hooks; later calls do nothing.
+    void SendApplicationQuit();
+
+    Clock& clock() noexcept { return *clock_; }
+
+private:
+    struct Hook {
+        HookId id;
+        std::string name;
+        int order;
+        std::function<void()> frame;
+        std::function<void(bool)> application;
+        bool removed = false;
+    };
+    using HookList = std::vector<std::shared_ptr<Hook>>;
+
+    HookList& ListFor(FramePhase phase);
+    HookList& ListFor(ApplicationEvent event);
+    static void Insert(HookList& list, std::shared_ptr<Hook> hook);
+    void RunPhase(FramePhase phase);
+    void RunApplicationHooks(ApplicationEvent event, bool value);
+
+    std::shared_ptr<Clock> clock_;
+    std::unique_ptr<Detail::World> world_;
+    std::vector<HookList> phaseHooks_;
+    std::vector<HookList> applicationHooks_;
+    HookId nextHookId_ = 1;
+    bool inFrame_ = false;
+    bool quitSent_ = false;
+};
+
+} // namespace Engine

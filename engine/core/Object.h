@@ -1,0 +1,105 @@
+#pragma once
+// The engine's object model: the base of everything that lives in a scene (game objects and their
+// components), with an instance id, a name and the engine's destruction.
+//
+// Main types: Object (this file), GameObject, Component, Behaviour, Transform, Scene, SceneManager, Ref<T>.
+//
+// Ownership. A Scene owns every GameObject of its hierarchy and a GameObject owns its components; nothing
+// outside the engine owns one. Game code holds raw pointers only for the moment (within one call) and a
+// weak handle Ref<T> (Ref.h) across frames: once the target is destroyed the handle reads as none.
+//
+// Destruction. Destroy() takes effect in the frame's deferred-destroy phase (Loop.h): until then the target
+// answers every query and keeps getting its calls. DestroyImmediate() destroys at once. Either way the
+// target's behaviours get OnDisable (those that are enabled) and then OnDestroy (those that woke), the
+// children of a game object before the object itself, and only then does the target read as destroyed.
+// Memory is released at the next point where no engine iteration or callback is running, so even a
+// DestroyImmediate of the caller's own object leaves the caller's `this` valid until it returns.
+//
+// Instance ids are 32-bit, positive, unique and never reused while the process runs.
+//
+// Thread: the main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+namespace Detail {
+// The liveness record that weak handles share with their target.
+struct LifeAnchor {
+    bool alive = true;
+};
+class World;
+} // namespace Detail
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    Object(Object&&) = delete;
+    Object& operator=(Object&&) = delete;
+    virtual ~Object();
+
+    std::int32_t GetInstanceID() const noexcept { return instanceId_; }
+
+    // A component's name is its game object's name, and renaming a component renames the object.
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+
+    // True once the object's destruction has begun (its OnDisable/OnDestroy calls are running or done).
+    // A target of a pending deferred Destroy is not yet destroying.
+    bool IsDestroying() const noexcept { return destroying_; }
+
+    // Deferred destruction at the end of the frame, or in the deferred-destroy phase of the first frame
+    // whose game time (Time::time) has reached the request time plus delaySeconds. A null target, or one
+    // already destroying, is ignored; a Transform cannot be destroyed (logged as an error).
+    static void Destroy(Object* target, float delaySeconds = 0.0F);
+    // Destruction now, with the same calls. A null target, or one already destroying, is ignored.
+    static void DestroyImmediate(Object* target);
+    // Moves a root game object (or the object of a component) and its subtree into the persistent scene,
+    // which survives scene loads. A non-root object is left where it is, with a warning.
+    static void DontDestroyOnLoad(Object* target);
+
+    // The first / every component of type T (a class or an interface) on the game objects of the loaded
+    // scenes: active scene first, then the persistent one; roots in order, each hierarchy depth first,
+    // components in order. Only objects active in the hierarchy count unless includeInactive.
+    template <class T> static T* FindObjectOfType(bool includeInactive = false) {
+        T* found = nullptr;
+        VisitComponents(includeInactive, [&found](Object& component) {
+            found = dynamic_cast<T*>(&component);
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> found;
+        VisitComponents(includeInactive, [&found](Object& component) {
+            if (T* match = dynamic_cast<T*>(&component)) {
+                found.push_back(match);
+            }
+            return false;
+        });
+        return found;
+    }
+
+protected:
+    explicit Object(std::string name);
+
+private:
+    friend class Detail::World;
+    template <class T> friend class Ref;
+
+    // Calls visit for every component in the order of FindObjectsOfType until it returns true.
+    static void VisitComponents(bool includeInactive, const std::function<bool(Object&)>& visit);
+
+    std::int32_t instanceId_;
+    std::string name_;
+    std::shared_ptr<Detail::LifeAnchor> anchor_;
+    bool destroying_ = false;
+};
+
+} // namespace Engine

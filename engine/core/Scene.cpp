@@ -1,0 +1,21 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (Transform* root : roots_) {
+        roots.push_back(root->gameObject());
+    }
+    return roots;
+}
+
+} // namespace Engine

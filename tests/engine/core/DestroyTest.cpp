@@ -1,0 +1,238 @@
+#include "EngineFixture.h"
+
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+
+namespace Engine::Testing {
+namespace {
+
+class DestroyTest : public EngineTest {};
+
+struct Marker {
+    virtual ~Marker() = default;
+};
+
+class MarkedRecorder : public Recorder, public Marker {};
+
+TEST_F(DestroyTest, DestroyDuringUpdateWaitsForTheEndOfTheFrame) {
+    GameObject* a = Make("A");
+    GameObject* b = Make("B");
+    a->AddComponent<Recorder>();
+    auto* victim = b->AddComponent<Recorder>();
+    const Ref<GameObject> object = b;
+    const Ref<Recorder> component = victim;
+    Frame();
+    journal.Take();
+
+    a->GetComponent<Recorder>()->actions["Update"] = [object](Recorder&) { Object::Destroy(object.Get()); };
+    bool seenAliveInRender = false;
+    bool seenDeadAfterDestroys = false;
+    loop->AddHook(FramePhase::Render, "render", [&] {
+        seenAliveInRender = object && component && GameObject::Find("B") == b && b->GetComponent<Recorder>() == victim;
+    });
+    loop->AddHook(FramePhase::SettingsFlush, "flush",
+                  [&] { seenDeadAfterDestroys = !object && !component && GameObject::Find("B") == nullptr; });
+    Frame();
+    EXPECT_TRUE(seenAliveInRender);
+    EXPECT_TRUE(seenDeadAfterDestroys);
+    // B keeps its calls for the rest of the frame, then goes.
+    EXPECT_EQ(journal.Take(),
+              (Lines{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(object.Get(), nullptr);
+    EXPECT_THROW((void)object->name(), Runtime::ObjectDisposedError);
+    Frame();
+    EXPECT_EQ(journal.Take(), (Lines{"A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(DestroyTest, HandlesReadAsNoneOnceTheTargetIsGone) {
+    struct Case {
+        const char* title;
+        bool immediate;
+        bool destroyComponentOnly;
+    };
+    for (const Case& c :
+         {Case{"Destroy of the object", false, false}, Case{"DestroyImmediate of the object", true, false},
+          Case{"Destroy of a component", false, true}, Case{"DestroyImmediate of a component", true, true}}) {
+        SCOPED_TRACE(c.title);
+        GameObject* object = Make("Target");
+        auto* behaviour = object->AddComponent<MarkedRecorder>();
+        const Ref<GameObject> objectRef = object;
+        const Ref<Recorder> componentRef = behaviour;
+        const Ref<Marker> interfaceRef = static_cast<Marker*>(behaviour);
+        const Ref<Behaviour> baseRef = componentRef;
+        ASSERT_TRUE(interfaceRef);
+
+        Object* target = c.destroyComponentOnly ? static_cast<Object*>(behaviour) : object;
+        if (c.immediate) {
+            Object::DestroyImmediate(target);
+        } else {
+            Object::Destroy(target);
+            EXPECT_TRUE(componentRef && interfaceRef && baseRef) << "a pending destroy keeps its target";
+            Frame();
+        }
+        EXPECT_FALSE(componentRef);
+        EXPECT_FALSE(interfaceRef);
+        EXPECT_FALSE(baseRef);
+        EXPECT_EQ(componentRef, Ref<Recorder>()) << "two dead handles compare equal, as none";
+        if (c.destroyComponentOnly) {
+            ASSERT_TRUE(objectRef);
+            EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+            Object::DestroyImmediate(object);
+        }
+        EXPECT_FALSE(objectRef);
+        journal.Take();
+    }
+}
+
+TEST_F(DestroyTest, SubtreeDisablesTopDownAndDestroysChildrenFirst) {
+    GameObject* root = Make("R");
+    root->AddComponent<Recorder>();
+    GameObject* c1 = Make("C1", root);
+    c1->AddComponent<Recorder>();
+    Make("G", c1)->AddComponent<Recorder>();
+    GameObject* c2 = Make("C2", root);
+    c2->AddComponent<Recorder>();
+    AddRecorder(c2, "C2b")->SetEnabled(false);
+    Make("Sleeper", c2, false)->AddComponent<Recorder>();
+    const Ref<GameObject> grandchild = c1->transform()->GetChild(0)->gameObject();
+    journal.Take();
+
+    Object::DestroyImmediate(root);
+    EXPECT_EQ(journal.Take(), (Lines{"R.OnDisable", "C1.OnDisable", "G.OnDisable", "C2.OnDisable", "G.OnDestroy",
+                                     "C1.OnDestroy", "C2.OnDestroy", "C2b.OnDestroy", "R.OnDestroy"}))
+        << "the disabled C2b woke, so it gets OnDestroy without OnDisable; the never-active Sleeper gets nothing";
+    EXPECT_FALSE(grandchild);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+TEST_F(DestroyTest, ParentStillAnswersDuringChildrensOnDestroy) {
+    GameObject* root = Make("R");
+    root->AddComponent<Recorder>();
+    GameObject* child = Make("C", root);
+    bool parentVisible = false;
+    child->AddComponent<Recorder>()->actions["OnDestroy"] = [&parentVisible](Recorder& self) {
+        Transform* parent = self.transform()->parent();
+        parentVisible =
+            parent != nullptr && parent->GetComponent<Recorder>() != nullptr && Ref<GameObject>(parent->gameObject());
+    };
+    Object::DestroyImmediate(root);
+    EXPECT_TRUE(parentVisible);
+}
+
+TEST_F(DestroyTest, DestroyingAnAncestorFromInsideADestructionCallsEachBehaviourOnce) {
+    GameObject* top = Make("P");
+    top->AddComponent<Recorder>();
+    GameObject* middle = Make("R", top);
+    middle->AddComponent<Recorder>();
+    GameObject* bottom = Make("C", middle);
+    bottom->AddComponent<Recorder>()->actions["OnDestroy"] = [top](Recorder&) { Object::DestroyImmediate(top); };
+    const Ref<GameObject> handles[] = {top, middle, bottom};
+    journal.Take();
+
+    Object::DestroyImmediate(middle);
+    EXPECT_EQ(journal.Take(),
+              (Lines{"R.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy", "R.OnDestroy"}));
+    for (const auto& handle : handles) {
+        EXPECT_FALSE(handle);
+    }
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+TEST_F(DestroyTest, DestroyImmediateOfTheCallersOwnObjectKeepsItsMemoryUntilTheCallReturns) {
+    GameObject* a = Make("A");
+    auto* self = a->AddComponent<Recorder>();
+    const Ref<Recorder> handle = self;
+    bool deadInside = false;
+    std::string labelAfter;
+    self->actions["Update"] = [&](Recorder& me) {
+        Object::DestroyImmediate(me.gameObject());
+        deadInside = !handle;
+        labelAfter = me.label; // the sanitizer build fails here if the memory were already released
+    };
+    journal.Take();
+    Frame();
+    EXPECT_TRUE(deadInside);
+    EXPECT_EQ(labelAfter, "A");
+    EXPECT_EQ(journal.Take(), (Lines{"A.Start", "A.Update", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(DestroyTest, DestroyWithDelayFollowsGameTime) {
+    struct Case {
+        float timeScale;
+        int framesAlive; // frames of 1/60 s after which the object still lives; it is gone one frame later
+    };
+    for (const Case& c : {Case{1.0F, 15}, Case{0.5F, 31}}) {
+        SCOPED_TRACE(c.timeScale);
+        Time::SetTimeScale(c.timeScale);
+        GameObject* object = Make("Delayed");
+        const Ref<GameObject> handle = object;
+        Object::Destroy(object, 0.26F);
+        for (int i = 0; i < c.framesAlive; ++i) {
+            Frame();
+        }
+        EXPECT_TRUE(handle);
+        Frame();
+        EXPECT_FALSE(handle);
+    }
+    Time::SetTimeScale(0.0F);
+    GameObject* frozen = Make("Frozen");
+    const Ref<GameObject> handle = frozen;
+    Object::Destroy(frozen, 0.01F);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(handle) << "with the game time stopped a delayed destroy never comes due";
+}
+
+TEST_F(DestroyTest, TransformCannotBeDestroyedAndNullTargetsAreIgnored) {
+    const auto capture = std::make_shared<CaptureLogSink>();
+    const ScopedLogSink sink(capture);
+    GameObject* object = Make("A");
+    Object::Destroy(object->transform());
+    Object::DestroyImmediate(object->transform());
+    Object::Destroy(nullptr);
+    Object::DestroyImmediate(nullptr);
+    Frame();
+    EXPECT_EQ(capture->Messages(LogType::Error).size(), 2U);
+    EXPECT_TRUE(Ref<GameObject>(object));
+    EXPECT_NE(object->transform(), nullptr);
+}
+
+TEST_F(DestroyTest, NothingCanBePutUnderADyingObject) {
+    GameObject* root = Make("R");
+    Ref<GameObject> late;
+    root->AddComponent<Recorder>()->actions["OnDisable"] = [&late](Recorder& self) {
+        GameObject* child = GameObject::Create("Late");
+        child->AddComponent<Recorder>();
+        EXPECT_THROW(child->transform()->SetParent(self.transform()), Runtime::InvalidOperationError);
+        late = child;
+    };
+    journal.Take();
+    Object::DestroyImmediate(root);
+    EXPECT_EQ(journal.Take(), (Lines{"R.OnDisable", "Late.Awake", "Late.OnEnable", "R.OnDestroy"}));
+    EXPECT_TRUE(late) << "it could not be put under the dying parent, so it lives on as a root";
+}
+
+TEST_F(DestroyTest, DestroyHandlersThatKeepDestroyingCannotHangTheFrame) {
+    // Each OnDestroy makes a new object and destroys it; the frame ends anyway.
+    std::function<void()> spawn;
+    int made = 0;
+    spawn = [&] {
+        ++made;
+        GameObject* object = GameObject::Create("Spawn");
+        object->AddComponent<Recorder>()->actions["OnDestroy"] = [&spawn](Recorder&) { spawn(); };
+        Object::Destroy(object);
+    };
+    spawn();
+    Frame();
+    EXPECT_GT(made, 1);
+    EXPECT_LT(made, 1000);
+    spawn = [] {};
+    loop.reset();
+}
+
+} // namespace
+} // namespace Engine::Testing
