@@ -33,6 +33,8 @@ class Transform;
 
 class GameObject final : public Object {
 public:
+    BRINDLE_OBJECT(GameObject)
+
     // A new active root object in the active scene, with a Transform at the origin. Requires a Loop.
     static GameObject* Create(std::string name = "New Game Object");
     // The first object with that name that is active in the hierarchy, searched like FindObjectOfType. A

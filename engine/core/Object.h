@@ -17,7 +17,12 @@
 //
 // Instance ids are 32-bit, positive, unique and never reused while the process runs.
 //
+// Every engine object is a Runtime::Object (a virtual base, so that interfaces deriving from it share it):
+// each concrete component class declares BRINDLE_OBJECT(Class) in its public part.
+//
 // Thread: the main thread only.
+
+#include "runtime/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +40,7 @@ struct LifeAnchor {
 class World;
 } // namespace Detail
 
-class Object {
+class Object : public virtual Runtime::Object {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

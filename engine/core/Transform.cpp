@@ -14,8 +14,92 @@ std::vector<Transform*>& Transform::Siblings() const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    (void)worldPositionStays;
-    Detail::World::Get().SetParent(*this, parent);
+    Detail::World::Get().SetParent(*this, parent, worldPositionStays);
+}
+
+Vector3 Transform::position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& value) {
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& value) {
+    const Quaternion world = Quaternion::Normalize(value);
+    localRotation_ =
+        parent_ != nullptr ? Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * world) : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    if (parent_ == nullptr) {
+        return localScale_;
+    }
+    // The world matrix seen in the world rotation: for shear-free chains its diagonal is the scale.
+    const Matrix4x4 scaled = Matrix4x4::Rotate(Quaternion::Inverse(rotation())) * localToWorldMatrix();
+    return {scaled(0, 0), scaled(1, 1), scaled(2, 2)};
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+}
+
+void Transform::SetForward(const Vector3& value) {
+    if (value.sqrMagnitude() > 0.0F) {
+        SetRotation(Quaternion::LookRotation(value, Vector3::up));
+    }
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(point);
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+    return Quaternion::Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+    return worldToLocalMatrix().MultiplyVector(vector);
+}
+
+void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
+    if (target != nullptr) {
+        LookAt(target->position(), worldUp);
+    }
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (direction.sqrMagnitude() > 0.0F) {
+        SetRotation(Quaternion::LookRotation(direction, worldUp));
+    }
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+    const Quaternion turn = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 Transform* Transform::root() const noexcept {

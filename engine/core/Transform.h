@@ -2,6 +2,13 @@
 // Transform: every game object's first component, holding its place in the hierarchy (parent and ordered
 // children) and its pose.
 //
+// Pose. The local position, rotation and scale are stored; every world value is computed from them and
+// the ancestors' when read, and a world value that is set is turned into the local one. World scale
+// (lossyScale) is exact for hierarchies whose rotations keep the axes of non-uniformly scaled parents;
+// otherwise, as scale with shear cannot be a vector, it is the diagonal of the world matrix seen in the
+// world rotation. Directions (TransformDirection, right, up, forward) ignore scale; vectors
+// (TransformVector) do not.
+//
 // Hierarchy. A transform without a parent is a root of its scene; the sibling operations of a root work on
 // the scene's ordered root list. Re-parenting moves the subtree into the parent's scene and gives the
 // subtree its lifecycle calls when that changes whether it is active in the hierarchy. A transform cannot
@@ -11,14 +18,71 @@
 // Thread: the main thread only.
 
 #include "engine/core/Component.h"
+#include "engine/core/math/Matrix4x4.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector3.h"
 
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
+// The frame of reference of Rotate and Translate.
+enum class Space { World = 0, Self = 1 };
+
 class Transform : public Component {
 public:
+    BRINDLE_OBJECT(Transform)
+
+    const Vector3& localPosition() const noexcept { return localPosition_; }
+    void SetLocalPosition(const Vector3& value) noexcept { localPosition_ = value; }
+    const Quaternion& localRotation() const noexcept { return localRotation_; }
+    // The rotation is stored normalised.
+    void SetLocalRotation(const Quaternion& value) noexcept { localRotation_ = Quaternion::Normalize(value); }
+    const Vector3& localScale() const noexcept { return localScale_; }
+    void SetLocalScale(const Vector3& value) noexcept { localScale_ = value; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& value) { localRotation_ = Quaternion::Euler(value); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& value);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& value) { SetRotation(Quaternion::Euler(value)); }
+    Vector3 lossyScale() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    // Turns the transform so that its forward points along value (up kept as close to world up as
+    // possible); nothing for a zero vector.
+    void SetForward(const Vector3& value);
+
+    // Local point to world point (scale, rotation and position of the whole chain), and back.
+    Vector3 TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    // Local direction to world direction (rotation only), and back.
+    Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    // Local vector to world vector (rotation and scale, no position), and back.
+    Vector3 TransformVector(const Vector3& vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    // Turns forward toward the target's world position, with up as close to worldUp as possible; nothing
+    // when the target is at this position (or null).
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+    // Turns by the Euler angles (degrees, z then x then y) about the local axes (Self) or the world axes.
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    // Turns by angle degrees about axis, an axis in local (Self) or world coordinates.
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    // Moves by translation, a direction in local (Self: rotation only, no scale) or world coordinates.
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+
     Transform* parent() const noexcept { return parent_; }
     // Makes this transform the last child of parent (a root of this object's scene for nullptr). With
     // worldPositionStays the world position, rotation and scale are kept, else the local ones. Setting the
@@ -56,6 +120,9 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one;
 };
 
 } // namespace Engine

@@ -281,7 +281,7 @@ void World::SetEnabled(Behaviour& behaviour, bool value) {
 
 // Hierarchy ----------------------------------------------------------------------------------------------
 
-void World::SetParent(Transform& child, Transform* parent) {
+void World::SetParent(Transform& child, Transform* parent, bool worldPositionStays) {
     if (child.parent_ == parent) {
         return;
     }
@@ -293,9 +293,26 @@ void World::SetParent(Transform& child, Transform* parent) {
         throw Runtime::InvalidOperationError("A transform that is being destroyed cannot change its parent or "
                                              "take new children.");
     }
+    const Vector3 position = child.position();
+    const Quaternion rotation = child.rotation();
+    const Vector3 scale = child.lossyScale();
+    const Matrix4x4 world = child.localToWorldMatrix();
     std::vector<Transform*>& oldSiblings = child.Siblings();
     oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), &child));
     child.parent_ = parent;
+    if (worldPositionStays) {
+        child.SetPosition(position);
+        child.SetRotation(rotation);
+        if (parent == nullptr) {
+            child.localScale_ = scale;
+        } else if (const Matrix4x4 toParent = parent->worldToLocalMatrix(); toParent.determinant() != 0.0F) {
+            // The old world matrix in the new parent's space, seen in the new local rotation: its diagonal
+            // is the local scale (exact when no shear is involved). A parent squashed flat on some axis
+            // cannot be undone, so the local scale is then kept.
+            const Matrix4x4 local = Matrix4x4::Rotate(Quaternion::Inverse(child.localRotation_)) * toParent * world;
+            child.localScale_ = Vector3(local(0, 0), local(1, 1), local(2, 2));
+        }
+    }
     if (parent != nullptr) {
         parent->children_.push_back(&child);
         if (parent->gameObject()->scene_ != object.scene_) {
@@ -311,7 +328,7 @@ void World::DetachChildren(Transform& parent) {
     const std::vector<Transform*> children = parent.children_;
     for (Transform* child : children) {
         if (child->parent_ == &parent) {
-            child->SetParent(nullptr, true);
+            SetParent(*child, nullptr, true);
         }
     }
 }

@@ -75,7 +75,7 @@ public:
     static bool IsActiveInHierarchy(const GameObject& object) noexcept;
     void SetActive(GameObject& object, bool value);
     void SetEnabled(Behaviour& behaviour, bool value);
-    void SetParent(Transform& child, Transform* parent);
+    void SetParent(Transform& child, Transform* parent, bool worldPositionStays);
     void DetachChildren(Transform& parent);
 
     void Destroy(Object* target, float delaySeconds);

@@ -14,7 +14,10 @@ struct Marker {
     virtual ~Marker() = default;
 };
 
-class MarkedRecorder : public Recorder, public Marker {};
+class MarkedRecorder : public Recorder, public Marker {
+public:
+    BRINDLE_OBJECT(MarkedRecorder)
+};
 
 TEST_F(DestroyTest, DestroyDuringUpdateWaitsForTheEndOfTheFrame) {
     GameObject* a = Make("A");

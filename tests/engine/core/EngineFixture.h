@@ -33,6 +33,8 @@ struct Journal {
 
 class Recorder : public Behaviour {
 public:
+    BRINDLE_OBJECT(Recorder)
+
     static inline Journal* journal = nullptr;
     // FixedUpdate lines are left out unless a test asks for them (most frames have a fixed step).
     static inline bool recordFixedUpdate = false;

@@ -1,0 +1,301 @@
+#include "EngineFixture.h"
+
+#include "engine/core/math/Math.h"
+#include "runtime/Errors.h"
+
+#include <cmath>
+
+namespace Engine::Testing {
+namespace {
+
+class TransformTest : public EngineTest {};
+
+::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4F) {
+    if ((actual - expected).magnitude() <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+::testing::AssertionResult SameRotation(const Quaternion& actual, const Quaternion& expected) {
+    if (std::abs(Quaternion::Dot(actual, expected)) > 1.0F - 1e-5F) {
+        return ::testing::AssertionSuccess();
+    }
+    const Vector3 a = actual.eulerAngles();
+    const Vector3 e = expected.eulerAngles();
+    return ::testing::AssertionFailure() << "euler (" << a.x << ", " << a.y << ", " << a.z << ") is not (" << e.x
+                                         << ", " << e.y << ", " << e.z << ")";
+}
+
+std::vector<std::string> ChildNames(const Transform& parent) {
+    std::vector<std::string> names;
+    for (int i = 0; i < parent.childCount(); ++i) {
+        names.push_back(parent.GetChild(i)->gameObject()->name());
+    }
+    return names;
+}
+
+std::vector<std::string> RootNames() {
+    std::vector<std::string> names;
+    for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) {
+        names.push_back(root->name());
+    }
+    return names;
+}
+
+struct Pose {
+    Vector3 position;
+    Vector3 euler;
+    Vector3 scale = Vector3::one;
+};
+
+void Place(Transform& t, const Pose& pose) {
+    t.SetLocalPosition(pose.position);
+    t.SetLocalEulerAngles(pose.euler);
+    t.SetLocalScale(pose.scale);
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalPose) {
+    struct Case {
+        const char* title;
+        Pose grandparent;
+        Pose parent;
+        Pose child;
+    };
+    const std::vector<Case> cases = {
+        {"translated parent", {}, {{1, 2, 3}, {}, {1, 1, 1}}, {{4, 5, 6}, {}, {1, 1, 1}}},
+        {"turned and uniformly scaled parent",
+         {},
+         {{1, 0, -2}, {0, 90, 0}, {2, 2, 2}},
+         {{0, 1, 5}, {30, 0, 10}, {1, 3, 1}}},
+        {"non-uniform parent, child turned by quarter turns",
+         {},
+         {{0, 0, 0}, {0, 0, 0}, {1, 2, 4}},
+         {{1, 1, 1}, {0, 90, 0}, {1, 1, 2}}},
+        {"chain of three",
+         {{5, 0, 0}, {0, 0, 90}, {2, 2, 2}},
+         {{0, 1, 0}, {0, 45, 0}, {0.5F, 0.5F, 0.5F}},
+         {{-3, 2, 7}, {10, 20, 30}, {1, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        for (bool keepWorld : {true, false}) {
+            SCOPED_TRACE(keepWorld ? "world pose kept" : "local pose kept");
+            Transform* grandparent = Make("GP")->transform();
+            Transform* parent = Make("P")->transform();
+            Place(*grandparent, c.grandparent);
+            Place(*parent, c.parent);
+            parent->SetParent(grandparent, false);
+            Transform* child = Make("C")->transform();
+            Place(*child, c.child);
+            const Vector3 position = child->position();
+            const Quaternion rotation = child->rotation();
+            const Vector3 scale = child->lossyScale();
+
+            child->SetParent(parent, keepWorld);
+            if (keepWorld) {
+                EXPECT_TRUE(Near(child->position(), position));
+                EXPECT_TRUE(SameRotation(child->rotation(), rotation));
+                EXPECT_TRUE(Near(child->lossyScale(), scale));
+            } else {
+                EXPECT_TRUE(Near(child->localPosition(), c.child.position));
+                EXPECT_TRUE(SameRotation(child->localRotation(), Quaternion::Euler(c.child.euler)));
+                EXPECT_TRUE(Near(child->localScale(), c.child.scale));
+                EXPECT_TRUE(Near(child->position(), parent->TransformPoint(c.child.position)));
+            }
+            // And back out to the root, keeping the world pose.
+            const Vector3 nested = child->position();
+            const Quaternion nestedRotation = child->rotation();
+            child->SetParent(nullptr);
+            EXPECT_TRUE(Near(child->localPosition(), nested));
+            EXPECT_TRUE(SameRotation(child->localRotation(), nestedRotation));
+            Object::DestroyImmediate(grandparent->gameObject());
+            Object::DestroyImmediate(child->gameObject());
+        }
+    }
+}
+
+TEST_F(TransformTest, PointsVectorsAndDirectionsRoundTrip) {
+    Transform* parent = Make("P")->transform();
+    Place(*parent, {{3, -1, 2}, {15, 70, -20}, {2, 1, 0.5F}});
+    Transform* child = Make("C", parent->gameObject())->transform();
+    Place(*child, {{1, 2, 3}, {-40, 10, 5}, {1, 3, 1}});
+
+    for (const Vector3& v : {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(-2, 5, 0.25F), Vector3(10, -10, 3)}) {
+        EXPECT_TRUE(Near(child->InverseTransformPoint(child->TransformPoint(v)), v));
+        EXPECT_TRUE(Near(child->TransformPoint(child->InverseTransformPoint(v)), v));
+        EXPECT_TRUE(Near(child->InverseTransformVector(child->TransformVector(v)), v));
+        EXPECT_TRUE(Near(child->InverseTransformDirection(child->TransformDirection(v)), v));
+        EXPECT_NEAR(child->TransformDirection(v).magnitude(), v.magnitude(), 1e-4F) << "directions ignore scale";
+    }
+    EXPECT_TRUE(Near(child->TransformPoint(Vector3::zero), child->position()));
+    EXPECT_TRUE(Near(child->TransformPoint({1, 0, 0}),
+                     parent->TransformPoint(child->localPosition() + child->localRotation() * Vector3(1, 0, 0))));
+    const Matrix4x4 product = child->localToWorldMatrix() * child->worldToLocalMatrix();
+    EXPECT_TRUE(product == Matrix4x4::identity);
+
+    // A scaled parent scales vectors but not directions.
+    Transform* plain = Make("Plain")->transform();
+    plain->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(Near(plain->TransformVector({0, 0, 1}), {0, 0, 2}));
+    EXPECT_TRUE(Near(plain->TransformDirection({0, 0, 1}), {0, 0, 1}));
+}
+
+TEST_F(TransformTest, AxesEulerAnglesAndLookAt) {
+    Transform* t = Make("T")->transform();
+    t->SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(t->forward(), Vector3::right));
+    EXPECT_TRUE(Near(t->right(), Vector3::back));
+    EXPECT_TRUE(Near(t->up(), Vector3::up));
+    EXPECT_TRUE(Near(t->eulerAngles(), {0, 90, 0}));
+
+    Transform* child = Make("C", t->gameObject())->transform();
+    child->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(child->eulerAngles(), {0, 180, 0}));
+    EXPECT_TRUE(Near(child->localEulerAngles(), {0, 90, 0}));
+
+    t->SetPosition({1, 0, 1});
+    t->LookAt(Vector3(2, 0, 2));
+    EXPECT_TRUE(Near(t->forward(), Vector3(1, 0, 1).normalized()));
+    EXPECT_TRUE(Near(t->up(), Vector3::up));
+    const Quaternion before = t->rotation();
+    t->LookAt(t->position());
+    t->LookAt(static_cast<const Transform*>(nullptr));
+    EXPECT_TRUE(SameRotation(t->rotation(), before)) << "looking at its own position changes nothing";
+
+    child->SetForward({0, -1, 1});
+    EXPECT_TRUE(Near(child->forward(), Vector3(0, -1, 1).normalized()));
+}
+
+TEST_F(TransformTest, RotateAndTranslateInSelfOrWorldSpace) {
+    struct Case {
+        const char* title;
+        std::function<void(Transform&)> move;
+        Vector3 forward;
+        Vector3 position;
+    };
+    // Every case starts at the origin, turned 90 degrees about y (forward = world right), scaled by 2.
+    const std::vector<Case> cases = {
+        {"Euler angles about the local axes",
+         [](Transform& t) {
+             t.Rotate({90, 0, 0}, Space::Self);
+         },
+         Vector3::down, Vector3::zero},
+        {"Euler angles about the world axes",
+         [](Transform& t) {
+             t.Rotate({90, 0, 0}, Space::World);
+         },
+         Vector3::right, Vector3::zero},
+        {"axis and angle in local space", [](Transform& t) { t.Rotate(Vector3::right, 90, Space::Self); },
+         Vector3::down, Vector3::zero},
+        {"axis and angle in world space", [](Transform& t) { t.Rotate(Vector3::up, 90, Space::World); }, Vector3::back,
+         Vector3::zero},
+        {"translate along local forward, unscaled", [](Transform& t) { t.Translate(Vector3::forward); }, Vector3::right,
+         Vector3::right},
+        {"translate along world forward", [](Transform& t) { t.Translate(Vector3::forward, Space::World); },
+         Vector3::right, Vector3::forward},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Transform* t = Make("T")->transform();
+        t->SetEulerAngles({0, 90, 0});
+        t->SetLocalScale({2, 2, 2});
+        c.move(*t);
+        EXPECT_TRUE(Near(t->forward(), c.forward));
+        EXPECT_TRUE(Near(t->position(), c.position));
+        Object::DestroyImmediate(t->gameObject());
+    }
+}
+
+TEST_F(TransformTest, SiblingIndexOperations) {
+    struct Case {
+        const char* title;
+        std::function<void(Transform& parent)> apply;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {"move forward", [](Transform& p) { p.GetChild(1)->SetSiblingIndex(3); }, {"a", "c", "d", "b"}},
+        {"move back", [](Transform& p) { p.GetChild(3)->SetSiblingIndex(1); }, {"a", "d", "b", "c"}},
+        {"first", [](Transform& p) { p.GetChild(3)->SetAsFirstSibling(); }, {"d", "a", "b", "c"}},
+        {"last", [](Transform& p) { p.GetChild(0)->SetAsLastSibling(); }, {"b", "c", "d", "a"}},
+        {"below the range", [](Transform& p) { p.GetChild(2)->SetSiblingIndex(-5); }, {"c", "a", "b", "d"}},
+        {"above the range", [](Transform& p) { p.GetChild(0)->SetSiblingIndex(99); }, {"b", "c", "d", "a"}},
+        {"same place", [](Transform& p) { p.GetChild(2)->SetSiblingIndex(2); }, {"a", "b", "c", "d"}},
+        {"re-parent to the same parent", [](Transform& p) { p.GetChild(0)->SetParent(&p); }, {"a", "b", "c", "d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        GameObject* parent = Make("P");
+        for (const char* name : {"a", "b", "c", "d"}) {
+            Make(name, parent);
+        }
+        c.apply(*parent->transform());
+        EXPECT_EQ(ChildNames(*parent->transform()), c.order);
+        for (int i = 0; i < parent->transform()->childCount(); ++i) {
+            EXPECT_EQ(parent->transform()->GetChild(i)->GetSiblingIndex(), i);
+        }
+        Object::DestroyImmediate(parent);
+    }
+
+    // Roots are siblings in their scene.
+    GameObject* x = Make("x");
+    Make("y");
+    Make("z");
+    x->transform()->SetAsLastSibling();
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"y", "z", "x"}));
+    EXPECT_EQ(x->transform()->GetSiblingIndex(), 2);
+}
+
+TEST_F(TransformTest, FindByPathTriesEverySameNamedChild) {
+    GameObject* root = Make("R");
+    GameObject* firstA = Make("a", root);
+    GameObject* secondA = Make("a", root);
+    GameObject* b = Make("b", secondA, false);
+    Make("c", b);
+    Transform& r = *root->transform();
+    EXPECT_EQ(r.Find("a"), firstA->transform());
+    EXPECT_EQ(r.Find("a/b"), b->transform()) << "inactive children are found too";
+    EXPECT_EQ(r.Find("a/b/c")->gameObject()->name(), "c");
+    EXPECT_EQ(r.Find(""), &r);
+    EXPECT_EQ(r.Find("b"), nullptr) << "only paths from direct children";
+    EXPECT_EQ(r.Find("a/x"), nullptr);
+    EXPECT_EQ(r.Find("R"), nullptr);
+}
+
+TEST_F(TransformTest, HierarchyQueriesAndMisuse) {
+    GameObject* root = Make("R");
+    GameObject* child = Make("C", root);
+    GameObject* grandchild = Make("G", child);
+    Transform& r = *root->transform();
+    Transform& g = *grandchild->transform();
+    EXPECT_EQ(g.root(), &r);
+    EXPECT_EQ(r.root(), &r);
+    EXPECT_TRUE(g.IsChildOf(&r));
+    EXPECT_TRUE(g.IsChildOf(&g));
+    EXPECT_FALSE(r.IsChildOf(&g));
+    EXPECT_FALSE(r.IsChildOf(nullptr));
+
+    EXPECT_THROW(r.SetParent(&g), Runtime::InvalidOperationError);
+    EXPECT_THROW(r.SetParent(&r), Runtime::InvalidOperationError);
+    EXPECT_EQ(r.parent(), nullptr);
+    EXPECT_THROW(r.GetChild(1), Runtime::ArgumentOutOfRangeError);
+    EXPECT_THROW(r.GetChild(-1), Runtime::ArgumentOutOfRangeError);
+}
+
+TEST_F(TransformTest, DetachChildrenMakesRootsThatKeepTheirWorldPose) {
+    GameObject* root = Make("R");
+    root->transform()->SetPosition({10, 0, 0});
+    root->transform()->SetLocalScale({2, 2, 2});
+    GameObject* a = Make("a", root);
+    a->transform()->SetLocalPosition({1, 0, 0});
+    Make("b", root);
+    root->transform()->DetachChildren();
+    EXPECT_EQ(root->transform()->childCount(), 0);
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"R", "a", "b"}));
+    EXPECT_TRUE(Near(a->transform()->position(), {12, 0, 0}));
+    EXPECT_TRUE(Near(a->transform()->localScale(), {2, 2, 2}));
+}
+
+} // namespace
+} // namespace Engine::Testing
