@@ -35,8 +35,18 @@
 // (|Dot| > 1 - 1e-6). ExactlyEqual compares bit for bit where that is meant. Normalising a vector of
 // length at or below 1e-5 gives zero.
 
+#include "engine/core/math/AnimationCurve.h"
+#include "engine/core/math/Bounds.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Color32.h"
+#include "engine/core/math/Gradient.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Matrix4x4.h"
+#include "engine/core/math/Plane.h"
 #include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Ray.h"
+#include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector2Int.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/math/Vector4.h"

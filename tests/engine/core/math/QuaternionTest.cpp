@@ -96,6 +96,13 @@ TEST(QuaternionTest, EulerAnglesAtGimbalLockPutsTheTurnIntoY) {
     EXPECT_NEAR(up.x, 270.0f, 1e-3f);
     EXPECT_NEAR(up.y, 70.0f, 1e-3f);
     EXPECT_EQ(up.z, 0.0f);
+    // Float rounding leaves a quaternion a hair off the pole; it still reads as locked, not as noise in z.
+    Quaternion nudged = Quaternion::Euler(90, 30, 40);
+    nudged.x = std::nextafter(nudged.x, 1.0f);
+    const Vector3 nearPole = nudged.eulerAngles();
+    EXPECT_EQ(nearPole.z, 0.0f);
+    EXPECT_NEAR(nearPole.y, 350.0f, 1e-2f);
+    EXPECT_TRUE(SameRotation(Quaternion::Euler(nearPole), nudged, 1e-3f));
 }
 
 TEST(QuaternionTest, LookRotation) {
