@@ -149,11 +149,9 @@ std::string Guid::ToString(std::string_view format) const {
         // {0xaaaaaaaa,0xbbbb,0xcccc,{0xdd,0xdd,0xdd,0xdd,0xdd,0xdd,0xdd,0xdd}}
         out += "{0x";
         for (std::size_t i = 0; i < 16; ++i) {
-            if (i == 4 || i == 6) {
-                out += ",0x";
-            } else if (i == 8) {
+            if (i == 8) {
                 out += ",{0x";
-            } else if (i > 8) {
+            } else if (i == 4 || i == 6 || i > 8) {
                 out += ",0x";
             }
             out += Hex[bytes_[i] >> 4];
