@@ -102,6 +102,16 @@ float Random::value() noexcept {
     return Shared().NextUnitFloat();
 }
 
+Vector2 Random::insideUnitCircle() noexcept {
+    RandomState& state = Shared();
+    for (;;) {
+        const Vector2 p(Signed(state), Signed(state));
+        if (p.x * p.x + p.y * p.y <= 1.0F) {
+            return p;
+        }
+    }
+}
+
 Vector3 Random::insideUnitSphere() noexcept {
     return InsideBall(Shared(), 0.0F);
 }

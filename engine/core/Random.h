@@ -2,7 +2,7 @@
 // The engine's shared random generator and the state record behind it.
 //
 // Engine::Random is one process-wide generator with static draws: integers in [min, max), floats in
-// [min, max], `value` in [0, 1], points in the unit circle and sphere, on the unit sphere, and uniform
+// [min, max], `value` in [0, 1], points in the unit disc and ball, on the unit sphere, and uniform
 // rotations. At start-up it is seeded from the clock; InitState(seed) makes its sequence deterministic
 // (tests, the headless harness), and state()/SetState() save and restore a sequence exactly.
 //
@@ -16,6 +16,7 @@
 // no lock. Code on other threads keeps its own RandomState or RandomGenerator.
 
 #include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 
 #include <cstdint>
@@ -58,6 +59,8 @@ public:
     static float Range(float min, float max) noexcept;
     // A uniform float in [0, 1], both ends possible.
     static float value() noexcept;
+    // A point uniformly distributed in the disc of radius 1 (by area).
+    static Vector2 insideUnitCircle() noexcept;
     // A point uniformly distributed in the ball of radius 1 (by volume).
     static Vector3 insideUnitSphere() noexcept;
     // A point uniformly distributed on the sphere of radius 1.

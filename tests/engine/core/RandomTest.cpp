@@ -258,6 +258,19 @@ TEST(RandomTest, PointsInTheBallAreUniformByVolume) {
     EXPECT_NEAR(Share(kDraws, Random::insideUnitSphere, [](const Vector3& p) { return p.x > 0.0F; }), 0.5, 0.015);
 }
 
+TEST(RandomTest, PointsInTheDiscAreUniformByArea) {
+    Random::InitState(10);
+    constexpr int kDraws = 40000;
+    auto inside = [](float radius) {
+        return [radius](const Engine::Vector2& p) { return p.x * p.x + p.y * p.y <= radius * radius; };
+    };
+    EXPECT_EQ(Share(kDraws, Random::insideUnitCircle, inside(1.0F)), 1.0);
+    // The inner half-radius disc has a quarter of the area.
+    EXPECT_NEAR(Share(kDraws, Random::insideUnitCircle, inside(0.5F)), 0.25, 0.01);
+    EXPECT_NEAR(Share(kDraws, Random::insideUnitCircle, [](const Engine::Vector2& p) { return p.y < 0.0F; }), 0.5,
+                0.015);
+}
+
 TEST(RandomTest, DirectionsCoverTheSphereEvenly) {
     Random::InitState(9);
     constexpr int kDraws = 40000;
