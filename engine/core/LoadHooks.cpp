@@ -1,5 +1,6 @@
 #include "engine/core/LoadHooks.h"
 
+#include "engine/core/Guard.h"
 #include "runtime/Errors.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void LoadHooks::RunOnce() {
     entries_.clear();
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     for (const Entry& entry : entries) {
-        entry.hook();
+        Guard::Call(std::string_view(entry.name), entry.hook);
     }
 }
 

@@ -1,9 +1,14 @@
 #include "engine/core/LoadHooks.h"
 
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
+
 #include "runtime/Errors.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +65,26 @@ TEST(LoadHooksTest, RunOnlyOnce) {
     EXPECT_TRUE(hooks.HasRun());
 }
 
+TEST(LoadHooksTest, AFailingHookIsLoggedAndTheOthersStillRun) {
+    const Engine::Guard::ScopedRethrow logOnly(false);
+    const auto log = std::make_shared<Engine::CaptureLogSink>();
+    const Engine::ScopedLogSink capture(log);
+    LoadHooks hooks;
+    std::vector<std::string> ran;
+    hooks.Register("first", [&ran] { ran.emplace_back("first"); });
+    hooks.Register("failing", [] { throw Runtime::InvalidOperationError("no asset map"); });
+    hooks.Register("last", [&ran] { ran.emplace_back("last"); });
+    hooks.RunOnce();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "last"}));
+    const auto entries = log->Entries();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].type, Engine::LogType::Exception);
+    EXPECT_EQ(entries[0].message, "InvalidOperationError: no asset map");
+    EXPECT_EQ(entries[0].contextName, "failing");
+}
+
 TEST(LoadHooksTest, RegisteringTooLateOrEmptyIsAnError) {
+    const Engine::Guard::ScopedRethrow rethrow(true);
     LoadHooks hooks;
     EXPECT_THROW(hooks.Register("empty", LoadHooks::Hook{}), Runtime::ArgumentNullError);
     // A hook that registers another one while the hooks run: the new one could never run.
