@@ -21,9 +21,9 @@
 //  14. SettingsFlush            hooks: stored settings are committed when they changed
 //
 // Hooks are registered by the other rooms: an ordered list per phase (ascending order key, equal keys in
-// the order of registration). A hook added or removed while its phase runs takes effect from that phase's
-// next run. Every hook call and every lifecycle call is guarded (Guard.h): an error is logged and the frame
-// goes on.
+// the order of registration). A hook added while its phase runs is first called in the phase's next run; a
+// removed hook is never called again, not even later in the run in progress. Every hook call and every lifecycle call
+// is guarded (Guard.h): an error is logged and the frame goes on.
 //
 // Application events (SendApplicationPause / Focus / Quit) go first to the enabled behaviours, then to the
 // application hooks of that kind (for example the settings store, which commits on pause and quit).

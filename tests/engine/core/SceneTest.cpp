@@ -1,0 +1,82 @@
+#include "EngineFixture.h"
+
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
+
+namespace Engine::Testing {
+namespace {
+
+class SceneTest : public EngineTest {};
+
+TEST_F(SceneTest, LoadDestroysEverythingButTheSurvivorsThenRunsTheSetup) {
+    GameObject* level = Make("Level");
+    level->AddComponent<Recorder>();
+    Make("Piece", level)->AddComponent<Recorder>();
+    GameObject* keeper = Make("Keeper");
+    keeper->AddComponent<Recorder>();
+    Object::DontDestroyOnLoad(keeper->GetComponent<Recorder>()); // through a component
+    GameObject* adopted = Make("Adopted");
+    adopted->transform()->SetParent(keeper->transform());
+    const Ref<GameObject> levelRef = level;
+    journal.Take();
+
+    std::string setupSaw;
+    SceneManager::LoadScene("Next", [&](Scene& scene) {
+        setupSaw = scene.name() + " with " + std::to_string(scene.rootCount()) + " roots";
+        Make("Fresh")->AddComponent<Recorder>();
+    });
+    EXPECT_EQ(journal.Take(), (Lines{"Level.OnDisable", "Piece.OnDisable", "Piece.OnDestroy", "Level.OnDestroy",
+                                     "Fresh.Awake", "Fresh.OnEnable"}));
+    EXPECT_EQ(setupSaw, "Next with 0 roots");
+    EXPECT_FALSE(levelRef);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Next");
+    EXPECT_EQ(&GameObject::Find("Fresh")->scene(), &SceneManager::GetActiveScene());
+    EXPECT_EQ(&keeper->scene(), &SceneManager::GetPersistentScene());
+    EXPECT_EQ(&adopted->scene(), &SceneManager::GetPersistentScene()) << "children follow their parent's scene";
+    EXPECT_EQ(SceneManager::GetPersistentScene().name(), "DontDestroyOnLoad");
+    Frame();
+    EXPECT_EQ(journal.Take(), (Lines{"Keeper.Start", "Fresh.Start", "Keeper.Update", "Fresh.Update",
+                                     "Keeper.LateUpdate", "Fresh.LateUpdate"}));
+}
+
+TEST_F(SceneTest, LoadRequestedDuringAFrameHappensAfterItsDeferredDestroys) {
+    GameObject* old = Make("Old");
+    old->AddComponent<Recorder>()->actions["Update"] = [](Recorder& self) {
+        self.actions.erase("Update");
+        SceneManager::LoadScene("Ignored");
+        SceneManager::LoadScene("Second", [](Scene&) { Make("New"); });
+    };
+    GameObject* doomed = Make("Doomed");
+    doomed->AddComponent<Recorder>();
+    Object::Destroy(doomed);
+    const Ref<GameObject> oldRef = old;
+    bool oldAliveInRender = false;
+    loop->AddHook(FramePhase::Render, "render", [&] { oldAliveInRender = static_cast<bool>(oldRef); });
+    journal.Take();
+
+    Frame();
+    EXPECT_TRUE(oldAliveInRender);
+    EXPECT_FALSE(oldRef);
+    const Lines lines = journal.Take();
+    const Lines tail(lines.end() - 4, lines.end());
+    EXPECT_EQ(tail, (Lines{"Doomed.OnDisable", "Doomed.OnDestroy", "Old.OnDisable", "Old.OnDestroy"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second") << "the later request replaces the earlier one";
+    EXPECT_NE(GameObject::Find("New"), nullptr);
+}
+
+TEST_F(SceneTest, OnlyRootsCanSurviveLoads) {
+    const auto capture = std::make_shared<CaptureLogSink>();
+    const ScopedLogSink sink(capture);
+    GameObject* parent = Make("Parent");
+    GameObject* child = Make("Child", parent);
+    const Ref<GameObject> childRef = child;
+    Object::DontDestroyOnLoad(child);
+    EXPECT_EQ(capture->Messages(LogType::Warning).size(), 1U);
+    EXPECT_EQ(&child->scene(), &SceneManager::GetActiveScene());
+    SceneManager::LoadScene("Next");
+    EXPECT_FALSE(childRef);
+}
+
+} // namespace
+} // namespace Engine::Testing
