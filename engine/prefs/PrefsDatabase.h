@@ -1,0 +1,76 @@
+#pragma once
+// The SQLite file behind a PrefsStore: one table of (key, kind, value) rows, written in WAL mode so that a
+// committed transaction survives the process being killed.
+//
+// Storage: ints as INTEGER, strings as TEXT (embedded NUL bytes kept), floats as the INTEGER of their IEEE-754
+// bit pattern, so every float, NaN (with its payload), the infinities and -0 included, reads back exactly.
+// Keys are bound as parameters of prepared statements, never spliced into SQL. The commit uses
+// synchronous=NORMAL: with WAL that keeps every committed transaction across a crash of the process and never
+// corrupts the file; only a power loss or kernel crash can roll back the last commits.
+//
+// Thread: whichever thread owns the PrefsStore (the main thread).
+
+#include "engine/prefs/PrefsValue.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+class PrefsDatabase {
+public:
+    // Changes by key; no value means the key was deleted.
+    using Changes = std::map<std::string, std::optional<PrefsValue>, std::less<>>;
+
+    enum class OpenStatus {
+        Opened,      // the file was opened (or created) and read
+        Corrupt,     // the file is not a readable settings database: it should be moved aside
+        Unavailable, // the file could not be opened at all (permissions, missing folder, locked, newer format)
+    };
+
+    struct OpenResult {
+        OpenStatus status = OpenStatus::Unavailable;
+        std::unique_ptr<PrefsDatabase> database; // set when Opened
+        PrefsValues values;                      // the stored settings when Opened
+        std::string problem;                     // what went wrong otherwise
+        int skippedRows = 0;                     // rows of unknown kind or a value not of their kind
+    };
+
+    // Opens or creates the database file and reads every setting.
+    static OpenResult Open(const std::string& path);
+
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Writes the changes in one transaction, after deleting every row first when `clearFirst`. Throws
+    // Runtime::IoError (with SQLite's reason) when the transaction fails; the file then keeps its former content.
+    void Commit(bool clearFirst, const Changes& changes);
+
+    const std::string& FilePath() const noexcept { return path_; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const noexcept;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    struct ConnectionDeleter {
+        void operator()(sqlite3* connection) const noexcept;
+    };
+    using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
+
+    PrefsDatabase(std::string path, Connection connection);
+    Statement Prepare(const char* sql) const;
+    void Run(const Statement& statement) const;
+
+    std::string path_;
+    Connection connection_;
+    Statement begin_, commit_, rollback_, clear_, upsert_, remove_;
+};
+
+} // namespace Engine

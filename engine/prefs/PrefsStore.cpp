@@ -1,0 +1,200 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include "engine/core/Debug.h"
+#include "engine/files/File.h"
+#include "runtime/Errors.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <cstdint>
+#include <ctime>
+
+namespace Engine {
+
+namespace {
+
+// Two values are the same setting when they have the same kind and, for floats, the same bits (so that NaN
+// equals itself and 0 differs from -0).
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* x = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    const std::size_t size = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return std::string(text, size);
+}
+
+// Renames the damaged file (and its write-ahead log, which belongs to it) to a free "<path>.corrupt-<time>"
+// name and removes the shared-memory index. Gives the new name.
+std::string MoveAside(const std::string& path) {
+    const std::string stamp = UtcStamp();
+    std::string aside = fmt::format("{}.corrupt-{}", path, stamp);
+    for (int n = 2; File::Exists(aside) || File::Exists(aside + "-wal"); ++n) {
+        aside = fmt::format("{}.corrupt-{}-{}", path, stamp, n);
+    }
+    File::Move(path, aside);
+    if (File::Exists(path + "-wal")) {
+        File::Move(path + "-wal", aside + "-wal");
+    }
+    File::Delete(path + "-shm");
+    return aside;
+}
+
+} // namespace
+
+std::shared_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& path) {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path);
+    if (opened.status == PrefsDatabase::OpenStatus::Corrupt) {
+        std::string aside;
+        try {
+            aside = MoveAside(path);
+        } catch (const Runtime::Error& error) {
+            Debug::LogError(fmt::format("The stored settings in '{}' could not be read ({}) nor moved aside ({}); "
+                                        "the settings start empty and are kept in memory only.",
+                                        path, opened.problem, error.what()));
+            return InMemory();
+        }
+        Debug::LogError(fmt::format("The stored settings in '{}' could not be read ({}); the file was moved to "
+                                    "'{}' and the settings start empty.",
+                                    path, opened.problem, aside));
+        opened = PrefsDatabase::Open(path);
+    }
+    if (opened.status != PrefsDatabase::OpenStatus::Opened) {
+        Debug::LogError(fmt::format("The stored settings in '{}' could not be opened ({}); the settings start empty "
+                                    "and are kept in memory only.",
+                                    path, opened.problem));
+        return InMemory();
+    }
+    if (opened.skippedRows > 0) {
+        Debug::LogWarning(fmt::format("{} stored settings in '{}' held values of no known kind and were ignored.",
+                                      opened.skippedRows, path));
+    }
+    return std::shared_ptr<PrefsStore>(new PrefsStore(path, std::move(opened.database), std::move(opened.values)));
+}
+
+std::shared_ptr<PrefsStore> PrefsStore::InMemory() {
+    return std::shared_ptr<PrefsStore>(new PrefsStore({}, nullptr, {}));
+}
+
+PrefsStore::PrefsStore(std::string path, std::unique_ptr<PrefsDatabase> database, PrefsValues values)
+    : path_(std::move(path)), database_(std::move(database)), values_(std::move(values)),
+      owner_(std::this_thread::get_id()) {}
+
+PrefsStore::~PrefsStore() = default;
+
+void PrefsStore::CheckThread() const {
+#ifndef NDEBUG
+    if (std::this_thread::get_id() != owner_) {
+        throw Runtime::InvalidOperationError("Stored settings may only be used on the main thread.");
+    }
+#endif
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    CheckThread();
+    const auto it = values_.find(key);
+    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    CheckThread();
+    const auto it = values_.find(key);
+    const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    CheckThread();
+    const auto it = values_.find(key);
+    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Set(key, PrefsValue(value));
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    Set(key, PrefsValue(value));
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, PrefsValue(std::string(value)));
+}
+
+void PrefsStore::Set(std::string_view key, PrefsValue value) {
+    CheckThread();
+    const auto it = values_.find(key);
+    if (it != values_.end() && SameValue(it->second, value)) {
+        return;
+    }
+    pending_.insert_or_assign(std::string(key), value);
+    if (it != values_.end()) {
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    CheckThread();
+    return values_.find(key) != values_.end();
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    CheckThread();
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        return;
+    }
+    values_.erase(it);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void PrefsStore::DeleteAll() {
+    CheckThread();
+    // Always a change: rows this build could not read are not in memory but are deleted too.
+    values_.clear();
+    pending_.clear();
+    clearPending_ = true;
+}
+
+bool PrefsStore::HasUnsavedChanges() const {
+    CheckThread();
+    return clearPending_ || !pending_.empty();
+}
+
+void PrefsStore::Save() {
+    CheckThread();
+    if (!clearPending_ && pending_.empty()) {
+        return;
+    }
+    if (database_ != nullptr) {
+        try {
+            database_->Commit(clearPending_, pending_);
+        } catch (const Runtime::IoError& error) {
+            if (!saveFailing_) {
+                saveFailing_ = true;
+                Debug::LogError(fmt::format("{} The changes are kept and saving is tried again.", error.what()));
+            }
+            return;
+        }
+    }
+    saveFailing_ = false;
+    pending_.clear();
+    clearPending_ = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+// One set of stored settings: the values in memory, the changes not yet committed, and (for a store opened on a
+// file) the database they are committed to. PlayerPrefs is the static front end over the current store.
+//
+// Reads and writes work on memory only. Save commits every change since the last commit in one transaction
+// (nothing happens when nothing changed); the engine calls it at the end of each frame with changes and on
+// pause and quit, so a crash loses at most the current frame. A store dropped without Save forgets its unsaved
+// changes.
+//
+// A file that is not a readable settings database is moved aside (renamed "<name>.corrupt-<UTC time>") and
+// the store starts empty; a file that cannot be opened at all is left alone and the store keeps its settings
+// in memory only. Both are reported in the engine log, and neither stops the game. A failed commit is logged
+// (once until a commit succeeds again), the changes stay pending and the next Save tries again.
+//
+// Thread: the thread that created the store (the main thread); debug builds throw
+// Runtime::InvalidOperationError on any other.
+
+#include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/PrefsValue.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace Engine {
+
+class PrefsStore {
+public:
+    // Opens the database file at `path`, creating it when missing; never throws for a bad or missing file.
+    static std::shared_ptr<PrefsStore> OpenFile(const std::string& path);
+    // A store that keeps everything in memory (tests, and the fallback when no file can be used).
+    static std::shared_ptr<PrefsStore> InMemory();
+
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+    ~PrefsStore();
+
+    // Each getter gives `defaultValue` when the key is missing or holds a value of another kind.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0F) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // Each setter replaces whatever the key held, of any kind.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits the changes since the last commit. Failures are logged, not thrown.
+    void Save();
+
+    bool HasUnsavedChanges() const;
+    // Whether the settings reach a file (false for in-memory stores and after the file could not be used).
+    bool IsPersistent() const noexcept { return database_ != nullptr; }
+    // The database file ("" for in-memory stores).
+    const std::string& FilePath() const noexcept { return path_; }
+
+private:
+    PrefsStore(std::string path, std::unique_ptr<PrefsDatabase> database, PrefsValues values);
+    void CheckThread() const;
+    void Set(std::string_view key, PrefsValue value);
+
+    std::string path_;
+    std::unique_ptr<PrefsDatabase> database_;
+    PrefsValues values_;
+    PrefsDatabase::Changes pending_;
+    bool clearPending_ = false;
+    bool saveFailing_ = false;
+    std::thread::id owner_;
+};
+
+} // namespace Engine
