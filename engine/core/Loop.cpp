@@ -1,6 +1,7 @@
 #include "engine/core/Loop.h"
 
 #include "engine/core/Guard.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/MonotonicClock.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/World.h"
@@ -20,9 +21,12 @@ constexpr std::size_t kApplicationEventCount = static_cast<std::size_t>(Applicat
 
 Loop::Loop(std::shared_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_shared<MonotonicClock>()), world_(std::make_unique<Detail::World>()),
-      phaseHooks_(kPhaseCount), applicationHooks_(kApplicationEventCount) {
+      dispatcher_(std::make_unique<MainThreadDispatcher>()), phaseHooks_(kPhaseCount),
+      applicationHooks_(kApplicationEventCount) {
     Time::Reset(clock_.get());
     current = this;
+    AddHook(FramePhase::MainThreadDispatch, "MainThreadDispatcher",
+            [this] { dispatcher_->Drain(Time::unscaledTimeAsDouble()); });
 }
 
 Loop::~Loop() {

@@ -5,7 +5,8 @@
 //
 // One frame (RunFrame), in exactly this order:
 //   1. Input                    hooks
-//   2. MainThreadDispatch       hooks: work handed to the main thread from other threads runs here
+//   2. MainThreadDispatch       hooks: the loop's main-thread dispatcher runs the work handed to the main
+//                               thread and its due timers (MainThreadDispatcher.h), then the other hooks
 //   3. fixed steps of scaled time, 0..n per frame (Time.h), each:
 //        FixedPhysics hooks, then every behaviour's FixedUpdate, then FixedContacts hooks
 //   4. pending Start            behaviours enabled since the last Start phase and not yet started
@@ -39,6 +40,8 @@
 #include <vector>
 
 namespace Engine {
+
+class MainThreadDispatcher;
 
 namespace Detail {
 class World;
@@ -92,6 +95,8 @@ public:
     void SendApplicationQuit();
 
     Clock& clock() noexcept { return *clock_; }
+    // The dispatch context of the main thread, created with the loop (and current on its thread meanwhile).
+    MainThreadDispatcher& dispatcher() noexcept { return *dispatcher_; }
 
 private:
     struct Hook {
@@ -112,6 +117,7 @@ private:
 
     std::shared_ptr<Clock> clock_;
     std::unique_ptr<Detail::World> world_;
+    std::unique_ptr<MainThreadDispatcher> dispatcher_;
     std::vector<HookList> phaseHooks_;
     std::vector<HookList> applicationHooks_;
     HookId nextHookId_ = 1;

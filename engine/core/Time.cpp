@@ -53,6 +53,10 @@ float Time::unscaledTime() noexcept {
     return static_cast<float>(state.unscaledTime);
 }
 
+double Time::unscaledTimeAsDouble() noexcept {
+    return state.unscaledTime;
+}
+
 float Time::fixedTime() noexcept {
     return static_cast<float>(state.fixedTime);
 }

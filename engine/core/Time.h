@@ -29,6 +29,7 @@ public:
     static float time() noexcept;
     static double timeAsDouble() noexcept;
     static float unscaledTime() noexcept;
+    static double unscaledTimeAsDouble() noexcept;
     static float fixedTime() noexcept;
     static float fixedDeltaTime() noexcept;
     // Greater than 0, else Runtime::ArgumentOutOfRangeError ("value").
