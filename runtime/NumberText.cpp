@@ -19,6 +19,9 @@ constexpr int MaxPrecision = 999;
 // The two round-trip precisions: the general format stays plain up to this many integer digits.
 constexpr int DoubleRoundTripDigits = 17;
 constexpr int FloatRoundTripDigits = 9;
+// Custom patterns work from this many significant digits.
+constexpr int DoubleCustomDigits = 15;
+constexpr int FloatCustomDigits = 7;
 
 // A standard format: a letter and an optional precision (-1 when absent).
 struct Specifier {
@@ -26,27 +29,29 @@ struct Specifier {
     int precision = -1;
 };
 
+// A letter and up to three digits is a standard format; anything else is a custom pattern (letter '\0').
 Specifier ParseSpecifier(std::string_view format) {
     if (format.empty()) {
         return {};
     }
     const char letter = format[0];
     const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-    if (!isLetter || format.size() > 4) {
+    bool digitsOnly = true;
+    for (const char ch : format.substr(1)) {
+        digitsOnly = digitsOnly && ch >= '0' && ch <= '9';
+    }
+    if (!isLetter || !digitsOnly) {
+        return {'\0', -1};
+    }
+    if (format.size() > 4) {
         throw FormatError(BadSpecifier);
     }
     int precision = -1;
     if (format.size() > 1) {
         precision = 0;
         for (const char ch : format.substr(1)) {
-            if (ch < '0' || ch > '9') {
-                throw FormatError(BadSpecifier);
-            }
             precision = precision * 10 + (ch - '0');
         }
-    }
-    if (precision > MaxPrecision) {
-        throw FormatError(BadSpecifier);
     }
     return {letter, precision};
 }
@@ -108,8 +113,14 @@ Decimal SignificantDigits(double value, int precision) {
     return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), std::signbit(value));
 }
 
-// Rounds to at most count digits, half away from zero (for integers, whose digits are exact).
+// Rounds to at most count digits (none or fewer leave zero), half away from zero, as the original rounded
+// integers and the digits of custom patterns.
 void RoundAwayFromZero(Decimal& number, int count) {
+    if (count < 0) {
+        number.digits.clear();
+        number.scale = 0;
+        return;
+    }
     if (static_cast<int>(number.digits.size()) <= count) {
         return;
     }
@@ -118,18 +129,69 @@ void RoundAwayFromZero(Decimal& number, int count) {
     if (up) {
         int i = count - 1;
         while (i >= 0 && number.digits[static_cast<std::size_t>(i)] == '9') {
-            number.digits[static_cast<std::size_t>(i)] = '0';
             --i;
         }
         if (i >= 0) {
+            number.digits.resize(static_cast<std::size_t>(i) + 1);
             ++number.digits[static_cast<std::size_t>(i)];
         } else {
-            number.digits.insert(number.digits.begin(), '1');
-            number.digits.pop_back();
+            // All nines (or no digit kept): the value becomes the next power of ten.
+            number.digits = "1";
             ++number.scale;
         }
     }
     TrimTrailingZeros(number);
+}
+
+// A custom pattern of digit placeholders: '0' (always written), '#' (written when significant) and at most one
+// '.'; other pattern characters are not supported and throw. The digits are rounded half away from zero at
+// the pattern's last decimal.
+std::string FormatPattern(Decimal number, std::string_view pattern) {
+    const std::size_t point = pattern.find('.');
+    const std::string_view integerPart = pattern.substr(0, point);
+    const std::string_view fractionPart =
+        point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
+    for (const char ch : pattern) {
+        if (ch != '0' && ch != '#' && ch != '.') {
+            throw FormatError(BadSpecifier);
+        }
+    }
+    if (fractionPart.find('.') != std::string_view::npos) {
+        throw FormatError(BadSpecifier);
+    }
+    const std::size_t firstZero = integerPart.find('0');
+    const int minInteger = firstZero == std::string_view::npos ? 0 : static_cast<int>(integerPart.size() - firstZero);
+    const int decimals = static_cast<int>(fractionPart.size());
+    const std::size_t lastZero = fractionPart.rfind('0');
+    const int minDecimals = lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero) + 1;
+
+    RoundAwayFromZero(number, number.scale + decimals);
+    std::string out;
+    if (number.negative) {
+        out += '-';
+    }
+    const auto digitAt = [&number](int index) {
+        return index >= 0 && index < static_cast<int>(number.digits.size())
+                   ? number.digits[static_cast<std::size_t>(index)]
+                   : '0';
+    };
+    const int integerDigits = std::max(number.scale, minInteger);
+    for (int k = 0; k < integerDigits; ++k) {
+        // The integer digit of weight 10^(integerDigits - 1 - k).
+        out += digitAt(number.scale - integerDigits + k);
+    }
+    std::string fraction;
+    for (int k = 0; k < decimals; ++k) {
+        fraction += digitAt(number.scale + k);
+    }
+    while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
+    return out;
 }
 
 // The general format: plain digits, or d.dddE+XX when the exponent is below -5 or at least maxDigits.
@@ -167,7 +229,8 @@ std::string FormatGeneral(const Decimal& number, int maxDigits, char exponentCha
     return out;
 }
 
-template <typename Float> std::string FormatFloating(Float value, std::string_view format, int roundTripDigits) {
+template <typename Float>
+std::string FormatFloating(Float value, std::string_view format, int roundTripDigits, int customDigits) {
     // The original answered for NaN and the infinities before it looked at the format at all.
     if (std::isnan(value)) {
         return "NaN";
@@ -177,6 +240,10 @@ template <typename Float> std::string FormatFloating(Float value, std::string_vi
     }
     const Specifier spec = ParseSpecifier(format);
     const char letter = spec.letter;
+    if (letter == '\0') {
+        // Custom patterns see the value at 15 significant digits for double and 7 for float, as in the original.
+        return FormatPattern(SignificantDigits(static_cast<double>(value), customDigits), format);
+    }
     const bool known =
         letter == 'R' || letter == 'r' || letter == 'G' || letter == 'g' || letter == 'F' || letter == 'f';
     if (!known) {
@@ -365,6 +432,12 @@ namespace NumberTextDetail {
 
 std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std::string_view format) {
     const Specifier spec = ParseSpecifier(format);
+    if (spec.letter == '\0') {
+        Decimal number{negative, fmt::format("{}", magnitude), 0};
+        number.scale = static_cast<int>(number.digits.size());
+        TrimTrailingZeros(number);
+        return FormatPattern(std::move(number), format);
+    }
     switch (spec.letter) {
     case 'G':
     case 'g': {
@@ -469,11 +542,11 @@ void ThrowOverflow(std::string_view typeName) {
 } // namespace NumberTextDetail
 
 std::string ToString(double value, std::string_view format) {
-    return FormatFloating(value, format, DoubleRoundTripDigits);
+    return FormatFloating(value, format, DoubleRoundTripDigits, DoubleCustomDigits);
 }
 
 std::string ToString(float value, std::string_view format) {
-    return FormatFloating(value, format, FloatRoundTripDigits);
+    return FormatFloating(value, format, FloatRoundTripDigits, FloatCustomDigits);
 }
 
 bool TryParseDouble(std::string_view text, double& result, NumberStyles styles) {

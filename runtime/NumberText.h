@@ -2,8 +2,8 @@
 // Invariant-culture text of numbers and booleans, written and read exactly as the original runtime did
 // (decimal point '.', no grouping, "NaN", "Infinity", "-Infinity").
 //
-// Formats (a letter and an optional precision; anything else throws FormatError("Format specifier was
-// invalid.")):
+// Formats (a letter and an optional precision, or a digit pattern; anything else throws FormatError("Format
+// specifier was invalid.")):
 //   double and float
 //     "" / "G" / "R" : the shortest digits that read back to the same value. Plain notation unless the decimal
 //                      exponent is below -5 or at least max(17, digits) for double, max(9, digits) for float;
@@ -20,6 +20,10 @@
 //     "Dn"           : at least n digits, the sign in front (-05).
 //     "Xn" / "xn"    : hexadecimal of the two's complement in the type's width, at least n digits.
 //     "Fn"           : the decimal digits, then n zeros after the point.
+//   digit patterns ("0.0", "0.00", "#.##", "000"): '0' always writes a digit, '#' only a significant one, at
+//     most one '.'; the value is taken at 15 significant digits (double) or 7 (float) and rounded half away
+//     from zero at the pattern's last decimal: "0.00" of 0.125 is 0.13, of -0.001 is -0.00. Grouping, percent,
+//     exponents, literals and sections are not supported and throw.
 //   A precision above 999 is refused rather than allocating without bound.
 //   bool: "True" / "False".
 //

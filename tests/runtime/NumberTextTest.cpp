@@ -139,6 +139,33 @@ TEST(NumberTextTest, FixedPointRoundsTheExactValueHalfToEven) {
     EXPECT_EQ(ToString(2.5f, "F1"), "2.5");
 }
 
+TEST(NumberTextTest, DigitPatternsRoundFifteenDigitsHalfAwayFromZero) {
+    const DoubleCase cases[] = {
+        {1234.56, "0.0", "1234.6"},
+        {0.05, "0.0", "0.1"},
+        // Unlike F2, the pattern rounds the 15-digit value half away from zero.
+        {0.125, "0.00", "0.13"},
+        {1.005, "0.00", "1.01"},
+        {-0.04, "0.0", "-0.0"},
+        {5.0, "0.0", "5.0"},
+        {0.5, "#.##", ".5"},
+        {0.0, "#", ""},
+        {12.3456, "00.##", "12.35"},
+        {1.2, "00.00", "01.20"},
+        {1.2, "0.#0", "1.20"},
+        {99.96, "0.0", "100.0"},
+        {1e20, "0", "100000000000000000000"},
+        {-2.5, "0", "-3"},
+    };
+    for (const DoubleCase& c : cases) {
+        EXPECT_EQ(ToString(c.value, c.format), c.text) << c.format << " " << c.text;
+    }
+    // A float pattern sees 7 significant digits, so no binary noise shows.
+    EXPECT_EQ(ToString(0.1f, "0.000000000"), "0.100000000");
+    EXPECT_EQ(ToString(42, "0.0"), "42.0");
+    EXPECT_EQ(ToString(-7, "000"), "-007");
+}
+
 TEST(NumberTextTest, IntegerForms) {
     EXPECT_EQ(ToString(5), "5");
     EXPECT_EQ(ToString(-5, "D2"), "-05");
@@ -174,7 +201,10 @@ TEST(NumberTextTest, UnsupportedSpecifiersAreFormatErrors) {
     };
     expectBad([] { ToString(1.5, "D2"); }, "D on double");
     expectBad([] { ToString(1.5, "X"); }, "X on double");
-    expectBad([] { ToString(1.5, "0.0"); }, "custom pattern");
+    expectBad([] { ToString(1.5, "0,0"); }, "grouping in a pattern");
+    expectBad([] { ToString(1.5, "0%"); }, "percent in a pattern");
+    expectBad([] { ToString(1.5, "0.0.0"); }, "two points");
+    expectBad([] { ToString(7, "#;(#)"); }, "sections");
     expectBad([] { ToString(1.5, "N2"); }, "N");
     expectBad([] { ToString(1.5, "F1000"); }, "precision beyond 999");
     expectBad([] { ToString(1.5f, "E"); }, "E on float");
