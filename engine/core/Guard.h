@@ -51,10 +51,28 @@ public:
         bool previous_;
     };
 
+    // While one exists, errors that rethrow mode would let out are kept instead (the first one), so that an
+    // engine operation that must not stop half-way (a destruction) can finish and then let it out.
+    class Deferral {
+    public:
+        Deferral() noexcept;
+        ~Deferral();
+        Deferral(const Deferral&) = delete;
+        Deferral& operator=(const Deferral&) = delete;
+        // Rethrows the first kept error, if any.
+        void RethrowFirst();
+
+    private:
+        friend class Guard;
+        Deferral* previous_;
+        std::exception_ptr first_;
+    };
+
 private:
-    // Both log the error, then rethrow it when the switch is on.
+    // Both log the error, then rethrow it when the switch is on (or keep it for a Deferral).
     static void Report(const std::exception_ptr& error, const Object* context);
     static void Report(const std::exception_ptr& error, std::string_view contextName);
+    static void Rethrow(const std::exception_ptr& error);
 };
 
 } // namespace Engine

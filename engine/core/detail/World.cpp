@@ -132,6 +132,8 @@ World::World()
 }
 
 World::~World() {
+    // A destructor cannot let an error out: the last calls are only logged, whatever the rethrow switch says.
+    const Guard::ScopedRethrow quiet(false);
     DestroyEverything();
     ReleaseGraveyard();
     current = nullptr;
@@ -375,6 +377,7 @@ void World::DestroyImmediate(Object* target) {
 
 void World::DestroyComponentNow(Component& component) {
     const Pin pin(*this);
+    Guard::Deferral deferral;
     component.destroying_ = true;
     if (Behaviour* behaviour = AsBehaviour(&component)) {
         Reconcile(*behaviour);
@@ -386,12 +389,14 @@ void World::DestroyComponentNow(Component& component) {
     auto entry = std::find_if(components.begin(), components.end(),
                               [&component](const auto& owned) { return owned.get() == &component; });
     if (entry == components.end()) {
+        deferral.RethrowFirst();
         return; // its game object's destruction took it meanwhile
     }
     std::unique_ptr<Component> owned = std::move(*entry);
     components.erase(entry);
     owned->anchor_->alive = false;
     graveyard_.push_back(std::move(owned));
+    deferral.RethrowFirst();
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
@@ -399,6 +404,8 @@ void World::DestroyGameObjectNow(GameObject& object) {
         return;
     }
     const Pin pin(*this);
+    // The destruction always completes; in rethrow mode the first error of its calls comes out at the end.
+    Guard::Deferral deferral;
     std::vector<GameObject*> nodes;
     CollectDoomedPreOrder(object, nodes);
     std::vector<GameObject*> postOrder;
@@ -435,6 +442,7 @@ void World::DestroyGameObjectNow(GameObject& object) {
         }
         Bury(*doomedObject);
     }
+    deferral.RethrowFirst();
 }
 
 void World::Bury(GameObject& object) {
@@ -446,6 +454,7 @@ void World::Bury(GameObject& object) {
 
 void World::ProcessDeferredDestroys() {
     const Pin pin(*this);
+    Guard::Deferral deferral;
     for (int round = 0; round < kMaxRounds && !destroyQueue_.empty(); ++round) {
         const double now = Time::timeAsDouble();
         std::vector<PendingDestroy> due;
@@ -461,6 +470,7 @@ void World::ProcessDeferredDestroys() {
             DestroyImmediate(entry.target.Get());
         }
     }
+    deferral.RethrowFirst();
 }
 
 void World::DontDestroyOnLoad(Object* target) {
@@ -578,6 +588,7 @@ void World::LoadScene(std::string name, SceneManager::Setup setup, bool deferred
         return;
     }
     const Pin pin(*this);
+    Guard::Deferral deferral;
     DestroyAllRoots(*activeScene_);
     auto next = std::make_unique<Scene>(std::move(name));
     // Whatever the destroy handlers of the old scene still left in it (they ran out of rounds) moves on.
@@ -593,6 +604,7 @@ void World::LoadScene(std::string name, SceneManager::Setup setup, bool deferred
     if (setup) {
         Guard::Call(std::string_view("scene setup"), [&] { setup(*activeScene_); });
     }
+    deferral.RethrowFirst();
 }
 
 void World::ApplyPendingSceneLoad() {

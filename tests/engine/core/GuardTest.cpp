@@ -3,6 +3,7 @@
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileLogSink.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "runtime/Errors.h"
 
@@ -71,6 +72,34 @@ TEST_F(GuardTest, RethrowSwitchLetsTheErrorOutAndTheLoopStaysUsable) {
     journal.Take();
     Frame();
     EXPECT_EQ(journal.Take(), (Lines{"Thrower.Update", "Thrower.LateUpdate"}));
+}
+
+TEST_F(GuardTest, ADestructionCompletesEvenWhenItsCallsThrowInRethrowMode) {
+    GameObject* root = Make("R");
+    root->AddComponent<Recorder>()->actions["OnDisable"] = [](Recorder&) {
+        throw Runtime::InvalidOperationError("first");
+    };
+    Make("C", root)->AddComponent<Recorder>()->actions["OnDestroy"] = [](Recorder&) {
+        throw Runtime::InvalidOperationError("second");
+    };
+    const Ref<GameObject> handle = root;
+    journal.Take();
+    try {
+        Object::DestroyImmediate(root);
+        FAIL() << "the first error comes out";
+    } catch (const Runtime::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "first");
+    }
+    EXPECT_EQ(journal.Take(), (Lines{"R.OnDisable", "C.OnDisable", "C.OnDestroy", "R.OnDestroy"}));
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(capture->Messages(LogType::Exception).size(), 2U);
+
+    // The loop's end only logs: a throwing OnDestroy cannot escape a destructor.
+    Make("Last")->AddComponent<Recorder>()->actions["OnDestroy"] = [](Recorder&) {
+        throw Runtime::InvalidOperationError("at the end");
+    };
+    loop.reset();
+    EXPECT_EQ(capture->Messages(LogType::Exception).back(), "InvalidOperationError: at the end");
 }
 
 TEST(DebugTest, SinksReceiveEveryLineWithItsLevelAndContext) {
