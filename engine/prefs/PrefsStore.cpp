@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/files/File.h"
 #include "runtime/Errors.h"
 
@@ -95,7 +96,11 @@ PrefsStore::~PrefsStore() = default;
 
 void PrefsStore::CheckThread() const {
 #ifndef NDEBUG
-    if (std::this_thread::get_id() != owner_) {
+    // The engine's main thread is the dispatcher's; before the engine runs (start-up, tests without a loop) it
+    // is the thread that made the store.
+    const MainThreadDispatcher* dispatcher = MainThreadDispatcher::Instance();
+    const bool onMainThread = dispatcher != nullptr ? dispatcher->IsMainThread() : std::this_thread::get_id() == owner_;
+    if (!onMainThread) {
         throw Runtime::InvalidOperationError("Stored settings may only be used on the main thread.");
     }
 #endif

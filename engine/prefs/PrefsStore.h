@@ -12,8 +12,8 @@
 // in memory only. Both are reported in the engine log, and neither stops the game. A failed commit is logged
 // (once until a commit succeeds again), the changes stay pending and the next Save tries again.
 //
-// Thread: the thread that created the store (the main thread); debug builds throw
-// Runtime::InvalidOperationError on any other.
+// Thread: the main thread only: the main-thread dispatcher's thread while one exists, otherwise the thread that
+// made the store. Debug builds throw Runtime::InvalidOperationError on any other.
 
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsValue.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Loop.h"
+#include "engine/core/ManualClock.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "runtime/Errors.h"
@@ -373,6 +375,28 @@ TEST(PrefsStoreThreadedTest, UseFromAnotherThreadIsRefusedInDebugBuilds) {
     EXPECT_TRUE(refusedRead);
     EXPECT_TRUE(refusedWrite);
     EXPECT_EQ(store->GetInt("k"), 1);
+}
+
+// Once the engine runs, its main thread is the one that counts, whichever thread made the store.
+TEST(PrefsStoreThreadedTest, TheEnginesMainThreadCountsOnceALoopRuns) {
+    std::shared_ptr<PrefsStore> store;
+    std::thread maker([&] { store = PrefsStore::InMemory(); });
+    maker.join();
+    EXPECT_THROW(store->SetInt("k", 1), Runtime::InvalidOperationError) << "no loop: the maker's thread counts";
+
+    const Engine::Loop loop(std::make_shared<Engine::ManualClock>());
+    store->SetInt("k", 1);
+    EXPECT_EQ(store->GetInt("k"), 1);
+    bool refused = false;
+    std::thread other([&] {
+        try {
+            store->SetInt("k", 2);
+        } catch (const Runtime::InvalidOperationError&) {
+            refused = true;
+        }
+    });
+    other.join();
+    EXPECT_TRUE(refused);
 }
 #endif
 
