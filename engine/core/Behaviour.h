@@ -29,12 +29,17 @@
 // Behaviours enabled during a frame's pass (say, added in Update) get their calls from the next pass on;
 // behaviours disabled or destroyed during a pass get no further call in it.
 //
+// Routines (Routine.h): StartCoroutine runs a routine on this behaviour; it is stopped by StopCoroutine,
+// StopAllCoroutines, the deactivation of the object (or an ancestor) and destruction, not by SetEnabled(false).
+//
 // Every lifecycle call runs inside the engine's Guard (Guard.h): a thrown error is logged with the
 // object's name and the engine goes on.
 //
 // Thread: the main thread only.
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Routine.h"
 
 namespace Engine {
 
@@ -44,6 +49,14 @@ public:
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy (and OnEnable delivered).
     bool isActiveAndEnabled() const noexcept { return enabledState_; }
+
+    // Starts the routine and runs its first step now, up to its first wait. On a behaviour whose object is
+    // inactive (or that is being destroyed) the routine is not started: an error is logged and the handle is
+    // empty. Runtime::ArgumentNullError ("routine") for an empty routine.
+    Coroutine StartCoroutine(Routine routine);
+    // Stops a routine this behaviour started; a handle of another behaviour's routine is left alone.
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
 
 protected:
     Behaviour() = default;
@@ -69,6 +82,8 @@ private:
     bool started_ = false;
     int enabledSlot_ = -1;
     int startSlot_ = -1;
+    // Set once a routine was started here, so that deactivation looks for routines to stop only then.
+    bool hasRoutines_ = false;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/MonotonicClock.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/RoutineScheduler.h"
 #include "engine/core/detail/World.h"
 #include "runtime/Errors.h"
 
@@ -27,10 +28,13 @@ Loop::Loop(std::shared_ptr<Clock> clock)
     current = this;
     AddHook(FramePhase::MainThreadDispatch, "MainThreadDispatcher",
             [this] { dispatcher_->Drain(Time::unscaledTimeAsDouble()); });
+    routines_ = std::make_unique<Detail::RoutineScheduler>(*this);
 }
 
 Loop::~Loop() {
+    // The objects' destruction stops their routines, so the scheduler goes after the world.
     world_.reset();
+    routines_.reset();
     Time::Reset(nullptr);
     current = nullptr;
 }
@@ -144,6 +148,7 @@ void Loop::RunFrame() {
     RunPhase(FramePhase::TweensLate);
     RunPhase(FramePhase::Gui);
     RunPhase(FramePhase::Render);
+    RunPhase(FramePhase::EndOfFrame);
     world.ProcessDeferredDestroys();
     world.ApplyPendingSceneLoad();
     RunPhase(FramePhase::SettingsFlush);

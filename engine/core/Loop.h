@@ -11,15 +11,16 @@
 //        FixedPhysics hooks, then every behaviour's FixedUpdate, then FixedContacts hooks
 //   4. pending Start            behaviours enabled since the last Start phase and not yet started
 //   5. Update                   every started, enabled behaviour
-//   6. Routines                 hooks
+//   6. Routines                 hooks: the routines' waits for frames, time and conditions (Routine.h) first
 //   7. TweensNormal             hooks
 //   8. Animators                hooks
 //   9. LateUpdate               every started, enabled behaviour
 //  10. TweensLate               hooks
 //  11. Gui                      hooks: the immediate-mode GUI pass
 //  12. Render                   hooks
-//  13. deferred destroys        Object::Destroy requests that are due, then a pending scene load
-//  14. SettingsFlush            hooks: stored settings are committed when they changed
+//  13. EndOfFrame               hooks: routines waiting for the end of the frame
+//  14. deferred destroys        Object::Destroy requests that are due, then a pending scene load
+//  15. SettingsFlush            hooks: stored settings are committed when they changed
 //
 // Hooks are registered by the other rooms: an ordered list per phase (ascending order key, equal keys in
 // the order of registration). A hook added while its phase runs is first called in the phase's next run; a
@@ -44,6 +45,7 @@ namespace Engine {
 class MainThreadDispatcher;
 
 namespace Detail {
+class RoutineScheduler;
 class World;
 } // namespace Detail
 
@@ -58,6 +60,7 @@ enum class FramePhase {
     TweensLate,
     Gui,
     Render,
+    EndOfFrame,
     SettingsFlush,
 };
 
@@ -97,6 +100,8 @@ public:
     Clock& clock() noexcept { return *clock_; }
     // The dispatch context of the main thread, created with the loop (and current on its thread meanwhile).
     MainThreadDispatcher& dispatcher() noexcept { return *dispatcher_; }
+    // The routines of the behaviours (internal: game code uses Behaviour::StartCoroutine).
+    Detail::RoutineScheduler& routines() noexcept { return *routines_; }
 
 private:
     struct Hook {
@@ -118,6 +123,7 @@ private:
     std::shared_ptr<Clock> clock_;
     std::unique_ptr<Detail::World> world_;
     std::unique_ptr<MainThreadDispatcher> dispatcher_;
+    std::unique_ptr<Detail::RoutineScheduler> routines_;
     std::vector<HookList> phaseHooks_;
     std::vector<HookList> applicationHooks_;
     HookId nextHookId_ = 1;

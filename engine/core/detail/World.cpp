@@ -208,6 +208,13 @@ void World::Reconcile(Behaviour& behaviour) {
         return;
     }
     GameObject& owner = *behaviour.gameObject();
+    // Routines end with their object's activity or life; disabling the behaviour alone keeps them.
+    if (behaviour.hasRoutines_ && (behaviour.destroying_ || !IsActiveInHierarchy(owner))) {
+        behaviour.StopAllCoroutines();
+        if (!behaviour.anchor_->alive) {
+            return;
+        }
+    }
     if (!behaviour.awake_) {
         if (!IsActiveInHierarchy(owner) || behaviour.destroying_) {
             return;

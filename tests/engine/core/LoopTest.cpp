@@ -20,6 +20,7 @@ const std::vector<std::pair<FramePhase, const char*>> kHookPhases = {
     {FramePhase::TweensLate, "TweensLate"},
     {FramePhase::Gui, "Gui"},
     {FramePhase::Render, "Render"},
+    {FramePhase::EndOfFrame, "EndOfFrame"},
     {FramePhase::SettingsFlush, "SettingsFlush"},
 };
 
@@ -38,7 +39,7 @@ TEST_F(LoopTest, OneFrameRunsItsPhasesInTheFixedOrder) {
     Frame(0.015); // time 0.025: exactly one fixed step of 0.02
     EXPECT_EQ(journal.Take(), (Lines{"Input", "MainThreadDispatch", "FixedPhysics", "A.FixedUpdate", "FixedContacts",
                                      "A.Update", "Routines", "TweensNormal", "Animators", "A.LateUpdate", "TweensLate",
-                                     "Gui", "Render", "A.OnDisable", "A.OnDestroy", "SettingsFlush"}));
+                                     "Gui", "Render", "EndOfFrame", "A.OnDisable", "A.OnDestroy", "SettingsFlush"}));
 }
 
 TEST_F(LoopTest, HooksRunByOrderKeyThenRegistrationAndChangesDuringARunAreSafe) {

@@ -1,0 +1,89 @@
+#pragma once
+// The scheduler behind Behaviour::StartCoroutine (Routine.h): one per Loop, holding every running routine
+// in the order of starting and resuming them from the loop's Routines, FixedContacts and EndOfFrame phases.
+// Internal to the engine: game code uses Behaviour's StartCoroutine, StopCoroutine and StopAllCoroutines.
+//
+// A routine is held by an entry. Its coroutine frames (the outer one and the nested ones it waits for) are
+// destroyed only while none of them runs: a stop during a step (the routine stopping itself, or its owner
+// being deactivated or destroyed by something the step called) is carried out when the step has reached its
+// next wait.
+//
+// Thread: the main thread only.
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Behaviour;
+class Loop;
+
+namespace Detail {
+
+struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
+    Ref<Behaviour> owner;
+    // The owner's address, for StopAll; compared only, never followed.
+    const Behaviour* ownerKey = nullptr;
+    Routine root;
+    // The innermost frame of the chain, the one to resume.
+    Routine::Handle current;
+    Wait wait;
+    // Entries that wait for this one to end.
+    std::vector<std::weak_ptr<RoutineEntry>> waiters;
+    bool running = false;
+    bool stopRequested = false;
+    bool ended = false;
+};
+
+class RoutineScheduler {
+public:
+    // Registers the scheduler's phase hooks with the loop.
+    explicit RoutineScheduler(Loop& loop);
+    // Destroys the frames of the routines still running, without resuming them.
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // The scheduler of the running Loop; Runtime::InvalidOperationError when there is none.
+    static RoutineScheduler& Get();
+
+    Coroutine Start(Behaviour& owner, Routine routine);
+    // Stops the routine when `owner` started it; other handles are left alone.
+    void Stop(const Behaviour& owner, const Coroutine& routine);
+    void StopAll(const Behaviour& owner);
+
+    // The entry behind a handle (expired for an empty handle).
+    static std::weak_ptr<RoutineEntry> EntryOf(const Coroutine& routine) { return routine.entry_; }
+
+    // Passes of the end-of-frame and fixed-step phases so far (what WaitPass compares against).
+    std::uint64_t endOfFramePasses() const noexcept { return endOfFramePasses_; }
+    std::uint64_t fixedPasses() const noexcept { return fixedPasses_; }
+    // Routines not yet ended.
+    std::size_t count() const noexcept;
+
+private:
+    enum class Phase { Routines, Fixed, EndOfFrame };
+
+    void RunPhase(Phase phase);
+    // Whether the entry's wait is over in this phase; may call the routine's predicate (game code).
+    static bool IsDue(RoutineEntry& entry, Phase phase, std::uint64_t pass);
+    // Resumes the entry once (its first step when it has no wait), inside the guard, then ends it when it
+    // finished, failed or was stopped meanwhile.
+    void Step(const std::shared_ptr<RoutineEntry>& entry, Phase phase);
+    void RequestStop(const std::shared_ptr<RoutineEntry>& entry);
+    void End(const std::shared_ptr<RoutineEntry>& entry, bool finished);
+    void Compact();
+
+    std::vector<std::shared_ptr<RoutineEntry>> entries_;
+    std::uint64_t endOfFramePasses_ = 0;
+    std::uint64_t fixedPasses_ = 0;
+    int walking_ = 0;
+};
+
+} // namespace Detail
+} // namespace Engine
