@@ -1,33 +1,103 @@
-// The brindle executable: reads the command line and starts the game.
+// The brindle executable: reads the command line, boots the engine and runs its frame loop.
+//
+// Start-up: the engine loop is made (with its empty scene), the load hooks run once, and the frames begin.
+// Frames are paced to the target frame rate (60 a second unless the game sets another) on the monotonic
+// clock, or run back to back with --fast. The run ends after --frames frames or on SIGINT / SIGTERM, and
+// always through the normal quit path: OnApplicationQuit to every behaviour (and the quit hooks, which commit
+// the stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls.
+//
+// Exit codes: 0 after a normal quit, 2 for a bad command line, 1 when the engine itself failed.
 
+#include "app/CommandLine.h"
+#include "engine/core/LoadHooks.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/files/Paths.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "runtime/Errors.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
-#include <string_view>
+#include <exception>
+#include <string>
+#include <variant>
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: brindle [options]
+constexpr int kTargetFrameRate = 60;
 
-Options:
-  --version   print the version and exit
-  --help      print this help and exit
-)";
+// Set by the signal handler; the loop reads it between frames.
+std::atomic<bool> quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+
+extern "C" void RequestQuit(int /*signal*/) {
+    quitRequested.store(true);
+}
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = &RequestQuit;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int Run(const App::CommandLine& line) {
+    if (line.dataDir) {
+        Engine::Paths::SetDataDirectory(*line.dataDir);
+    }
+    InstallQuitSignals();
+
+    Engine::Loop loop;
+    Engine::PlayerPrefs::RegisterHooks(loop);
+    Engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    Engine::LoadHooks::Shared().RunOnce();
+
+    std::int64_t framesRun = 0;
+    const auto keepRunning = [&line, &framesRun] {
+        if (quitRequested.load() || (line.frames && framesRun >= *line.frames)) {
+            return false;
+        }
+        ++framesRun;
+        return true;
+    };
+    if (line.fast) {
+        while (keepRunning()) {
+            loop.RunFrame();
+        }
+    } else {
+        loop.Run(keepRunning);
+    }
+    loop.SendApplicationQuit();
+    // The loop's end disables and destroys every remaining object.
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--version") {
-            std::printf("brindle %s\n", BRINDLE_VERSION);
-            return 0;
-        }
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage.data(), stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "brindle: unknown argument '%s' (try --help)\n", argv[i]);
+    const auto parsed = App::ParseCommandLine(argc, argv);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "brindle: %s (try --help)\n", error->c_str());
         return 2;
     }
-    std::fputs(kUsage.data(), stdout);
-    return 0;
+    const auto& line = std::get<App::CommandLine>(parsed);
+    switch (line.action) {
+    case App::CommandLine::Action::PrintVersion:
+        std::printf("brindle %s\n", BRINDLE_VERSION);
+        return 0;
+    case App::CommandLine::Action::PrintHelp:
+        std::fwrite(App::kUsage.data(), 1, App::kUsage.size(), stdout);
+        return 0;
+    case App::CommandLine::Action::Run:
+        break;
+    }
+    try {
+        return Run(line);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brindle: %s\n", Runtime::DescribeError(error).c_str());
+        return 1;
+    }
 }

@@ -1,0 +1,73 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace App {
+
+const std::string_view kUsage = R"(Usage: brindle [options]
+
+Runs the game. There is no window yet, so it runs headless: until SIGINT or SIGTERM, or for --frames frames.
+
+Options:
+  --headless        run without a window
+  --frames N        run N frames, then quit
+  --fast            run frames back to back instead of at the target frame rate (60 a second)
+  --data-dir PATH   keep the game's stored data in PATH
+  --version         print the version and exit
+  --help            print this help and exit
+)";
+
+namespace {
+
+std::optional<std::int64_t> ParseCount(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--version") {
+            line.action = CommandLine::Action::PrintVersion;
+            return line;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line.action = CommandLine::Action::PrintHelp;
+            return line;
+        }
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--fast") {
+            line.fast = true;
+        } else if (arg == "--frames") {
+            if (!hasValue) {
+                return std::string("--frames needs a number of frames");
+            }
+            const std::string_view value = argv[++i];
+            line.frames = ParseCount(value);
+            if (!line.frames) {
+                return fmt::format("--frames needs a whole number of frames (0 or more), not '{}'", value);
+            }
+        } else if (arg == "--data-dir") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                return std::string("--data-dir needs a folder");
+            }
+            line.dataDir = argv[++i];
+        } else {
+            return fmt::format("unknown argument '{}'", arg);
+        }
+    }
+    return line;
+}
+
+} // namespace App
