@@ -2,6 +2,9 @@
 
 #include "framework/ioc/Ioc.h"
 #include "tests/framework/ioc/core/BindingSuite.h"
+#include "tests/framework/ioc/core/ResolutionSuite.h"
+#include "tests/framework/ioc/core/ScopeSuite.h"
+#include "tests/framework/ioc/core/ThreadedSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -20,4 +23,7 @@ using UnderTest = ::testing::Types<FoundationContainerUnderTest>;
 
 namespace IocTests {
 INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceBindingTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceResolutionTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceScopeTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceContainerThreadedTest, UnderTest);
 } // namespace IocTests

@@ -43,6 +43,10 @@ inline std::vector<std::string>& DisposalLog() {
     static std::vector<std::string> log;
     return log;
 }
+inline void ClearDisposals() {
+    std::lock_guard lock(LogMutex());
+    DisposalLog().clear();
+}
 inline std::vector<std::string> Disposals() {
     std::lock_guard lock(LogMutex());
     return DisposalLog();
@@ -387,10 +391,7 @@ public:
     using Options = IocCore::ServiceContainerOptions;
 
 protected:
-    void SetUp() override {
-        std::lock_guard lock(LogMutex());
-        DisposalLog().clear();
-    }
+    void SetUp() override { ClearDisposals(); }
 
     static std::shared_ptr<Container> MakeContainer(bool allowDefaults = false, bool captureTransients = false) {
         auto options = std::make_shared<Options>();
