@@ -22,10 +22,6 @@ public:
     // True until the routine finishes or is stopped.
     bool running() const noexcept;
 
-    friend bool operator==(const Coroutine& a, const Coroutine& b) noexcept {
-        return !a.entry_.owner_before(b.entry_) && !b.entry_.owner_before(a.entry_);
-    }
-
 private:
     friend class Detail::RoutineScheduler;
     explicit Coroutine(std::weak_ptr<Detail::RoutineEntry> entry) noexcept : entry_(std::move(entry)) {}

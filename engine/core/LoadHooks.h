@@ -1,6 +1,8 @@
 #pragma once
 // Load hooks: set-up functions that rooms register and that the engine runs once, before the first scene
-// loads (creating the main-thread dispatcher, reading the asset-id map, ...).
+// loads (creating the main-thread dispatcher, reading the asset-id map, ...). The application runs them right
+// after it has made the engine loop, so a hook may already create scene objects; those that must outlive the
+// game's first scene load are marked DontDestroyOnLoad.
 //
 // Order: ascending order key (default 0); hooks with equal keys run in the order they were registered. Each
 // hook runs inside the engine's guard, so one that throws is logged and the others still run. Registering

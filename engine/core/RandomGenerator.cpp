@@ -17,7 +17,7 @@ int RandomGenerator::Next() noexcept {
 
 int RandomGenerator::Next(int maxValue) {
     if (maxValue < 0) {
-        throw Runtime::ArgumentOutOfRangeError("maxValue", "'maxValue' must be greater than zero.");
+        throw Runtime::ArgumentOutOfRangeError("maxValue", "'maxValue' cannot be negative.");
     }
     return static_cast<int>(state_.NextBelow(static_cast<std::uint32_t>(maxValue)));
 }

@@ -37,12 +37,21 @@ Wait MakeWait(const WaitForFixedUpdate& /*instruction*/) {
     return WaitPass{RoutineScheduler::Get().fixedPasses(), true};
 }
 
+namespace {
+
+// A wait of no time, a negative one or NaN (which no clock would ever reach) lasts until the next frame.
+double Span(float seconds) {
+    return seconds > 0.0F ? static_cast<double>(seconds) : 0.0;
+}
+
+} // namespace
+
 Wait MakeWait(const WaitForSeconds& instruction) {
-    return WaitTime{Time::frameCount(), Time::timeAsDouble() + instruction.seconds, false};
+    return WaitTime{Time::frameCount(), Time::timeAsDouble() + Span(instruction.seconds), false};
 }
 
 Wait MakeWait(const WaitForSecondsRealtime& instruction) {
-    return WaitTime{Time::frameCount(), Time::realtimeSinceStartupAsDouble() + instruction.seconds, true};
+    return WaitTime{Time::frameCount(), Time::realtimeSinceStartupAsDouble() + Span(instruction.seconds), true};
 }
 
 Wait MakeWait(WaitUntil instruction) {

@@ -19,7 +19,8 @@
 //   nullptr, WaitForNextFrame{}  resume in the routines phase (after Update) of the next frame.
 //   WaitForSeconds(s)            resume in the routines phase of the first later frame whose game time
 //                                (Time::timeAsDouble, scaled) is at least s past the time of the wait: it stalls
-//                                while the time scale is 0 and takes twice the frames at scale 0.5.
+//                                while the time scale is 0 and takes twice the frames at scale 0.5. A wait of 0
+//                                or less (or NaN) lasts until the next frame.
 //   WaitForSecondsRealtime(s)    the same on real time (Time::realtimeSinceStartupAsDouble), whatever the scale.
 //   WaitUntil(f) / WaitWhile(f)  resume in the routines phase of the first later frame in which f() is true /
 //                                false; f is called once per frame in that phase, starting with the next frame.

@@ -57,11 +57,6 @@ RoutineScheduler& RoutineScheduler::Get() {
     return loop->routines();
 }
 
-std::size_t RoutineScheduler::count() const noexcept {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->ended; }));
-}
-
 Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine) {
         throw Runtime::ArgumentNullError("routine");
@@ -78,7 +73,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     routine.handle_.promise().entry = entry.get();
     entry->root = std::move(routine);
     entries_.push_back(entry);
-    Step(entry, Phase::Routines);
+    Step(entry);
     return Coroutine(entry);
 }
 
@@ -137,19 +132,20 @@ void RoutineScheduler::RunPhase(Phase phase) {
                 } else if constexpr (std::is_same_v<W, std::monostate>) {
                     return false;
                 } else {
-                    return phase == Phase::Routines && Time::frameCount() > wait.frame;
+                    // Any later frame: the count only moves on (and != stays right when it wraps).
+                    return phase == Phase::Routines && Time::frameCount() != wait.frame;
                 }
             },
             entry->wait);
         if (due) {
-            Step(entry, phase);
+            Step(entry);
         }
     }
     --walking_;
     Compact();
 }
 
-bool RoutineScheduler::IsDue(RoutineEntry& entry, Phase /*phase*/, std::uint64_t /*pass*/) {
+bool RoutineScheduler::IsDue(RoutineEntry& entry) {
     // The frame and pass checks are done by RunPhase; what is left is the part of the wait that can change
     // within a frame: the time, the predicate, the other routine.
     return std::visit(
@@ -169,12 +165,12 @@ bool RoutineScheduler::IsDue(RoutineEntry& entry, Phase /*phase*/, std::uint64_t
         entry.wait);
 }
 
-void RoutineScheduler::Step(const std::shared_ptr<RoutineEntry>& entry, Phase phase) {
+void RoutineScheduler::Step(const std::shared_ptr<RoutineEntry>& entry) {
     bool finished = false;
     std::exception_ptr error;
     entry->running = true;
     try {
-        if (IsDue(*entry, phase, 0)) {
+        if (IsDue(*entry)) {
             entry->wait = std::monostate{};
             entry->current.resume();
             if (entry->root.handle_.done()) {
@@ -215,7 +211,7 @@ void RoutineScheduler::End(const std::shared_ptr<RoutineEntry>& entry, bool fini
         }
         const auto* wait = std::get_if<WaitRoutine>(&waiter->wait);
         if (wait != nullptr && wait->other.lock() == entry) {
-            Step(waiter, Phase::Routines);
+            Step(waiter);
         }
     }
 }

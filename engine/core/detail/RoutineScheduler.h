@@ -63,18 +63,17 @@ public:
     // Passes of the end-of-frame and fixed-step phases so far (what WaitPass compares against).
     std::uint64_t endOfFramePasses() const noexcept { return endOfFramePasses_; }
     std::uint64_t fixedPasses() const noexcept { return fixedPasses_; }
-    // Routines not yet ended.
-    std::size_t count() const noexcept;
 
 private:
     enum class Phase { Routines, Fixed, EndOfFrame };
 
     void RunPhase(Phase phase);
-    // Whether the entry's wait is over in this phase; may call the routine's predicate (game code).
-    static bool IsDue(RoutineEntry& entry, Phase phase, std::uint64_t pass);
+    // Whether the part of the entry's wait that can change within a frame (time, predicate, other routine) is
+    // over; RunPhase has checked the frame or pass. May call the routine's predicate (game code).
+    static bool IsDue(RoutineEntry& entry);
     // Resumes the entry once (its first step when it has no wait), inside the guard, then ends it when it
     // finished, failed or was stopped meanwhile.
-    void Step(const std::shared_ptr<RoutineEntry>& entry, Phase phase);
+    void Step(const std::shared_ptr<RoutineEntry>& entry);
     void RequestStop(const std::shared_ptr<RoutineEntry>& entry);
     void End(const std::shared_ptr<RoutineEntry>& entry, bool finished);
     void Compact();

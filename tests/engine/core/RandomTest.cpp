@@ -221,7 +221,7 @@ TEST(RandomGeneratorTest, RejectsInvertedBounds) {
         FAIL() << "no error";
     } catch (const Runtime::ArgumentOutOfRangeError& error) {
         EXPECT_EQ(error.ParamName(), "maxValue");
-        EXPECT_STREQ(error.what(), "'maxValue' must be greater than zero.");
+        EXPECT_STREQ(error.what(), "'maxValue' cannot be negative.");
     }
     try {
         random.Next(3, 2);

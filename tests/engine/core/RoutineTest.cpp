@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,20 @@ TEST_F(RoutineTest, WaitsForSecondsInScaledOrRealTime) {
         const int end = FrameOf("done", 300);
         EXPECT_EQ(end == 0 ? 0 : end - start, c.frames) << c.title;
         host->StopAllCoroutines();
+    }
+}
+
+Routine WaitSeconds(Journal& journal, float seconds) {
+    co_yield WaitForSeconds(seconds);
+    journal.lines.push_back(At("waited"));
+}
+
+TEST_F(RoutineTest, AWaitOfNoTimeOrNoNumberLastsOneFrame) {
+    for (const float seconds : {0.0F, -1.0F, std::numeric_limits<float>::quiet_NaN()}) {
+        const int start = Time::frameCount();
+        host->StartCoroutine(WaitSeconds(journal, seconds));
+        EXPECT_EQ(FrameOf("waited @" + std::to_string(start + 1), 5), start + 1) << seconds;
+        journal.Take();
     }
 }
 
