@@ -88,6 +88,14 @@ public:
     }
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
+    // A hash that agrees with ==: equal delegates hash alike. It mixes the binding and the target, so
+    // delegates of different free functions of one signature share a hash (they still compare unequal).
+    std::size_t HashCode() const noexcept {
+        const std::size_t ops = std::hash<const void*>{}(static_cast<const void*>(ops_));
+        const std::size_t target = std::hash<const void*>{}(target_);
+        return ops ^ (target + 0x9e3779b97f4a7c15ULL + (ops << 6) + (ops >> 2));
+    }
+
     bool IsEmpty() const noexcept { return ops_ == nullptr; }
     explicit operator bool() const noexcept { return ops_ != nullptr; }
 

@@ -69,7 +69,13 @@ TEST(DelegateTest, IdentityIsTargetAndFunctionOrTheTokenOfALambda) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.name;
         EXPECT_EQ(c.b == c.a, c.equal) << c.name << " (reversed)";
         EXPECT_EQ(c.a != c.b, !c.equal) << c.name;
+        if (c.equal) {
+            EXPECT_EQ(c.a.HashCode(), c.b.HashCode()) << c.name;
+        }
     }
+    // The hash tells apart the targets a hash set of handlers is filled with.
+    EXPECT_NE(IntDelegate(&x, &Listener::Twice).HashCode(), IntDelegate(&y, &Listener::Twice).HashCode());
+    EXPECT_NE(IntDelegate(sameCode).HashCode(), IntDelegate(sameCode).HashCode());
 }
 
 TEST(DelegateTest, InvokesTheBoundFunction) {
