@@ -1,0 +1,218 @@
+#include "engine/net/WebRequest.h"
+
+#include "engine/core/Guard.h"
+#include "engine/core/ManualClock.h"
+#include "engine/net/DownloadHandler.h"
+#include "engine/net/WebRequestAsyncOperation.h"
+#include "runtime/Errors.h"
+#include "tests/engine/net/NetTestSupport.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Engine::WebRequest;
+using Result = Engine::WebRequest::Result;
+using NetTest::RunFor;
+using NetTest::WaitUntilDone;
+using namespace std::chrono_literals;
+
+class WebRequestLifetimeThreadedTest : public ::testing::Test {
+protected:
+    // Waits until the slow route has received `count` requests, so that an abort hits a transfer in flight.
+    void WaitForSlowRequests(int count) {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (server.slowStarted() < count && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_GE(server.slowStarted(), count);
+    }
+
+    // Failures in handlers fail the test where they happen.
+    Engine::Guard::ScopedRethrow rethrow{true};
+    Engine::Loop loop{std::make_shared<Engine::ManualClock>()};
+    NetTest::TestServer server;
+    TestSupport::TempDirectory directory;
+};
+
+TEST_F(WebRequestLifetimeThreadedTest, AbortEndsARunningRequestAtOnce) {
+    const auto request = WebRequest::Get(server.Url("/slow"));
+    int raised = 0;
+    request->SendWebRequest().completed += [&](Engine::WebRequestAsyncOperation&) { ++raised; };
+    WaitForSlowRequests(1);
+
+    const auto before = std::chrono::steady_clock::now();
+    request->Abort();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(request->downloadHandler().text(), "");
+
+    RunFor(loop, 100ms);
+    EXPECT_EQ(raised, 1);
+    request->Abort();
+    RunFor(loop, 20ms);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(WebRequestLifetimeThreadedTest, TimeoutEndsASlowAnswer) {
+    const auto request = WebRequest::Get(server.Url("/slow"));
+    request->SetTimeout(1);
+    const auto before = std::chrono::steady_clock::now();
+    request->SendWebRequest();
+    ASSERT_TRUE(WaitUntilDone(*request, loop, 5s));
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(took, 900ms);
+    EXPECT_LT(took, 4s);
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->error().rfind("Request timeout", 0), 0U) << request->error();
+}
+
+TEST_F(WebRequestLifetimeThreadedTest, AbortedDownloadLeavesNoFile) {
+    const std::string target = directory / "slow.bin";
+    const auto request = WebRequest::GetToFile(server.Url("/slow"), target);
+    request->SendWebRequest();
+    WaitForSlowRequests(1);
+    request->Abort();
+    RunFor(loop, 100ms);
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    // The worker drops the transfer with its temporary file; nothing may remain in the directory.
+    const auto until = std::chrono::steady_clock::now() + 2s;
+    while (!std::filesystem::is_empty(directory.Path()) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
+}
+
+TEST_F(WebRequestLifetimeThreadedTest, DisposedMidFlightRaisesNothing) {
+    auto disposed = WebRequest::Get(server.Url("/slow"));
+    auto dropped = WebRequest::Get(server.Url("/slow"));
+    int raised = 0;
+    disposed->SendWebRequest().completed += [&](Engine::WebRequestAsyncOperation&) { ++raised; };
+    dropped->SendWebRequest().completed += [&](Engine::WebRequestAsyncOperation&) { ++raised; };
+    WaitForSlowRequests(2);
+
+    disposed->Dispose();
+    dropped.reset(); // the last reference: the request object goes away while its transfer runs
+    RunFor(loop, 100ms);
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(disposed->isDisposed());
+    EXPECT_THROW(disposed->isDone(), Runtime::ObjectDisposedError);
+    EXPECT_THROW(disposed->SendWebRequest(), Runtime::ObjectDisposedError);
+    disposed->Dispose();
+}
+
+TEST_F(WebRequestLifetimeThreadedTest, DisposedAfterDoneButBeforeTheFrameRaisesNothing) {
+    const auto request = WebRequest::Get(server.Url("/status/200"));
+    Engine::WebRequestAsyncOperation& operation = request->SendWebRequest();
+    int raised = 0;
+    operation.completed += [&](Engine::WebRequestAsyncOperation&) { ++raised; };
+    while (!operation.isDone()) {
+        std::this_thread::sleep_for(1ms);
+    }
+    request->Dispose();
+    EXPECT_TRUE(operation.isDone());
+    RunFor(loop, 20ms);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(WebRequestLifetimeThreadedTest, DisposeInsideCompletedIsSafe) {
+    auto request = WebRequest::Get(server.Url("/status/200"));
+    std::vector<int> calls;
+    Engine::WebRequestAsyncOperation& operation = request->SendWebRequest();
+    operation.completed += [&](Engine::WebRequestAsyncOperation& raised) {
+        calls.push_back(1);
+        raised.webRequest().Dispose();
+        request.reset();
+    };
+    operation.completed +=
+        [&](Engine::WebRequestAsyncOperation& raised) { calls.push_back(raised.webRequest().isDisposed() ? 2 : -2); };
+    RunFor(loop, 200ms);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(request, nullptr);
+}
+
+// Many requests at once, half of them disposed while they run: the others complete normally, each
+// announced once, and nothing races (the tsan run checks the hand-over between the threads).
+TEST_F(WebRequestLifetimeThreadedTest, ManyRequestsSomeDisposedWhileRunning) {
+    constexpr int kCount = 12;
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    std::vector<int> raised(kCount, 0);
+    for (int i = 0; i < kCount; ++i) {
+        requests.push_back(WebRequest::Get(server.Url(i % 2 == 0 ? "/big" : "/status/200")));
+        requests.back()->SendWebRequest().completed +=
+            [&raised, i](Engine::WebRequestAsyncOperation&) { ++raised[static_cast<std::size_t>(i)]; };
+    }
+    for (int i = 0; i < kCount; i += 4) {
+        requests[static_cast<std::size_t>(i)]->Dispose();
+    }
+    for (int i = 1; i < kCount; i += 2) {
+        ASSERT_TRUE(WaitUntilDone(*requests[static_cast<std::size_t>(i)], loop));
+    }
+    RunFor(loop, 50ms);
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto& request = requests[static_cast<std::size_t>(i)];
+        if (i % 4 == 0) {
+            EXPECT_EQ(raised[static_cast<std::size_t>(i)], 0);
+            continue;
+        }
+        ASSERT_TRUE(WaitUntilDone(*request, loop));
+        EXPECT_EQ(raised[static_cast<std::size_t>(i)], 1);
+        EXPECT_EQ(request->result(), Result::Success);
+        EXPECT_EQ(request->downloadedBytes(), i % 2 == 0 ? NetTest::kBigSize : 8U);
+    }
+}
+
+// The process ends while a transfer waits on a server that does not answer: the worker is stopped and joined
+// at exit, and the exit is clean.
+TEST_F(WebRequestLifetimeThreadedTest, ExitWithATransferInFlightIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::shared_ptr<WebRequest> leftOver = WebRequest::Get(server.Url("/slow"));
+            leftOver->SendWebRequest();
+            WaitForSlowRequests(1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Announcements belong to the Loop that runs when the request is sent.
+TEST(WebRequestWithoutLoopThreadedTest, OnlyRequestsSentUnderTheRunningLoopAreAnnounced) {
+    NetTest::TestServer server;
+    int raised = 0;
+    const auto unannounced = WebRequest::Get(server.Url("/status/200"));
+    unannounced->SendWebRequest().completed += [&](Engine::WebRequestAsyncOperation&) { raised += 100; };
+    while (!unannounced->isDone()) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(unannounced->downloadHandler().text(), "body 200");
+
+    auto first = std::make_unique<Engine::Loop>(std::make_shared<Engine::ManualClock>());
+    const auto ofEndedLoop = WebRequest::Get(server.Url("/status/200"));
+    ofEndedLoop->SendWebRequest().completed += [&](Engine::WebRequestAsyncOperation&) { raised += 10; };
+    while (!ofEndedLoop->isDone()) {
+        std::this_thread::sleep_for(1ms);
+    }
+    first.reset();
+
+    Engine::Loop second{std::make_shared<Engine::ManualClock>()};
+    const auto current = WebRequest::Get(server.Url("/status/200"));
+    current->SendWebRequest().completed += [&](Engine::WebRequestAsyncOperation&) { raised += 1; };
+    ASSERT_TRUE(WaitUntilDone(*current, second));
+    RunFor(second, 20ms);
+    EXPECT_EQ(raised, 1);
+}
+
+} // namespace
