@@ -1,0 +1,12 @@
+#pragma once
+// IAudioSourceWrapper: the handle of one playing sound, given out by ISoundManager::Play.
+
+#include "runtime/Object.h"
+#include "runtime/TypeInfo.h"
+
+namespace Modules::General::Abstraction {
+
+class IAudioSourceWrapper : public virtual Runtime::Object {};
+BRINDLE_TYPE(IAudioSourceWrapper, "Modules.General.Abstraction", "IAudioSourceWrapper", Interface);
+
+} // namespace Modules::General::Abstraction
