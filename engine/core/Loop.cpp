@@ -156,8 +156,11 @@ void Loop::RunFrame() {
 
 void Loop::Run(const std::function<bool()>& keepRunning) {
     double next = clock_->Now();
-    while (keepRunning()) {
+    while (!quitRequested_ && keepRunning()) {
         RunFrame();
+        if (quitRequested_) {
+            break;
+        }
         const int rate = Time::targetFrameRate();
         if (rate > 0) {
             next += 1.0 / rate;
@@ -171,6 +174,9 @@ void Loop::Run(const std::function<bool()>& keepRunning) {
             next = clock_->Now();
         }
     }
+    if (quitRequested_) {
+        SendApplicationQuit();
+    }
 }
 
 void Loop::SendApplicationPause(bool paused) {
@@ -180,6 +186,7 @@ void Loop::SendApplicationPause(bool paused) {
 }
 
 void Loop::SendApplicationFocus(bool focused) {
+    focused_ = focused;
     const Detail::World::Pin pin(*world_);
     world_->SendApplicationFocus(focused);
     RunApplicationHooks(ApplicationEvent::Focus, focused);

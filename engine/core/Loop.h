@@ -88,9 +88,17 @@ public:
 
     // Runs one frame. Calling it from inside a frame throws Runtime::InvalidOperationError.
     void RunFrame();
-    // Runs frames until keepRunning() answers false, pacing them to Time::targetFrameRate when it is set.
+    // Runs frames until keepRunning() answers false, pacing them to Time::targetFrameRate when it is set. A quit
+    // request (RequestQuit, Application::Quit) ends the run after the frame in which it was made, without
+    // asking keepRunning again, and sends the application quit (SendApplicationQuit) before returning.
     void Run(const std::function<bool()>& keepRunning);
     bool inFrame() const noexcept { return inFrame_; }
+
+    // Asks the loop to stop after the current frame (before the next one when called between frames).
+    void RequestQuit() noexcept { quitRequested_ = true; }
+    bool quitRequested() const noexcept { return quitRequested_; }
+    // The last focus sent (SendApplicationFocus); true until the first says otherwise.
+    bool focused() const noexcept { return focused_; }
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -129,6 +137,8 @@ private:
     HookId nextHookId_ = 1;
     bool inFrame_ = false;
     bool quitSent_ = false;
+    bool quitRequested_ = false;
+    bool focused_ = true;
 };
 
 } // namespace Engine
