@@ -9,7 +9,17 @@
 // Main types: ServiceContainer (IServiceContainer), ServiceDescriptor<> and ServiceDescriptor<T>
 // (IServiceDescriptor), ServiceBinding with ServiceBindingOptions, ServiceLifetime, ServiceContainerOptions,
 // IServiceScope from CreateScope(), the typed lookups GetService<T>, GetRequiredService<T>, GetServices<T> and
-// GetRequiredServices<T>, and TypeNameHelper.
+// GetRequiredServices<T>, the one-call registrations AddSingletonService<TImplementation, TAbstraction>,
+// AddScopedService and AddTransientService, the fluent registrations started by CreateService (BindTo, the
+// implementation steps, AsSingleton / AsScoped / AsTransient), and TypeNameHelper.
+//
+//     Foundation::Ioc::ServiceContainer container;
+//     AddSingletonService<PlayerDataServiceImpl, IPlayerDataService>(container);
+//     CreateService<SoundManager>(container, self).BindTo<ISoundManager>().AsSingleton();
+//     auto playerData = GetRequiredService<IPlayerDataService>(container);
+//
+// The scene-object registration (a singleton copied from an engine resource on first use) is not here yet: it
+// needs the engine's resources and scene objects.
 //
 // Thread safety: any thread may register, remove, resolve and create scopes (see
 // framework/ioc/core/ServiceProviderEngine.h for the locks and their order).
@@ -77,9 +87,14 @@ using IocCore::ConstructorInfo;
 using IocCore::Constructors;
 using IocCore::ConstructorTable;
 using IocCore::IEnumerable;
+using IocCore::IFluentGeneral;
+using IocCore::IFluentImplementationFactory;
+using IocCore::IFluentImplementationInstance;
+using IocCore::IFluentImplementationType;
 using IocCore::IReadOnlyCollection;
 using IocCore::IReadOnlyList;
 using IocCore::IServiceDescriptor;
+using IocCore::IServiceFluentDescriptor;
 using IocCore::IServiceProvider;
 using IocCore::ServiceArray;
 using IocCore::ServiceBinding;
@@ -91,6 +106,10 @@ using IocCore::ServiceFactory;
 using IocCore::ServiceLifetime;
 using IocCore::TypedFactory;
 
+using IocCore::AddScopedService;
+using IocCore::AddSingletonService;
+using IocCore::AddTransientService;
+using IocCore::CreateService;
 using IocCore::GetRequiredService;
 using IocCore::GetRequiredServices;
 using IocCore::GetService;
@@ -109,6 +128,9 @@ using ICallSite = IocCore::ICallSite<FoundationIocTraits>;
 using CallSiteFactory = IocCore::CallSiteFactory<FoundationIocTraits>;
 using CallSiteResolver = IocCore::CallSiteResolver<FoundationIocTraits>;
 using ServiceProviderUtils = IocCore::ServiceProviderUtils<FoundationIocTraits>;
+using FluentDescriptorBase = IocCore::FluentDescriptorBase<FoundationIocTraits>;
+// ServiceFluentDescriptor<> is the untyped fluent registration, ServiceFluentDescriptor<T> the typed one.
+template <class T = void> using ServiceFluentDescriptor = IocCore::ServiceFluentDescriptor<FoundationIocTraits, T>;
 
 } // namespace Foundation::Ioc
 

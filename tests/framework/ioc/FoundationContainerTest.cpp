@@ -2,6 +2,7 @@
 
 #include "framework/ioc/Ioc.h"
 #include "tests/framework/ioc/core/BindingSuite.h"
+#include "tests/framework/ioc/core/FluentSuite.h"
 #include "tests/framework/ioc/core/ResolutionSuite.h"
 #include "tests/framework/ioc/core/ScopeSuite.h"
 #include "tests/framework/ioc/core/ThreadedSuite.h"
@@ -26,4 +27,39 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceBindingTest, UnderTest);
 INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceResolutionTest, UnderTest);
 INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceScopeTest, UnderTest);
 INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceContainerThreadedTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, FluentRegistrationTest, UnderTest);
 } // namespace IocTests
+
+namespace {
+
+using namespace Foundation::Ioc;
+using Runtime::TypeOf;
+
+// The game's two ways of registering, written as the service hub and the framework services write them.
+TEST(FoundationContainerTest, HubAndSelfRegistrationPatterns) {
+    ServiceContainer container;
+    AddSingletonService<IocTests::A, IocTests::IA>(container);
+    AddSingletonService<IocTests::NeedsIa, IocTests::IB>(container, [](IServiceProvider& provider) {
+        return std::make_shared<IocTests::NeedsIa>(GetRequiredService<IocTests::IA>(provider));
+    });
+    const auto self = std::make_shared<IocTests::X1>();
+    CreateService<IocTests::X1>(container, self).BindTo<IocTests::IX>().BindTo<IocTests::IY>().AsSingleton();
+
+    const auto b = std::dynamic_pointer_cast<IocTests::NeedsIa>(GetRequiredService<IocTests::IB>(container));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->a, GetRequiredService<IocTests::IA>(container));
+    EXPECT_EQ(GetService<IocTests::IY>(container), self);
+    EXPECT_EQ(container.Count(), 6);
+}
+
+TEST(FoundationContainerTest, OwnTypesPrintTheGameNamespaces) {
+    EXPECT_EQ(Foundation::TypeNameHelper::GetTypeDisplayName<ServiceProviderUtils>(),
+              "Foundation.Ioc.ServiceProviderUtils");
+    EXPECT_EQ(Foundation::TypeNameHelper::GetTypeDisplayName<IServiceScopeFactory>(),
+              "Foundation.Ioc.IServiceScopeFactory");
+    EXPECT_EQ(Foundation::TypeNameHelper::GetTypeDisplayName<IServiceProvider>(), "System.IServiceProvider");
+    EXPECT_EQ(Foundation::TypeNameHelper::GetTypeDisplayName<IReadOnlyList<IocTests::IPlugin>>(),
+              "System.Collections.Generic.IReadOnlyList<IocTests.IPlugin>");
+}
+
+} // namespace

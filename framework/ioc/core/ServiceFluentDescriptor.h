@@ -1,0 +1,104 @@
+#pragma once
+// ServiceFluentDescriptor<Traits>: the fluent registration over type identities and plain objects; when no
+// implementation type is set and an instance is, the instance's run-time type becomes it on Apply.
+// ServiceFluentDescriptor<Traits, T>: the typed one; its implementation type is T unless set otherwise, also when
+// its instance is of a class derived from T.
+//
+// Thread safety: belongs to the thread that builds it. The container must outlive it.
+
+#include "framework/ioc/core/ConstructorTable.h"
+#include "framework/ioc/core/FluentDescriptorBase.h"
+#include "framework/ioc/core/IServiceContainer.h"
+#include "framework/ioc/core/IServiceFluentDescriptor.h"
+#include "framework/ioc/core/ServiceBinding.h"
+#include "framework/ioc/core/ServiceFactory.h"
+#include "framework/ioc/core/ServiceLifetime.h"
+#include "runtime/Object.h"
+#include "runtime/TypeInfo.h"
+
+#include <memory>
+#include <utility>
+
+namespace IocCore {
+
+template <class Traits, class T = void>
+class ServiceFluentDescriptor final : public FluentDescriptorBase<Traits>, public IServiceFluentDescriptor<T> {
+    static_assert(std::is_base_of_v<Runtime::Object, T>, "a service implementation must derive from Runtime::Object");
+
+public:
+    using Fluent = IServiceFluentDescriptor<T>;
+    using IFluentGeneral<Fluent>::BindTo;
+
+    explicit ServiceFluentDescriptor(IServiceContainer<Traits>& container) : FluentDescriptorBase<Traits>(container) {
+        ConstructorTable::Register<T>();
+    }
+
+    Fluent& SetLifetime(ServiceLifetime lifetime) override {
+        this->SetLifetimeField(lifetime);
+        return *this;
+    }
+    Fluent& BindTo(const Runtime::TypeInfo& abstractionType,
+                   ServiceBindingOptions bindingOptions = ServiceBindingOptions::Default) override {
+        this->AddAbstraction(abstractionType, bindingOptions);
+        return *this;
+    }
+    void Apply() override { this->ApplyToContainer(); }
+    Fluent& SetImplementationInstance(std::shared_ptr<T> implementationInstance) override {
+        this->SetImplementationInstanceField(std::move(implementationInstance));
+        return *this;
+    }
+    Fluent& SetImplementationFactory(TypedFactory<T> implementationFactory) override {
+        this->SetImplementationFactoryField(ServiceFactory(std::move(implementationFactory)));
+        return *this;
+    }
+
+private:
+    void Build() override {
+        if (this->ImplementationType() == nullptr) {
+            this->SetImplementationTypeField(&Runtime::TypeOf<T>());
+        }
+    }
+};
+
+template <class Traits>
+class ServiceFluentDescriptor<Traits, void> final : public FluentDescriptorBase<Traits>,
+                                                    public IServiceFluentDescriptor<void> {
+public:
+    using Fluent = IServiceFluentDescriptor<void>;
+    using IFluentGeneral<Fluent>::BindTo;
+    using IFluentImplementationType<Fluent>::SetImplementationType;
+
+    explicit ServiceFluentDescriptor(IServiceContainer<Traits>& container) : FluentDescriptorBase<Traits>(container) {}
+
+    Fluent& SetLifetime(ServiceLifetime lifetime) override {
+        this->SetLifetimeField(lifetime);
+        return *this;
+    }
+    Fluent& BindTo(const Runtime::TypeInfo& abstractionType,
+                   ServiceBindingOptions bindingOptions = ServiceBindingOptions::Default) override {
+        this->AddAbstraction(abstractionType, bindingOptions);
+        return *this;
+    }
+    void Apply() override { this->ApplyToContainer(); }
+    Fluent& SetImplementationType(const Runtime::TypeInfo& implementationType) override {
+        this->SetImplementationTypeField(&implementationType);
+        return *this;
+    }
+    Fluent& SetImplementationInstance(std::shared_ptr<Runtime::Object> implementationInstance) override {
+        this->SetImplementationInstanceField(std::move(implementationInstance));
+        return *this;
+    }
+    Fluent& SetImplementationFactory(TypedFactory<Runtime::Object> implementationFactory) override {
+        this->SetImplementationFactoryField(ServiceFactory(std::move(implementationFactory)));
+        return *this;
+    }
+
+private:
+    void Build() override {
+        if (this->ImplementationType() == nullptr && this->ImplementationInstance() != nullptr) {
+            this->SetImplementationTypeField(&this->ImplementationInstance()->GetType());
+        }
+    }
+};
+
+} // namespace IocCore
