@@ -23,11 +23,13 @@ using UnderTest = ::testing::Types<FoundationContainerUnderTest>;
 } // namespace
 
 namespace IocTests {
-INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceBindingTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceResolutionTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceScopeTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, ServiceContainerThreadedTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(Foundation, FluentRegistrationTest, UnderTest);
+// The prefixes name the suites in ctest, which drops the suite name of typed tests; "Threaded" selects the
+// threaded suite for the ThreadSanitizer run.
+INSTANTIATE_TYPED_TEST_SUITE_P(FoundationBinding, ServiceBindingTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(FoundationResolution, ServiceResolutionTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(FoundationScope, ServiceScopeTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(FoundationThreaded, ServiceContainerThreadedTest, UnderTest);
+INSTANTIATE_TYPED_TEST_SUITE_P(FoundationFluent, FluentRegistrationTest, UnderTest);
 } // namespace IocTests
 
 namespace {

@@ -184,6 +184,8 @@ TYPED_TEST_P(ServiceBindingTest, RegistrationWithoutBindingsIsCountedButNotFound
 // Removal compares the descriptor field by field with the registration.
 TYPED_TEST_P(ServiceBindingTest, RemoveMatchesFieldByField) {
     using Fixture = ContainerTest<TypeParam>;
+    // Registered by type identity: its constructors must be recorded.
+    IocCore::ConstructorTable::Register<X1>();
     const auto registered = [] {
         HandDescriptor d;
         d.lifetime = ServiceLifetime::Scoped;

@@ -8,6 +8,11 @@
 //         static constexpr std::string_view ContainerNamespace = "Foundation.Ioc";
 //     };
 //
+// and instantiate every suite for it (BindingSuite.h, ResolutionSuite.h, ScopeSuite.h, FluentSuite.h,
+// ThreadedSuite.h) with INSTANTIATE_TYPED_TEST_SUITE_P. ctest drops the suite name of typed tests, so each
+// instantiation's prefix names the container and the suite, and the threaded suite's prefix contains "Threaded"
+// for the ThreadSanitizer run (see tests/framework/ioc/FoundationContainerTest.cpp).
+//
 // The services live in the namespace "IocTests".
 
 #include "framework/ioc/core/Container.h"
