@@ -90,7 +90,7 @@ std::shared_ptr<IEventsSamplingService> Services::EventsSamplingService() {
     return Cached(&LocatorState::eventsSamplingService);
 }
 
-void Services::Reset() {
+void Services::ResetForTests() {
     LocatorState& state = State();
     auto fresh = std::make_shared<Foundation::Ioc::ServiceContainer>();
     // Released after the unlock: a service's destructor may use the locator.

@@ -73,7 +73,7 @@ public:
 
     // For tests: a new, empty container (with default options) and empty caches. The old container is let
     // go without being disposed.
-    static void Reset();
+    static void ResetForTests();
 };
 
 } // namespace Modules::General

@@ -8,6 +8,7 @@
 #include "framework/runtime/abstraction/ICrossPromoAdvertisingAbTestData.h"
 #include "framework/runtime/abstraction/ICrossPromoTracker.h"
 #include "framework/runtime/abstraction/IGeoService.h"
+#include "framework/runtime/abstraction/PrivacyEvents.h"
 #include "framework/runtime/abstraction/RewardedVideoPlacementSettings.h"
 #include "runtime/EnumInfo.h"
 

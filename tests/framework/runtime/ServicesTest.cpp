@@ -50,8 +50,8 @@ std::vector<Getter> AllGetters() {
 
 class ServicesLocatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { Services::Reset(); }
-    void TearDown() override { Services::Reset(); }
+    void SetUp() override { Services::ResetForTests(); }
+    void TearDown() override { Services::ResetForTests(); }
 };
 
 TEST_F(ServicesLocatorTest, AnEmptyLocatorAnswersNoneForEveryGetter) {
@@ -66,7 +66,7 @@ TEST_F(ServicesLocatorTest, EachGetterAnswersItsOwnContractOnly) {
     const std::vector<Getter> getters = AllGetters();
     for (const Getter& registered : getters) {
         SCOPED_TRACE(registered.name);
-        Services::Reset();
+        Services::ResetForTests();
         std::shared_ptr<Runtime::Object> service;
         if (*registered.contract == Runtime::TypeOf<IAnalyticsManager>()) {
             auto fake = std::make_shared<AnalyticsManagerFake>();
@@ -119,7 +119,7 @@ TEST_F(ServicesLocatorTest, GetServiceIsNotCachedAndGivesNoneForAnObjectOfAnothe
 }
 
 TEST(ServicesLocatorThreadedTest, ConcurrentFirstLookupsAllAnswerTheSameObject) {
-    Services::Reset();
+    Services::ResetForTests();
     auto abTests = std::make_shared<EveryContract>();
     Services::Container()->AddService(InstanceDescriptor(abTests, Runtime::TypeOf<IAbTestService>()));
 
@@ -141,7 +141,7 @@ TEST(ServicesLocatorThreadedTest, ConcurrentFirstLookupsAllAnswerTheSameObject) 
     for (const auto& answer : answers) {
         EXPECT_EQ(answer, abTests);
     }
-    Services::Reset();
+    Services::ResetForTests();
 }
 
 } // namespace
