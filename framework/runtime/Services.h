@@ -46,6 +46,9 @@
 #include "framework/runtime/abstraction/ISystemPopupService.h"
 
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace Modules::General {
 
@@ -70,6 +73,55 @@ public:
     static std::shared_ptr<Abstraction::IPrivacyManager> PrivacyManager();
     static std::shared_ptr<Abstraction::ISystemPopupService> SystemPopupService();
     static std::shared_ptr<Abstraction::IEventsSamplingService> EventsSamplingService();
+
+    // Starts a registration of TService in the locator's container, bound to TInterface (binding options None);
+    // a lifetime step (AsSingleton, AsScoped, AsTransient) ends and applies it. The descriptor refers to the
+    // container, which lives as long as the process.
+    template <class TInterface, class TService>
+    static Foundation::Ioc::ServiceFluentDescriptor<TService> CreateService() {
+        Foundation::Ioc::ServiceFluentDescriptor<TService> descriptor =
+            Foundation::Ioc::CreateService<TService>(*Container());
+        descriptor.template BindTo<TInterface>(Foundation::Ioc::ServiceBindingOptions::None);
+        return descriptor;
+    }
+    // The same with `instance` as the registered instance.
+    template <class TInterface, class TService>
+    static Foundation::Ioc::ServiceFluentDescriptor<TService> CreateService(std::shared_ptr<TService> instance) {
+        Foundation::Ioc::ServiceFluentDescriptor<TService> descriptor =
+            Foundation::Ioc::CreateService<TService>(*Container(), std::move(instance));
+        descriptor.template BindTo<TInterface>(Foundation::Ioc::ServiceBindingOptions::None);
+        return descriptor;
+    }
+    // The instance form when `instance` is a TService; otherwise none, and nothing is registered. (A pointer
+    // of type TService itself chooses the form above.)
+    template <class TInterface, class TService>
+    requires(!std::is_same_v<TInterface, TService>) static std::optional<
+        Foundation::Ioc::ServiceFluentDescriptor<TService>> CreateService(std::shared_ptr<TInterface> instance) {
+        std::shared_ptr<TService> service = std::dynamic_pointer_cast<TService>(std::move(instance));
+        if (service == nullptr) {
+            return std::nullopt;
+        }
+        return CreateService<TInterface, TService>(std::move(service));
+    }
+
+    // The three forms above, finished as singletons (the cast form does nothing when the cast fails), and
+    // the first one finished as scoped. Refusals of the container (a TService registered before) come out.
+    template <class TInterface, class TService> static void CreateServiceSingleton() {
+        CreateService<TInterface, TService>().AsSingleton();
+    }
+    template <class TInterface, class TService> static void CreateServiceSingleton(std::shared_ptr<TService> instance) {
+        CreateService<TInterface, TService>(std::move(instance)).AsSingleton();
+    }
+    template <class TInterface, class TService>
+    requires(!std::is_same_v<TInterface, TService>) static void CreateServiceSingleton(
+        std::shared_ptr<TInterface> instance) {
+        if (auto descriptor = CreateService<TInterface, TService>(std::move(instance))) {
+            descriptor->AsSingleton();
+        }
+    }
+    template <class TInterface, class TService> static void CreateServiceScoped() {
+        CreateService<TInterface, TService>().AsScoped();
+    }
 
     // For tests: a new, empty container (with default options) and empty caches. The old container is let
     // go without being disposed.

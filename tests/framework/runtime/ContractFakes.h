@@ -137,4 +137,14 @@ public:
 };
 BRINDLE_TYPE(AnalyticsManagerFake, "ServicesTests", "AnalyticsManagerFake", Bases<IAnalyticsManager>);
 
+// An events-sampling filter of another class than EveryContract.
+class SamplingFake final : public IEventsSamplingService {
+public:
+    BRINDLE_OBJECT(SamplingFake)
+
+    bool IsBlockingEventsEnabled() const override { return true; }
+    std::vector<std::string> BlockedEventsList() const override { return {}; }
+};
+BRINDLE_TYPE(SamplingFake, "ServicesTests", "SamplingFake", Bases<IEventsSamplingService>);
+
 } // namespace ServicesTests

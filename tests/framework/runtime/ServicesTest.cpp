@@ -118,6 +118,50 @@ TEST_F(ServicesLocatorTest, GetServiceIsNotCachedAndGivesNoneForAnObjectOfAnothe
     EXPECT_EQ(Services::SystemPopupService(), nullptr);
 }
 
+TEST_F(ServicesLocatorTest, CreateServiceSingletonRegistersTheInstanceUnderTheServiceType) {
+    const auto settings = std::make_shared<EveryContract>();
+    Services::CreateServiceSingleton<IAnalyticsManagerSettings, EveryContract>(settings);
+
+    EXPECT_EQ(Services::AnalyticsManagerSettings(), settings);
+    // Bound to the one contract only, and registered as its own type, so a second registration of the type is
+    // refused.
+    EXPECT_EQ(Services::GetService<ISystemPopupService>(), nullptr);
+    EXPECT_THROW((Services::CreateServiceSingleton<IAbTestService, EveryContract>(std::make_shared<EveryContract>())),
+                 Runtime::InvalidOperationError);
+}
+
+TEST_F(ServicesLocatorTest, TheCastFormRegistersOnlyAnInstanceOfTheServiceType) {
+    const auto container = Services::Container();
+    const int before = container->Count();
+    const std::shared_ptr<IEventsSamplingService> other = std::make_shared<SamplingFake>();
+
+    EXPECT_FALSE((Services::CreateService<IEventsSamplingService, EveryContract>(other)).has_value());
+    Services::CreateServiceSingleton<IEventsSamplingService, EveryContract>(other);
+    EXPECT_EQ(container->Count(), before);
+    EXPECT_EQ(Services::EventsSamplingService(), nullptr);
+
+    const std::shared_ptr<IEventsSamplingService> sampling = std::make_shared<EveryContract>();
+    Services::CreateServiceSingleton<IEventsSamplingService, EveryContract>(sampling);
+    EXPECT_EQ(container->Count(), before + 1);
+    EXPECT_EQ(Services::EventsSamplingService(), sampling);
+}
+
+TEST_F(ServicesLocatorTest, TheTypeFormsBuildTheServiceWithTheirLifetime) {
+    Services::CreateServiceSingleton<ISystemPopupService, EveryContract>();
+    Services::CreateServiceScoped<IEventsSamplingService, SamplingFake>();
+
+    const auto popups = Services::SystemPopupService();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_EQ(Services::GetService<ISystemPopupService>(), popups);
+
+    const auto first = Services::Container()->CreateScope();
+    const auto second = Services::Container()->CreateScope();
+    const auto inFirst = Foundation::Ioc::GetService<IEventsSamplingService>(*first);
+    ASSERT_NE(inFirst, nullptr);
+    EXPECT_EQ(Foundation::Ioc::GetService<IEventsSamplingService>(*first), inFirst);
+    EXPECT_NE(Foundation::Ioc::GetService<IEventsSamplingService>(*second), inFirst);
+}
+
 TEST(ServicesLocatorThreadedTest, ConcurrentFirstLookupsAllAnswerTheSameObject) {
     Services::ResetForTests();
     auto abTests = std::make_shared<EveryContract>();
