@@ -40,14 +40,10 @@ public:
     ServiceContainer(ServiceContainer&&) = delete;
     ServiceContainer& operator=(ServiceContainer&&) = delete;
 
-    // A container destroyed without Dispose disposes nothing, as an undisposed container never did; it lets go
-    // of its instances (which also ends any reference cycle through the services that keep the container) and
-    // its engine refuses further use from scopes that outlive it.
-    ~ServiceContainer() override {
-        if (!engine_->IsDisposed()) {
-            engine_->Abandon();
-        }
-    }
+    // A container destroyed without Dispose disposes nothing, as an undisposed container never did. Either way it
+    // lets go of its registrations and instances, which also ends any reference cycle through services that keep
+    // the container, and its engine refuses further use from scopes that outlive it.
+    ~ServiceContainer() override { engine_->Abandon(); }
 
     int Count() const override { return engine_->Count(); }
     void AddService(const IServiceDescriptor& descriptor) override { engine_->AddService(descriptor); }

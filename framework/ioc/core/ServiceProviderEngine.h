@@ -11,7 +11,9 @@
 //      while its dependant's is held;
 //   3. the engine lock, which guards both maps and is held only for a map operation: never while a call site
 //      or an instance is built and never while another lock is taken.
-// Collections leave the engine lock only as snapshots. Count and the disposed flag are read without it.
+// Collections leave the engine lock only as snapshots. Count and the disposed flag are read without it. One
+// thread alone always reports a cycle of constructor dependencies; two threads that build the call sites of one
+// cycle from opposite ends at the same moment can block each other on the entity locks.
 
 #include "framework/ioc/core/CallSiteChain.h"
 #include "framework/ioc/core/CallSiteFactory.h"
@@ -186,8 +188,8 @@ public:
     Scope& RootScope() const noexcept { return *rootScope_; }
     bool IsDisposed() const noexcept { return disposed_.load(std::memory_order_acquire); }
 
-    // Lets go of everything the root scope holds, without disposing anything, and refuses further use (the
-    // container was destroyed without Dispose).
+    // Lets go of every registration and of everything the root scope holds, without disposing anything, and
+    // refuses further use (the container object is being destroyed).
     void Abandon() {
         disposed_.store(true, std::memory_order_release);
         rootScope_->Abandon();
