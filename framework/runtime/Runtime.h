@@ -6,6 +6,7 @@
 //   Assertions::Assert                checks that throw Assertions::AssertionException with fixed texts;
 //   SingletonComponent<T>             single-instance scene components, made on demand under "AutoSingletons";
 //   Scheduler, SchedulerTask          main-thread timed calls, and the hand-off of calls from other threads;
+//   CustomGUI                         the developer overlay switch and its OnDebugGUI event;
 //   Modules::General::ThreadDispatcher the main thread's identity and the Java VM attachment of other threads;
 //   Modules::General::CodeStrippingResolver, SystemTime, ExceptionExtensions.
 //
@@ -16,6 +17,7 @@
 #include "framework/runtime/AssertionException.h"
 #include "framework/runtime/CodeStrippingResolver.h"
 #include "framework/runtime/CustomDebug.h"
+#include "framework/runtime/CustomGUI.h"
 #include "framework/runtime/ExceptionExtensions.h"
 #include "framework/runtime/IJavaVm.h"
 #include "framework/runtime/ISingletonComponent.h"
