@@ -124,7 +124,54 @@ void InputState::BeginFrame(double now, const std::vector<InputEvent>& events) {
     for (const InputEvent& event : pending) {
         Apply(event, blocked);
     }
+    ThinHeldBack();
     FinishFrame();
+}
+
+void InputState::ThinHeldBack() {
+    if (heldBack_.size() < 3) {
+        return; // nothing that could be dropped
+    }
+    // Only touch events are held back, and a finger's first one is the press or release that had to wait.
+    // Keeping that event and everything from the finger's last press on leaves the finger where the source
+    // has it, ending and starting its touches in the right order.
+    const auto fingerOf = [](const InputEvent& event) {
+        return std::visit(
+            [](const auto& e) -> int {
+                if constexpr (requires { e.fingerId; }) {
+                    return e.fingerId;
+                } else {
+                    return -1;
+                }
+            },
+            event);
+    };
+    std::vector<bool> keep(heldBack_.size(), false);
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < heldBack_.size(); ++i) {
+        const int finger = fingerOf(heldBack_[i]);
+        if (std::find(seen.begin(), seen.end(), finger) != seen.end()) {
+            continue;
+        }
+        seen.push_back(finger);
+        keep[i] = true;
+        std::size_t lastPress = i;
+        for (std::size_t j = i + 1; j < heldBack_.size(); ++j) {
+            if (fingerOf(heldBack_[j]) == finger && std::holds_alternative<TouchDownEvent>(heldBack_[j])) {
+                lastPress = j;
+            }
+        }
+        for (std::size_t j = lastPress; j < heldBack_.size(); ++j) {
+            keep[j] = keep[j] || fingerOf(heldBack_[j]) == finger;
+        }
+    }
+    std::vector<InputEvent> kept;
+    for (std::size_t i = 0; i < heldBack_.size(); ++i) {
+        if (keep[i]) {
+            kept.push_back(heldBack_[i]);
+        }
+    }
+    heldBack_.swap(kept);
 }
 
 void InputState::Apply(const InputEvent& event, std::vector<int>& blocked) {

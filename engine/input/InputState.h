@@ -27,7 +27,9 @@ public:
     static constexpr float kMultiTapInches = 0.25F;
 
     // Starts the next frame at `now` (unscaled seconds since the engine began) and applies `events` in order,
-    // after the events held back from the previous frame.
+    // after the events held back from the previous frame. A finger shows one phase per frame, so a finger that
+    // taps faster than the frames come would queue events without end: of what waits, each finger keeps only
+    // the end of its current touch and its last press, and the taps in between are dropped.
     void BeginFrame(double now, const std::vector<InputEvent>& events);
     // For the rest of the frame: no key or button is held, down or up, and no touch is reported.
     void ResetAxes() noexcept { reset_ = true; }
@@ -91,6 +93,7 @@ private:
     bool FingerEnd(std::size_t index, TouchPhase phase, std::optional<Vector2> position);
     void FingerMove(Finger& finger, Vector2 position);
     void ReleaseSimulatedMouse();
+    void ThinHeldBack();
     void FinishFrame();
     Finger* FindFinger(int fingerId);
     std::size_t IndexOf(const Finger& finger) const;

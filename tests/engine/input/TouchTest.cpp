@@ -173,6 +173,34 @@ TEST_F(InputTest, QuickTapsAtOnePlaceCountUp) {
     EXPECT_EQ(Input::GetTouch(0).tapCount, 1);
 }
 
+TEST_F(InputTest, AFingerTappingFasterThanTheFramesDoesNotQueueWithoutEnd) {
+    // Two taps in every frame: the finger can show only one phase per frame, so events must wait. They are
+    // thinned out instead of piling up, and the finger still alternates between Began and Ended.
+    constexpr int kTappingFrames = 300;
+    for (int frame = 0; frame < kTappingFrames; ++frame) {
+        source->Push(TouchDownEvent{0, {1, 1}}).Push(TouchUpEvent{0, {1, 1}});
+        source->Push(TouchDownEvent{0, {2, 2}}).Push(TouchUpEvent{0, {2, 2}}).Wait();
+    }
+    std::string phases;
+    int frames = 0;
+    for (; frames < 3 * kTappingFrames; ++frames) {
+        Frame();
+        if (frames >= kTappingFrames && Input::touchCount() == 0) {
+            break;
+        }
+        if (Input::touchCount() == 1) {
+            const TouchPhase phase = Input::GetTouch(0).phase;
+            ASSERT_TRUE(phase == TouchPhase::Began || phase == TouchPhase::Ended) << "frame " << frames;
+            const char shown = phase == TouchPhase::Began ? 'B' : 'E';
+            ASSERT_TRUE(phases.empty() || phases.back() != shown) << "frame " << frames;
+            phases.push_back(shown);
+        }
+    }
+    // Once the taps stop, what waited is shown within a few frames.
+    EXPECT_LE(frames - kTappingFrames, 4);
+    EXPECT_EQ(phases.back(), 'E');
+}
+
 TEST_F(InputTest, EventsThatCannotHappenLeaveTheStateSound) {
     source->Push(TouchUpEvent{7, {1, 1}}).Push(TouchMoveEvent{8, {1, 1}}).Push(TouchCancelEvent{9});
     source->Press({10, 10}).Push(TouchDownEvent{0, {20, 20}}); // a repeated press of a finger that is down
