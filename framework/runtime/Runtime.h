@@ -5,6 +5,7 @@
 //   CustomDebug                       the log front end, silent in release builds (CustomDebug.h);
 //   Assertions::Assert                checks that throw Assertions::AssertionException with fixed texts;
 //   SingletonComponent<T>             single-instance scene components, made on demand under "AutoSingletons";
+//   AssetSingleton<T>                 settings assets loaded by the type's short name, with a default fallback;
 //   Scheduler, SchedulerTask          main-thread timed calls, and the hand-off of calls from other threads;
 //   CustomGUI                         the developer overlay switch and its OnDebugGUI event;
 //   Modules::General::ThreadDispatcher the main thread's identity and the Java VM attachment of other threads;
@@ -15,6 +16,7 @@
 
 #include "framework/runtime/Assert.h"
 #include "framework/runtime/AssertionException.h"
+#include "framework/runtime/AssetSingleton.h"
 #include "framework/runtime/CodeStrippingResolver.h"
 #include "framework/runtime/CustomDebug.h"
 #include "framework/runtime/CustomGUI.h"
