@@ -18,9 +18,14 @@
 
 namespace TestSupport {
 
+namespace Detail {
+void LinkServerSupport() noexcept;
+} // namespace Detail
+
 class LocalHttpServer {
 public:
     explicit LocalHttpServer(const std::function<void(httplib::Server&)>& routes) {
+        Detail::LinkServerSupport();
         routes(server_);
         // One request per connection: a kept-alive connection would hold the server's stop for its idle time.
         server_.set_keep_alive_max_count(1);

@@ -263,6 +263,7 @@ private:
         }
         active->easy = curl_easy_init();
         if (active->easy == nullptr) {
+            active->sink.reset();
             t.Publish(Failure(Result::ConnectionError, "Could not create a network transfer"));
             return;
         }
@@ -299,6 +300,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active->errorBuffer.data());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get());
         if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+            active->sink.reset();
             t.Publish(Failure(Result::ConnectionError, "Could not start a network transfer"));
             return;
         }
@@ -363,6 +365,11 @@ private:
             outcome.result = Result::ConnectionError;
             outcome.error = DescribeCurlError(code, active->errorBuffer.data());
         }
+        // The temporary file goes before the outcome is published, so that a reader who sees the request done
+        // never sees the file.
+        if (active->sink) {
+            active->sink->Discard();
+        }
         t.Publish(std::move(outcome));
     }
 
@@ -370,10 +377,19 @@ private:
         if (t.isDone()) {
             return;
         }
+        std::optional<FileSink> sink;
+        TransferOutcome outcome = ReadLocalInto(t, sink);
+        // As for network transfers, the temporary file goes before the outcome is published.
+        sink.reset();
+        t.Publish(std::move(outcome));
+    }
+
+    // Reads the local file of `t` into the outcome's body or, for a download, into `sink` (committed when the
+    // whole file was read).
+    static TransferOutcome ReadLocalInto(Transfer& t, std::optional<FileSink>& sink) {
         const LocalUrl& local = *t.local;
         if (!local.error.empty()) {
-            t.Publish(Failure(Result::ConnectionError, local.error));
-            return;
+            return Failure(Result::ConnectionError, local.error);
         }
         const auto readError = [&local](int error) {
             return Failure(Result::ConnectionError,
@@ -381,23 +397,19 @@ private:
         };
         const Files::Detail::FileDescriptor fd(::open(local.path.c_str(), O_RDONLY | O_CLOEXEC));
         if (!fd.IsOpen()) {
-            t.Publish(readError(errno));
-            return;
+            return readError(errno);
         }
         struct stat info {};
         if (::fstat(fd.Get(), &info) != 0) {
-            t.Publish(readError(errno));
-            return;
+            return readError(errno);
         }
         if (S_ISDIR(info.st_mode)) {
-            t.Publish(readError(EISDIR));
-            return;
+            return readError(EISDIR);
         }
         if (S_ISREG(info.st_mode)) {
             t.expectedBytes.store(info.st_size, std::memory_order_relaxed);
         }
 
-        std::optional<FileSink> sink;
         TransferOutcome outcome;
         try {
             if (t.outputPath) {
@@ -406,15 +418,15 @@ private:
             std::vector<std::uint8_t> chunk(kLocalChunk);
             for (;;) {
                 if (t.isDone()) {
-                    return;
+                    // Aborted meanwhile: this outcome is not published.
+                    return AbortedOutcome();
                 }
                 const ssize_t count = ::read(fd.Get(), chunk.data(), chunk.size());
                 if (count < 0) {
                     if (errno == EINTR) {
                         continue;
                     }
-                    t.Publish(readError(errno));
-                    return;
+                    return readError(errno);
                 }
                 if (count == 0) {
                     break;
@@ -431,13 +443,12 @@ private:
                 sink->Commit();
             }
         } catch (...) {
-            t.Publish(Failure(Result::DataProcessingError, ErrorMessage(std::current_exception())));
-            return;
+            return Failure(Result::DataProcessingError, ErrorMessage(std::current_exception()));
         }
         // A local file answers as a web server would have: a complete 200 response without header fields.
         outcome.result = Result::Success;
         outcome.responseCode = 200;
-        t.Publish(std::move(outcome));
+        return outcome;
     }
 
     std::mutex mutex_;
