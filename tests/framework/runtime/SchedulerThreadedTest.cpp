@@ -2,6 +2,7 @@
 
 #include "FrameworkFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,25 @@ TEST_F(SchedulerThreadedTest, CallsPostedBeforeTheSchedulerExistsRunOnceTheMainT
     EXPECT_EQ(scheduler->transform()->parent()->gameObject()->name(), "AutoSingletons");
     EXPECT_EQ(tally.runs, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_FALSE(tally.offMainThread);
+}
+
+TEST_F(SchedulerThreadedTest, AfterTheSchedulerWasShutDownCallsFromOtherThreadsAreDroppedWithoutHarm) {
+    Engine::Object::DestroyImmediate(Scheduler::Instance()->gameObject());
+    Tally tally(3);
+    Owner owner;
+    Scheduler* seenByWorker = nullptr;
+    std::thread worker([&] {
+        seenByWorker = Scheduler::Instance();
+        for (std::size_t i = 0; i < tally.runs.size(); ++i) {
+            Scheduler::CallMethodWithDelay(&owner, tally.Call(i), 0.0F, false);
+        }
+    });
+    worker.join();
+    Frame();
+    Frame();
+    EXPECT_EQ(seenByWorker, nullptr);
+    EXPECT_EQ(Scheduler::InstanceIfExist(), nullptr);
+    EXPECT_EQ(tally.runs, (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(SchedulerThreadedTest, AWorkerReachesTheRegisteredSchedulerThroughInstance) {
