@@ -137,7 +137,13 @@ TEST_F(WebRequestLifetimeThreadedTest, DisposeInsideCompletedIsSafe) {
     };
     operation.completed +=
         [&](Engine::WebRequestAsyncOperation& raised) { calls.push_back(raised.webRequest().isDisposed() ? 2 : -2); };
-    RunFor(loop, 200ms);
+    // Wait for the announcement itself rather than for a fixed time: under load the answer can take a while.
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (calls.empty() && std::chrono::steady_clock::now() < until) {
+        loop.RunFrame();
+        std::this_thread::sleep_for(1ms);
+    }
+    RunFor(loop, 20ms);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_EQ(request, nullptr);
 }
