@@ -10,6 +10,7 @@
 //   ComponentRegistry   BRINDLE_COMPONENT: the component types templates name and cloning copies
 //   TextAsset, Texture2D, Sprite, AudioClip, Material, Mesh (MeshGenerators, ObjReader, WavReader)
 //   ContentCodec        field values from JSON through the reflection tables (runtime/Reflection.h)
+//   ContentCheck        every file under the resources folder read strictly, for the content test and tools
 //
 // Thread: the main thread only, for everything here.
 //
@@ -81,6 +82,7 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentCodec.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/Instantiate.h"

@@ -552,6 +552,8 @@ std::shared_ptr<Object> FindAsset(const std::string& path, const Detail::LoadKin
     }
     try {
         return assets->Find(path, kind);
+    } catch (const UnknownTypeError& error) {
+        reader.FailUnknownType("the asset '" + path + "' cannot be loaded: " + error.what());
     } catch (const Runtime::FormatError& error) {
         reader.Fail("the asset '" + path + "' cannot be loaded: " + error.what());
     }

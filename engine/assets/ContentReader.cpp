@@ -29,10 +29,17 @@ std::string ContentReader::Location() const {
     return text;
 }
 
-void ContentReader::Fail(std::string_view problem) const {
+std::string ContentReader::Message(std::string_view problem) const {
     const std::string location = Location();
-    throw Runtime::FormatError(file_ + ": " + (location.empty() ? std::string() : location + ": ") +
-                               std::string(problem));
+    return file_ + ": " + (location.empty() ? std::string() : location + ": ") + std::string(problem);
+}
+
+void ContentReader::Fail(std::string_view problem) const {
+    throw Runtime::FormatError(Message(problem));
+}
+
+void ContentReader::FailUnknownType(std::string_view problem) const {
+    throw UnknownTypeError(Message(problem));
 }
 
 } // namespace Engine

@@ -11,6 +11,7 @@
 // Thread: the main thread only.
 
 #include "engine/assets/LoadKind.h"
+#include "runtime/Errors.h"
 
 #include <memory>
 #include <string>
@@ -55,6 +56,13 @@ protected:
     AssetReferences& operator=(const AssetReferences&) = default;
 };
 
+// Content names a component or data asset type that this program has not registered. A FormatError like any
+// other; the content checker tells it apart because a room below the game cannot know the game's types.
+class UnknownTypeError : public Runtime::FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 class ContentReader {
 public:
     // `location` is where the values being read sit in the file ("" for its top).
@@ -86,8 +94,12 @@ public:
 
     std::string Location() const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    // The same as an UnknownTypeError.
+    [[noreturn]] void FailUnknownType(std::string_view problem) const;
 
 private:
+    std::string Message(std::string_view problem) const;
+
     std::string file_;
     std::vector<std::string> location_;
     SceneReferences* scene_;

@@ -243,6 +243,24 @@ std::shared_ptr<Object> Resources::LoadAny(std::string_view path, const Detail::
     return found;
 }
 
+std::shared_ptr<Object> Resources::LoadFileOrThrow(std::string_view file) {
+    const std::size_t dot = file.rfind('.');
+    const std::string_view suffix = dot == std::string_view::npos ? std::string_view() : file.substr(dot + 1);
+    const auto* extension = std::find_if(std::begin(kExtensions), std::end(kExtensions),
+                                         [suffix](const ExtensionInfo& each) { return each.suffix == suffix; });
+    if (extension == std::end(kExtensions) || file.substr(0, dot).find('.') != std::string_view::npos) {
+        throw Runtime::ArgumentError("'" + std::string(file) + "' is not a content file (unknown extension).", "file");
+    }
+    const std::string path = Normalize(file.substr(0, dot));
+    const std::string key = path + "." + std::string(suffix);
+    if (path.empty() || !FileExists(key)) {
+        throw Runtime::FileNotFoundError("No resource file '" + std::string(file) + "'.");
+    }
+    auto& cache = TheState().cache;
+    const auto cached = cache.find(key);
+    return cached != cache.end() ? cached->second.main : ReadIntoCache(key, extension->bit, path).main;
+}
+
 bool Resources::Exists(std::string_view path) {
     const std::string normalized = Normalize(path);
     if (normalized.empty()) {

@@ -69,6 +69,11 @@ public:
             path, [](std::string_view requested) { return LoadAny(requested, Detail::LoadKindOf<T>(), false); });
     }
 
+    // The main asset of one file, named with its extension ("Textures/Wood.png"), through the cache; for tools
+    // that look at files rather than resource paths. Runtime::ArgumentError ("file") for an unknown extension,
+    // Runtime::FileNotFoundError for a missing file, Runtime::FormatError for malformed content.
+    static std::shared_ptr<Object> LoadFileOrThrow(std::string_view file);
+
     // Whether a file of a known extension (or an in-memory asset) is at the path; nothing is read.
     static bool Exists(std::string_view path);
 

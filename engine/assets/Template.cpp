@@ -182,8 +182,8 @@ private:
                 if (typeName == "Transform") {
                     reader_.Fail("every object has its Transform already; set it with \"transform\"");
                 }
-                reader_.Fail("there is no component type '" + typeName +
-                             "' (is it registered with BRINDLE_COMPONENT?)");
+                reader_.FailUnknownType("there is no component type '" + typeName +
+                                        "' (is it registered with BRINDLE_COMPONENT?)");
             }
             if (entry.contains("enabled")) {
                 const auto enabledScope = reader_.Enter("enabled");

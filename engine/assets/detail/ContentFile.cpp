@@ -49,7 +49,8 @@ std::shared_ptr<Object> ReadDataAsset(const json& document, const std::string& n
         if (DataAssetRegistry::Candidates(typeName).size() > 1) {
             reader.Fail("the data asset type name '" + typeName + "' is ambiguous; write the full name");
         }
-        reader.Fail("there is no data asset type '" + typeName + "' (is it registered with BRINDLE_DATA_ASSET?)");
+        reader.FailUnknownType("there is no data asset type '" + typeName +
+                               "' (is it registered with BRINDLE_DATA_ASSET?)");
     }
     std::shared_ptr<ScriptableObject> asset = type->Create();
     asset->SetName(name);

@@ -83,6 +83,21 @@ public:
     int Hidden() const { return hidden; }
     void SetHidden(int value) { hidden = value; }
 
+    // What the fields held when Awake ran, and a test's own step inside Awake.
+    int shotsAtAwake = -1;
+    int partnerShotsAtAwake = -1;
+    static inline std::function<void(Gun&)> onAwake;
+
+protected:
+    void Awake() override {
+        Recorder::Awake();
+        shotsAtAwake = shots;
+        partnerShotsAtAwake = partner ? partner->shots : -1;
+        if (onAwake) {
+            onAwake(*this);
+        }
+    }
+
 private:
     int hidden = 0;
     BRINDLE_FIELDS(Gun, BRINDLE_FIELD(mode), BRINDLE_FIELD(shots), BRINDLE_FIELD(level), BRINDLE_FIELD(power),
@@ -126,7 +141,8 @@ public:
 };
 BRINDLE_TYPE(Stray, "Tests", "Stray");
 
-// A data asset with a nested record, a curve, an asset reference and a list of paths.
+// A data asset with a nested record, a curve, an asset reference, a list of paths and a scene reference (which
+// content cannot set outside templates).
 class Arsenal final : public ScriptableObject {
 public:
     BRINDLE_OBJECT(Arsenal)
@@ -136,8 +152,9 @@ public:
     AnimationCurve falloff;
     std::shared_ptr<TextAsset> table;
     std::vector<std::string> prizes;
+    Ref<GameObject> owner;
     BRINDLE_FIELDS(Arsenal, BRINDLE_FIELD(title), BRINDLE_FIELD(modes), BRINDLE_FIELD(ammo), BRINDLE_FIELD(falloff),
-                   BRINDLE_FIELD(table), BRINDLE_FIELD(prizes))
+                   BRINDLE_FIELD(table), BRINDLE_FIELD(prizes), BRINDLE_FIELD(owner))
 };
 BRINDLE_TYPE(Arsenal, "Tests", "Arsenal");
 BRINDLE_DATA_ASSET(Arsenal);
@@ -155,6 +172,7 @@ protected:
     }
     void TearDown() override {
         Resources::Reset();
+        AssetTypes::Gun::onAwake = nullptr;
         EngineTest::TearDown();
     }
 

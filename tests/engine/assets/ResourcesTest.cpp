@@ -1,0 +1,208 @@
+#include "AssetsFixture.h"
+#include "TestMedia.h"
+
+namespace Engine::Testing {
+namespace {
+
+using AssetTypes::Arsenal;
+using AssetTypes::Gun;
+
+constexpr const char* kArsenal = R"({"dataAsset": "Tests.Arsenal", "fields": {"title": "A"}})";
+
+class ResourcesTest : public AssetsTest {};
+
+TEST_F(ResourcesTest, ALoadGivesTheSameObjectUntilItIsUnloaded) {
+    Write("Data/Arsenal.json", kArsenal);
+    const auto first = Resources::Load<Arsenal>("Data/Arsenal");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Resources::Load<Arsenal>("Data/Arsenal"), first);
+    EXPECT_EQ(Resources::Load<Object>("Data/Arsenal"), first);
+    EXPECT_EQ(Resources::Load<ScriptableObject>("/Data/Arsenal/"), first) << "surrounding slashes do not matter";
+
+    Resources::UnloadAsset(first.get());
+    const auto reloaded = Resources::Load<Arsenal>("Data/Arsenal");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, first) << "after an unload the file is read again";
+    EXPECT_EQ(first->title, "A") << "the holder of the unloaded asset keeps it";
+    EXPECT_EQ(Resources::Load<Arsenal>("Data/Arsenal"), reloaded);
+}
+
+TEST_F(ResourcesTest, UnloadUnusedAssetsDropsWhatOnlyTheCacheHolds) {
+    Write("Data/Kept.json", kArsenal);
+    Write("Data/Dropped.json", kArsenal);
+    Write("Textures/Wood.png", Media::Png(1, 1, 0, {{1}}));
+    Write("Materials/Wood.json", R"({"material": {"textures": {"_MainTex": {"asset": "Textures/Wood"}}}})");
+    const auto kept = Resources::Load<Arsenal>("Data/Kept");
+    const Object* dropped = Resources::Load<Arsenal>("Data/Dropped").get();
+    ASSERT_NE(Resources::Load<Material>("Materials/Wood"), nullptr);
+    const auto sprite = Resources::Load<Sprite>("Textures/Wood");
+
+    // The material and the dropped data asset go; the texture is still held through the sprite, which the test
+    // holds.
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 2);
+    EXPECT_EQ(Resources::Load<Arsenal>("Data/Kept"), kept);
+    EXPECT_NE(Resources::Load<Arsenal>("Data/Dropped").get(), dropped);
+    EXPECT_EQ(Resources::Load<Texture2D>("Textures/Wood"), sprite->texture());
+}
+
+TEST_F(ResourcesTest, MissingPathsAndOtherTypesGiveNoneWithoutAnError) {
+    Write("Data/Arsenal.json", kArsenal);
+    struct Case {
+        const char* title;
+        std::function<std::shared_ptr<Object>()> load;
+    };
+    const std::vector<Case> cases = {
+        {"a data asset asked for as a texture", [] { return Resources::Load<Texture2D>("Data/Arsenal"); }},
+        {"a data asset asked for as a template", [] { return Resources::Load<Template>("Data/Arsenal"); }},
+        {"a path nothing is at", [] { return Resources::Load<Object>("Data/Nothing"); }},
+        {"a path with its extension", [] { return Resources::Load<Object>("Data/Arsenal.json"); }},
+        {"a path out of the folder", [] { return Resources::Load<Object>("Data/../Data/Arsenal"); }},
+        {"a path with an empty part", [] { return Resources::Load<Object>("Data//Arsenal"); }},
+        {"a path in another case", [] { return Resources::Load<Object>("data/arsenal"); }},
+        {"an empty path", [] { return Resources::Load<Object>(""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(c.load(), nullptr);
+    }
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+    EXPECT_TRUE(Resources::Exists("Data/Arsenal"));
+    EXPECT_FALSE(Resources::Exists("Data/Arsenal.json"));
+    EXPECT_FALSE(Resources::Exists("Data/Nothing"));
+    EXPECT_FALSE(Resources::Exists("../Data/Arsenal"));
+}
+
+TEST_F(ResourcesTest, MalformedContentIsLoggedByLoadAndThrownByLoadOrThrow) {
+    Write("Data/Broken.json", R"({"dataAsset": "Tests.Arsenal", "fields": {"modes": ["Auto", "Sometimes"]}})");
+    EXPECT_EQ(Resources::Load<Arsenal>("Data/Broken"), nullptr);
+    const auto errors = LoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0],
+              "FormatError: Data/Broken.json: fields.modes[1]: 'Sometimes' is not a value of Tests.FireMode");
+    EXPECT_THROW(Resources::LoadOrThrow<Arsenal>("Data/Broken"), Runtime::FormatError);
+
+    Write("Data/Arsenal.json", kArsenal);
+    try {
+        Resources::LoadOrThrow<Texture2D>("Data/Arsenal");
+        ADD_FAILURE() << "no error";
+    } catch (const Runtime::InvalidCastError& error) {
+        EXPECT_STREQ(error.what(), "The resource 'Data/Arsenal' is not a Engine.Texture2D.");
+    }
+    try {
+        Resources::LoadOrThrow<Object>("Data/Nothing");
+        ADD_FAILURE() << "no error";
+    } catch (const Runtime::FileNotFoundError& error) {
+        EXPECT_STREQ(error.what(), "No resource at 'Data/Nothing'.");
+    }
+}
+
+TEST_F(ResourcesTest, ExtensionsAreTriedInOrderAndFilteredByType) {
+    Write("Icons/Star.json", R"({"note": "plain JSON is text"})");
+    Write("Icons/Star.png", Media::Png(1, 1, 0, {{200}}));
+    Write("Icons/Star.txt", "star");
+    const auto any = Resources::Load<Object>("Icons/Star");
+    ASSERT_NE(std::dynamic_pointer_cast<TextAsset>(any), nullptr) << ".json comes first";
+    EXPECT_EQ(std::dynamic_pointer_cast<TextAsset>(any)->text(), R"({"note": "plain JSON is text"})");
+    ASSERT_NE(Resources::Load<Texture2D>("Icons/Star"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Icons/Star"), any);
+
+    Write("Prefabs/Box.json", R"({"template": {"name": "Box"}})");
+    const auto text = Resources::Load<TextAsset>("Prefabs/Box");
+    ASSERT_NE(text, nullptr) << "every JSON file can be read as text";
+    EXPECT_EQ(text->text(), R"({"template": {"name": "Box"}})");
+    EXPECT_NE(Resources::Load<Template>("Prefabs/Box"), nullptr);
+}
+
+TEST_F(ResourcesTest, TextAssetsKeepBytesAndDropTheByteOrderMarkFromText) {
+    Write("Texts/Table.csv", "\xEF\xBB\xBF"
+                             "a,b\n1,2\n");
+    const auto table = Resources::Load<TextAsset>("Texts/Table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(), "a,b\n1,2\n");
+    EXPECT_EQ(table->bytes().size(), 11U);
+}
+
+TEST_F(ResourcesTest, TheInMemoryLayerServesFilesAndObjects) {
+    Write("Data/Arsenal.json", R"({"dataAsset": "Tests.Arsenal", "fields": {"title": "on disk"}})");
+    Resources::AddFile("Data/Arsenal.json", R"({"dataAsset": "Arsenal", "fields": {"title": "in memory"}})");
+    ASSERT_NE(Resources::Load<Arsenal>("Data/Arsenal"), nullptr);
+    EXPECT_EQ(Resources::Load<Arsenal>("Data/Arsenal")->title, "in memory");
+
+    auto material = std::make_shared<Material>("Unlit");
+    Resources::AddAsset("Custom/Paint", material);
+    EXPECT_EQ(Resources::Load<Material>("Custom/Paint"), material);
+    EXPECT_EQ(Resources::Load<Texture2D>("Custom/Paint"), nullptr);
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1) << "only the data asset read from the file";
+    Resources::UnloadAsset(material.get());
+    EXPECT_EQ(Resources::Load<Material>("Custom/Paint"), material);
+}
+
+TEST_F(ResourcesTest, LoadAllGivesTheFolderAndItsSubfoldersInPathOrder) {
+    Write("Texts/b.txt", "b");
+    Write("Texts/a.csv", "a");
+    Write("Texts/Deep/c.bytes", "c");
+    Write("Texts/ignored.xyz", "x");
+    Write("Other/d.txt", "d");
+    Resources::AddFile("Texts/m.txt", "m");
+    std::vector<std::string> texts;
+    for (const auto& asset : Resources::LoadAll<TextAsset>("Texts")) {
+        texts.emplace_back(asset->text());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"c", "a", "b", "m"}));
+    EXPECT_TRUE(Resources::LoadAll<Texture2D>("Texts").empty());
+    EXPECT_EQ(Resources::LoadAll<TextAsset>("").size(), 5U);
+}
+
+TEST_F(ResourcesTest, AnAsynchronousLoadCompletesInALaterFrame) {
+    Write("Texts/a.txt", "a");
+    const auto request = Resources::LoadAsync<TextAsset>("Texts/a");
+    EXPECT_FALSE(request->isDone());
+    EXPECT_EQ(request->asset(), nullptr);
+    Frame();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_FLOAT_EQ(request->progress(), 1.0F);
+    EXPECT_EQ(request->GetAsset<TextAsset>(), Resources::Load<TextAsset>("Texts/a"));
+
+    // Started during a frame's Update, the request waits for the next frame.
+    std::shared_ptr<ResourceRequest> started;
+    GameObject* host = Make("Host");
+    AddRecorder(host, "Host")->actions["Update"] = [&started](Recorder& self) {
+        if (!started) {
+            started = Resources::LoadAsync<Object>("Texts/Missing");
+        }
+        (void)self;
+    };
+    Frame();
+    ASSERT_NE(started, nullptr);
+    EXPECT_FALSE(started->isDone());
+    Frame();
+    EXPECT_TRUE(started->isDone());
+    EXPECT_EQ(started->asset(), nullptr);
+
+    loop.reset();
+    EXPECT_THROW(Resources::LoadAsync<Object>("Texts/a"), Runtime::InvalidOperationError);
+}
+
+TEST_F(ResourcesTest, ContentThatRefersBackToItselfIsAnErrorNotARecursion) {
+    Write("Prefabs/A.json",
+          R"({"template": {"components": [{"type": "Gun", "fields": {"shell": {"asset": "Prefabs/B"}}}]}})");
+    Write("Prefabs/B.json",
+          R"({"template": {"components": [{"type": "Gun", "fields": {"shell": {"asset": "Prefabs/A"}}}]}})");
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/A"), nullptr);
+    const auto errors = LoggedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("refers back to itself (Prefabs/A.json -> Prefabs/B.json -> Prefabs/A.json)"),
+              std::string::npos)
+        << errors[0];
+
+    Write("Prefabs/C.json",
+          R"({"template": {"components": [{"type": "Gun", "fields": {"shell": {"asset": "Prefabs/D"}}}]}})");
+    Write("Prefabs/D.json", R"({"template": {"name": "Shell"}})");
+    const auto c = Resources::Load<Template>("Prefabs/C");
+    ASSERT_NE(c, nullptr);
+    GameObject* clone = Instantiate(c);
+    EXPECT_EQ(clone->GetComponent<Gun>()->shell, Resources::Load<Template>("Prefabs/D"));
+}
+
+} // namespace
+} // namespace Engine::Testing
