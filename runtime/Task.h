@@ -125,7 +125,14 @@ public:
     void await_suspend(std::coroutine_handle<Promise> finished) const noexcept {
         auto outcome = finished.promise().TakeOutcome();
         finished.destroy();
-        outcome.Complete();
+        try {
+            outcome.Complete();
+        } catch (...) {
+            // A continuation failed (its context refused the resumption). The task has ended all the same, and
+            // the failed continuation was dropped, destroying the coroutine that waited through it, as a
+            // context that drops queued work does. Nobody called this coroutine, so there is nobody to tell:
+            // letting the error out of here would end the process.
+        }
     }
     void await_resume() const noexcept {}
 };

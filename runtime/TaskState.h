@@ -12,6 +12,11 @@
 // waiting on it (their destructors run, nothing after their await does). That frees what would otherwise wait
 // forever, where the original runtime's collector reclaimed it.
 //
+// A continuation that throws (a dispatch context refusing a Post) is dropped, which destroys what it owns (a
+// waiting coroutine), and the others still run; the first such error then leaves the call that ended the
+// state (a completion source's Set..., a timer), except when a coroutine's own end ended it: that error has
+// no caller to go to and is dropped.
+//
 // Thread safety: every operation may be called from any thread.
 
 #include "runtime/Errors.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -255,6 +256,50 @@ TEST(TaskTest, AContinuationDroppedByItsContextDestroysTheWaitingCoroutine) {
         source.SetResult();
         EXPECT_FALSE(destroyed);
     }
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(resumed);
+}
+
+// A context that has stopped taking work: every Post fails.
+class RefusingContext final : public DispatchContext {
+public:
+    void Post(std::function<void()> /*action*/) override { throw InvalidOperationError("closed"); }
+    void PostAfter(std::chrono::milliseconds /*delay*/, std::function<void()> /*action*/) override {
+        throw InvalidOperationError("closed");
+    }
+};
+
+Task<void> Passes(Task<void> source) {
+    co_await source;
+}
+
+TEST(TaskTest, AContextRefusingTheResumptionDestroysTheAwaiterAndNothingElseFails) {
+    RefusingContext refusing;
+    bool destroyed = false;
+    bool resumed = false;
+    std::optional<Task<void>> outer;
+    {
+        TaskCompletionSource<void> direct;
+        const DispatchContext::Scope scope(&refusing);
+        outer = AwaitsWithProbe(direct.Task(), &destroyed, &resumed);
+        // Ended by hand, the refusal reaches the one who ended the task, and the task has ended all the same.
+        EXPECT_THROW(direct.SetResult(), InvalidOperationError);
+        EXPECT_TRUE(direct.Task().IsCompletedSuccessfully());
+    }
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(outer->IsCompleted());
+
+    // Ended by a coroutine's own end, the refusal has nobody to go to; it must not end the process.
+    TaskCompletionSource<void> source;
+    const Task<void> inner = Passes(source.Task());
+    destroyed = false;
+    {
+        const DispatchContext::Scope scope(&refusing);
+        outer = AwaitsWithProbe(inner, &destroyed, &resumed);
+    }
+    EXPECT_NO_THROW(source.SetResult());
+    EXPECT_TRUE(inner.IsCompletedSuccessfully());
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(resumed);
 }
