@@ -16,9 +16,10 @@ constexpr const char* BadSpecifier = "Format specifier was invalid.";
 constexpr const char* BadInput = "Input string was not in a correct format.";
 constexpr int MaxPrecision = 999;
 
-// The two round-trip precisions: the general format stays plain up to this many integer digits.
-constexpr int DoubleRoundTripDigits = 17;
-constexpr int FloatRoundTripDigits = 9;
+// The shortest form stays plain while the decimal exponent is below this (or below the number of digits, when
+// there are more): 1E+15 and 1E+07, but 123456789012345 and 1234567.
+constexpr int DoublePlainDigits = 15;
+constexpr int FloatPlainDigits = 7;
 // Custom patterns work from this many significant digits.
 constexpr int DoubleCustomDigits = 15;
 constexpr int FloatCustomDigits = 7;
@@ -230,7 +231,7 @@ std::string FormatGeneral(const Decimal& number, int maxDigits, char exponentCha
 }
 
 template <typename Float>
-std::string FormatFloating(Float value, std::string_view format, int roundTripDigits, int customDigits) {
+std::string FormatFloating(Float value, std::string_view format, int plainDigits, int customDigits) {
     // The original answered for NaN and the infinities before it looked at the format at all.
     if (std::isnan(value)) {
         return "NaN";
@@ -260,7 +261,7 @@ std::string FormatFloating(Float value, std::string_view format, int roundTripDi
     }
     if (letter == 'R' || letter == 'r' || spec.precision <= 0) {
         const Decimal number = ShortestDigits(value);
-        return FormatGeneral(number, std::max(static_cast<int>(number.digits.size()), roundTripDigits), exponentChar);
+        return FormatGeneral(number, std::max(static_cast<int>(number.digits.size()), plainDigits), exponentChar);
     }
     return FormatGeneral(SignificantDigits(static_cast<double>(value), spec.precision), spec.precision, exponentChar);
 }
@@ -542,11 +543,11 @@ void ThrowOverflow(std::string_view typeName) {
 } // namespace NumberTextDetail
 
 std::string ToString(double value, std::string_view format) {
-    return FormatFloating(value, format, DoubleRoundTripDigits, DoubleCustomDigits);
+    return FormatFloating(value, format, DoublePlainDigits, DoubleCustomDigits);
 }
 
 std::string ToString(float value, std::string_view format) {
-    return FormatFloating(value, format, FloatRoundTripDigits, FloatCustomDigits);
+    return FormatFloating(value, format, FloatPlainDigits, FloatCustomDigits);
 }
 
 bool TryParseDouble(std::string_view text, double& result, NumberStyles styles) {

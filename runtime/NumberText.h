@@ -5,10 +5,11 @@
 // Formats (a letter and an optional precision, or a digit pattern; anything else throws FormatError("Format
 // specifier was invalid.")):
 //   double and float
-//     "" / "G" / "R" : the shortest digits that read back to the same value. Plain notation unless the decimal
-//                      exponent is below -5 or at least max(17, digits) for double, max(9, digits) for float;
-//                      otherwise d.dddE+XX (sign always, at least two exponent digits): 1E+17, 1E-05, 0.0001,
-//                      10000000000000000, 1.7976931348623157E+308, 1E-45.
+//     "" / "G" / "R" : the shortest digits that read back to the same value, in plain notation unless the decimal
+//                      exponent is -5 or below, or at least 15 for double and 7 for float (at least the number of
+//                      digits when there are more, so 1234567890123456 stays plain); otherwise d.dddE+XX (sign
+//                      always, at least two exponent digits): 1E+15, 1E+07 for a float, 1E-05, 0.0001,
+//                      123456789012345, 1.7976931348623157E+308, 1E-45.
 //     "Gn"           : n significant digits, correctly rounded from the exact binary value (ties to even),
 //                      trailing zeros dropped; scientific when the exponent is below -5 or at least n:
 //                      G17 of 0.1 is 0.10000000000000001, of 1e20 is 1E+20. "g" writes a lower-case 'e'.

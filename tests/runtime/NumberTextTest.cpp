@@ -37,10 +37,12 @@ TEST(NumberTextTest, DoubleShortestRoundTripForm) {
         {0.0001, "R", "0.0001"},
         {0.00001, "R", "1E-05"},
         {123456789012345.0, "R", "123456789012345"},
-        // Plain up to 17 integer digits, the round-trip precision of a double.
-        {1e15, "R", "1000000000000000"},
-        {1e16, "R", "10000000000000000"},
+        // Plain while the exponent is below 15, or below the number of digits when there are more.
+        {1e14, "R", "100000000000000"},
+        {1e15, "R", "1E+15"},
+        {1e16, "R", "1E+16"},
         {1e17, "R", "1E+17"},
+        {1234567890123456.0, "R", "1234567890123456"},
         {12345678901234568.0, "R", "12345678901234568"},
         {123456789012345680.0, "R", "1.2345678901234568E+17"},
         {0.30000000000000004, "R", "0.30000000000000004"},
@@ -71,8 +73,10 @@ TEST(NumberTextTest, FloatShortestRoundTripForm) {
         {1234567.0f, "1234567"},
         {12345678.0f, "12345678"},
         {16777216.0f, "16777216"},
-        // Plain up to 9 integer digits, the round-trip precision of a float.
-        {1e8f, "100000000"},
+        // Plain while the exponent is below 7, or below the number of digits when there are more.
+        {1e6f, "1000000"},
+        {1e7f, "1E+07"},
+        {1e8f, "1E+08"},
         {1e9f, "1E+09"},
         {1.0f / 3.0f, "0.33333334"},
         {FLT_MAX, "3.4028235E+38"},
