@@ -80,6 +80,7 @@ private:
     bool awake_ = false;
     bool enabledState_ = false;
     bool started_ = false;
+    bool destroyCalled_ = false;
     int enabledSlot_ = -1;
     int startSlot_ = -1;
     // Set once a routine was started here, so that deactivation looks for routines to stop only then.

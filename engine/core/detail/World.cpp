@@ -388,9 +388,7 @@ void World::DestroyComponentNow(Component& component) {
     component.destroying_ = true;
     if (Behaviour* behaviour = AsBehaviour(&component)) {
         Reconcile(*behaviour);
-        if (behaviour->awake_) {
-            Guard::Call(behaviour, [behaviour] { behaviour->OnDestroy(); });
-        }
+        SendOnDestroy(*behaviour);
     }
     auto& components = component.gameObject()->components_;
     auto entry = std::find_if(components.begin(), components.end(),
@@ -404,6 +402,15 @@ void World::DestroyComponentNow(Component& component) {
     owned->anchor_->alive = false;
     graveyard_.push_back(std::move(owned));
     deferral.RethrowFirst();
+}
+
+void World::SendOnDestroy(Behaviour& behaviour) {
+    // A component whose own destruction destroys its object (from its OnDisable or OnDestroy) is reached by
+    // both destructions; it hears OnDestroy from whichever comes first, and only then.
+    if (behaviour.awake_ && !behaviour.destroyCalled_) {
+        behaviour.destroyCalled_ = true;
+        Guard::Call(&behaviour, [&behaviour] { behaviour.OnDestroy(); });
+    }
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
@@ -432,8 +439,8 @@ void World::DestroyGameObjectNow(GameObject& object) {
         }
         for (Component* component : components) {
             Behaviour* behaviour = AsBehaviour(component);
-            if (behaviour != nullptr && behaviour->anchor_->alive && behaviour->awake_) {
-                Guard::Call(behaviour, [behaviour] { behaviour->OnDestroy(); });
+            if (behaviour != nullptr && behaviour->anchor_->alive) {
+                SendOnDestroy(*behaviour);
             }
         }
     }

@@ -114,6 +114,8 @@ private:
     void ReconcileTree(GameObject& root);
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    // OnDestroy, once, for a behaviour that woke.
+    void SendOnDestroy(Behaviour& behaviour);
     void DestroyAllRoots(Scene& scene);
     void MoveToScene(GameObject& root, Scene& scene);
     void Bury(GameObject& object);

@@ -144,6 +144,54 @@ TEST_F(DestroyTest, DestroyingAnAncestorFromInsideADestructionCallsEachBehaviour
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
 }
 
+TEST_F(DestroyTest, AComponentWhoseDestructionDestroysItsObjectHearsEachCallOnce) {
+    struct Case {
+        const char* title;
+        const char* event; // the call of A, the destroyed component, that destroys the object
+        bool immediate;    // DestroyImmediate of A, else Destroy and a frame
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"from OnDestroy",
+         "OnDestroy",
+         true,
+         {"A.OnDisable", "A.OnDestroy", "B.OnDisable", "C.OnDisable", "C.OnDestroy", "B.OnDestroy"}},
+        {"from OnDisable",
+         "OnDisable",
+         true,
+         {"A.OnDisable", "B.OnDisable", "C.OnDisable", "C.OnDestroy", "A.OnDestroy", "B.OnDestroy"}},
+        {"from OnDestroy, deferred",
+         "OnDestroy",
+         false,
+         {"A.OnDisable", "A.OnDestroy", "B.OnDisable", "C.OnDisable", "C.OnDestroy", "B.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        GameObject* object = Make("O");
+        Recorder* a = AddRecorder(object, "A");
+        AddRecorder(object, "B");
+        AddRecorder(Make("Child", object), "C");
+        a->actions[c.event] = [](Recorder& self) { Object::DestroyImmediate(self.gameObject()); };
+        const Ref<GameObject> handle = object;
+        Frame();
+        journal.Take();
+        if (c.immediate) {
+            Object::DestroyImmediate(a);
+        } else {
+            Object::Destroy(a);
+            Frame();
+        }
+        Lines lines;
+        for (const auto& line : journal.Take()) {
+            if (line.find("Update") == std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        EXPECT_EQ(lines, c.expected);
+        EXPECT_FALSE(handle);
+    }
+}
+
 TEST_F(DestroyTest, DestroyImmediateOfTheCallersOwnObjectKeepsItsMemoryUntilTheCallReturns) {
     GameObject* a = Make("A");
     auto* self = a->AddComponent<Recorder>();
