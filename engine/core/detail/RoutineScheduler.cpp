@@ -6,10 +6,12 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/World.h"
 #include "runtime/Errors.h"
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace Engine::Detail {
 
@@ -24,6 +26,21 @@ bool HasEnded(const std::weak_ptr<RoutineEntry>& other) {
     const auto entry = other.lock();
     return !entry || entry->ended;
 }
+
+// Holds off the release of destroyed objects' memory while game code runs from a call made outside the
+// frame: a first step, or the destructors of a stopped routine's locals, may destroy the routine's own owner
+// and still use it until they return. Inside a frame the loop holds the world already.
+class OutsideFramePin {
+public:
+    OutsideFramePin() {
+        if (World* world = World::TryGet()) {
+            pin_.emplace(*world);
+        }
+    }
+
+private:
+    std::optional<World::Pin> pin_;
+};
 
 } // namespace
 
@@ -66,6 +83,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
                         &owner);
         return {};
     }
+    const OutsideFramePin pin;
     auto entry = std::make_shared<RoutineEntry>();
     entry->owner = Ref<Behaviour>(&owner);
     entry->ownerKey = &owner;
@@ -78,6 +96,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 void RoutineScheduler::Stop(const Behaviour& owner, const Coroutine& routine) {
+    const OutsideFramePin pin;
     const auto entry = routine.entry_.lock();
     if (entry && entry->ownerKey == &owner) {
         RequestStop(entry);
@@ -85,6 +104,7 @@ void RoutineScheduler::Stop(const Behaviour& owner, const Coroutine& routine) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
+    const OutsideFramePin pin;
     // By index: a stopped routine's destructors may start new routines, which are appended.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto entry = entries_[i];

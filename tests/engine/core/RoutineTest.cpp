@@ -336,6 +336,56 @@ TEST_F(RoutineTest, StopsWhenItsObjectIsDeactivatedOrDestroyedButNotWhenOnlyDisa
     }
 }
 
+Routine DestroysItsOwnObject(Recorder& owner, Journal& journal) {
+    const FrameProbe probe(journal, "destroyer");
+    Object::DestroyImmediate(owner.gameObject());
+    // The owner's memory must outlive the step (the sanitizer build fails here otherwise).
+    journal.lines.push_back(owner.label + " read after its destruction");
+    co_yield nullptr;
+    journal.lines.emplace_back("never");
+}
+
+// Locals of a routine whose destructors destroy the owner's object, then read the owner.
+struct ReadsOwnerWhenReleased {
+    Recorder& owner;
+    Journal& journal;
+    ~ReadsOwnerWhenReleased() { journal.lines.push_back(owner.label + " read after its destruction"); }
+};
+struct DestroysOwnerWhenReleased {
+    Recorder& owner;
+    ~DestroysOwnerWhenReleased() { Object::DestroyImmediate(owner.gameObject()); }
+};
+
+Routine DestroysItsOwnerWhenStopped(Recorder& owner, Journal& journal) {
+    const ReadsOwnerWhenReleased reads{owner, journal};
+    const DestroysOwnerWhenReleased destroys{owner};
+    for (;;) {
+        co_yield nullptr;
+    }
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerFromAStepOrAStopOutsideAFrameKeepsItsMemoryUntilTheCallReturns) {
+    // Outside a frame nothing else holds the destroyed owner's memory; the sanitizer build fails otherwise.
+    Recorder* owner = AddRecorder(Make("Owner"), "O");
+    journal.Take();
+    const Coroutine routine = owner->StartCoroutine(DestroysItsOwnObject(*owner, journal));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"O.OnDisable", "O.OnDestroy", "O read after its destruction", "destroyer released"}));
+    EXPECT_FALSE(routine.running());
+
+    for (const bool all : {false, true}) {
+        Recorder* stopped = AddRecorder(Make("Stopped"), "S");
+        const Coroutine waiting = stopped->StartCoroutine(DestroysItsOwnerWhenStopped(*stopped, journal));
+        journal.Take();
+        if (all) {
+            stopped->StopAllCoroutines();
+        } else {
+            stopped->StopCoroutine(waiting);
+        }
+        EXPECT_EQ(journal.Take(), (Lines{"S.OnDisable", "S.OnDestroy", "S read after its destruction"}));
+    }
+}
+
 Routine StopsItself(Journal& journal, Recorder& owner, std::shared_ptr<Coroutine> self, bool all) {
     const FrameProbe probe(journal, "self");
     journal.lines.push_back(At("before stop"));
