@@ -12,6 +12,10 @@ namespace {
 // the fifth 0.02 step at six 1/60 s frames) from slipping to the next frame by a rounding error.
 constexpr double kFixedStepSlack = 1e-7;
 
+// The smallest fixed step. A smaller one could make a frame's catch-up practically endless (or truly endless
+// once adding the step to the fixed time no longer changes it), so it is raised to this.
+constexpr float kMinimumFixedDeltaTime = 0.0001F;
+
 struct TimeState {
     Clock* clock = nullptr;
     double startup = 0.0;
@@ -69,7 +73,7 @@ void Time::SetFixedDeltaTime(float value) {
     if (!(value > 0.0F)) {
         throw Runtime::ArgumentOutOfRangeError("value", "The fixed time step must be greater than zero.");
     }
-    state.fixedDeltaTime = value;
+    state.fixedDeltaTime = std::max(value, kMinimumFixedDeltaTime);
 }
 
 float Time::timeScale() noexcept {
@@ -133,7 +137,8 @@ void Time::BeginFrame() {
     state.lastFrame = now;
     const double cap = state.maximumDeltaTime;
     const double unscaled = std::min(real, cap);
-    const double scaled = std::min(unscaled * state.timeScale, cap);
+    // A frame of no real time adds no game time, whatever the scale (0 x infinity would be NaN).
+    const double scaled = unscaled > 0.0 ? std::min(unscaled * state.timeScale, cap) : 0.0;
     state.unscaledDeltaTime = static_cast<float>(unscaled);
     state.deltaTime = static_cast<float>(scaled);
     state.unscaledTime += unscaled;

@@ -6,8 +6,8 @@
 // unscaled delta; times timeScale, and capped again, it is the scaled deltaTime. time and unscaledTime are
 // their sums since the Loop began. Fixed steps follow scaled time: fixedTime advances by fixedDeltaTime
 // while it stays at or behind time, so a frame has 0..n steps and the catch-up after a capped frame is at
-// most maximumDeltaTime / fixedDeltaTime + 1 steps; with timeScale 0 there are none. Inside a fixed step
-// deltaTime() is fixedDeltaTime and time() is fixedTime.
+// most maximumDeltaTime / fixedDeltaTime + 1 steps (fixedDeltaTime is at least 0.0001, which bounds that);
+// with timeScale 0 there are none. Inside a fixed step deltaTime() is fixedDeltaTime and time() is fixedTime.
 //
 // Defaults: timeScale 1, fixedDeltaTime 0.02, maximumDeltaTime 1/3, targetFrameRate -1 (as fast as
 // possible). frameCount is 1 in the first frame. A Loop's construction resets everything to these.
@@ -32,7 +32,7 @@ public:
     static double unscaledTimeAsDouble() noexcept;
     static float fixedTime() noexcept;
     static float fixedDeltaTime() noexcept;
-    // Greater than 0, else Runtime::ArgumentOutOfRangeError ("value").
+    // Greater than 0, else Runtime::ArgumentOutOfRangeError ("value"); a value below 0.0001 is raised to it.
     static void SetFixedDeltaTime(float value);
     static float timeScale() noexcept;
     // 0 or more, else Runtime::ArgumentOutOfRangeError ("value"). Takes effect from the next frame.

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "runtime/Errors.h"
 
+#include <limits>
+
 namespace Engine::Testing {
 namespace {
 
@@ -143,6 +145,36 @@ TEST_F(LoopTest, TimeValuesScaleAndCap) {
     EXPECT_EQ(Time::timeScale(), 1.0F) << "a new loop starts from the defaults";
     EXPECT_EQ(Time::fixedDeltaTime(), 0.02F);
     EXPECT_EQ(Time::frameCount(), 0);
+}
+
+TEST_F(LoopTest, ExtremeTimeSettingsKeepTimeFiniteAndEveryFrameBounded) {
+    int steps = 0;
+    loop->AddHook(FramePhase::FixedPhysics, "count", [&steps] { ++steps; });
+
+    // An unbounded time scale: a frame that took no real time adds no game time (rather than 0 x infinity),
+    // and a real frame is capped as usual.
+    Time::SetTimeScale(std::numeric_limits<float>::infinity());
+    Frame(0.0);
+    EXPECT_EQ(Time::deltaTime(), 0.0F);
+    EXPECT_EQ(Time::time(), 0.0F);
+    Frame(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0F / 3.0F);
+    EXPECT_FLOAT_EQ(Time::time(), 1.0F / 3.0F);
+
+    // A fixed step so small that adding it to the fixed time would change nothing is raised to 0.0001 s, so
+    // the catch-up of a frame stays finite: at most a third of a second of steps.
+    loop.reset();
+    loop = std::make_unique<Loop>(clock);
+    loop->AddHook(FramePhase::FixedPhysics, "count", [&steps] { ++steps; });
+    Time::SetFixedDeltaTime(1e-30F);
+    EXPECT_EQ(Time::fixedDeltaTime(), 0.0001F);
+    steps = 0;
+    Frame(1.0);
+    EXPECT_GT(steps, 3000);
+    EXPECT_LE(steps, 3335);
+    steps = 0;
+    Frame(1.0 / 60.0);
+    EXPECT_NEAR(steps, 167, 1);
 }
 
 TEST_F(LoopTest, RunPacesFramesToTheTargetRateOnItsClock) {
