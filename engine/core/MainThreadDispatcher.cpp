@@ -89,6 +89,9 @@ void MainThreadDispatcher::Drain(double unscaledTime) {
     now_ = std::max(now_, unscaledTime);
 
     const Scope scope(this);
+    // The drained work has left the queues, so even in the guard's rethrow mode all of it runs and the first
+    // error comes out at the end.
+    Guard::Deferral deferral;
     for (auto& action : posted) {
         Guard::Call(kGuardContext, action);
         // Release what the action holds now, not at the end of the drain.
@@ -99,6 +102,7 @@ void MainThreadDispatcher::Drain(double unscaledTime) {
         auto node = timers_.extract(timers_.begin());
         Guard::Call(kGuardContext, node.mapped());
     }
+    deferral.RethrowFirst();
 }
 
 std::size_t MainThreadDispatcher::PendingCount() const {

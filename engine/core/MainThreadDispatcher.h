@@ -11,7 +11,7 @@
 // timers whose due time has come, earliest first and ties in posting order. Work posted while draining
 // (also timers of zero delay) waits for the next frame's drain, so a task that re-posts itself cannot keep a
 // frame from ending. Every action runs inside the engine's Guard: one that throws is logged and the others
-// still run.
+// still run (in the guard's rethrow mode the first error comes out once the drain is done).
 //
 // Thread: Post and PostAfter from any thread (one small lock guards the queues); IsMainThread from any
 // thread; Drain and the destructor on the main thread. The dispatcher must outlive every thread that posts.

@@ -134,6 +134,21 @@ TEST_F(MainThreadDispatcherTest, AFailingActionIsLoggedAndTheRestStillRun) {
               (std::vector<std::string>{"InvalidOperationError: late reply", "ArgumentError: bad timer"}));
 }
 
+TEST_F(MainThreadDispatcherTest, InRethrowModeTheDrainStillRunsEverythingDueAndTheFirstErrorComesOutAtItsEnd) {
+    // A drained action has left the queue: stopping at the first error would lose the rest of the batch.
+    std::vector<int> ran;
+    dispatcher().Post([&] { ran.push_back(1); });
+    dispatcher().Post([] { throw Runtime::InvalidOperationError("late reply"); });
+    dispatcher().Post([&] { ran.push_back(2); });
+    dispatcher().PostAfter(0ms, [] { throw Runtime::ArgumentError("bad timer"); });
+    dispatcher().PostAfter(0ms, [&] { ran.push_back(3); });
+    EXPECT_THROW(Frame(), Runtime::InvalidOperationError);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(dispatcher().PendingCount(), 0U);
+    Frame();
+    EXPECT_EQ(ran.size(), 3U) << "nothing runs twice";
+}
+
 TEST_F(MainThreadDispatcherTest, RejectsEmptyActions) {
     EXPECT_THROW(dispatcher().Post({}), Runtime::ArgumentNullError);
     EXPECT_THROW(dispatcher().PostAfter(1ms, {}), Runtime::ArgumentNullError);
