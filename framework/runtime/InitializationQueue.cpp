@@ -45,17 +45,21 @@ struct InitializationQueue::State {
     std::uint64_t run = 0;
 };
 
-// One Register call: the service, the run it belongs to, and whether it has reported.
+// One Register call: the service, the run it belongs to, and whether it has reported. The service holds the
+// callbacks that hold this record, so the record refers to the service weakly: the queue's state owns it.
 struct InitializationQueue::Registration {
     std::weak_ptr<State> state;
     std::uint64_t run = 0;
-    WorkItem item;
+    std::weak_ptr<IRegisterable> service;
+    bool fromTemplate = false;
+    Engine::Ref<IRegisterable> component;
     // The service's type name, for messages (a template's component may be gone by then).
     std::string name;
     std::atomic<bool> reported{false};
 
-    // The service, or nullptr when it was a template's component whose object has been destroyed since.
-    IRegisterable* Service() const { return item.fromTemplate ? item.component.Get() : item.service.get(); }
+    // The service, or none when it was a template's component whose object has been destroyed since. A
+    // service made from a type lives as long as the queue's state, which the caller holds.
+    IRegisterable* Service() const { return fromTemplate ? component.Get() : service.lock().get(); }
 };
 
 InitializationQueue& InitializationQueue::Instance() {
@@ -173,8 +177,10 @@ void InitializationQueue::RegisterNext(const std::shared_ptr<State>& state) {
     auto registration = std::make_shared<Registration>();
     registration->state = state;
     registration->run = state->run;
+    registration->service = item.service;
+    registration->fromTemplate = item.fromTemplate;
+    registration->component = item.component;
     registration->name = item.service->GetType().FullName();
-    registration->item = item;
     const CompleteCallback complete([registration] { Report(registration, std::nullopt); });
     const ErrorCallback error(
         [registration](IRegisterable& /*service*/, InitializationStatus status) { Report(registration, status); });

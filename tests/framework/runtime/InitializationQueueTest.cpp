@@ -185,6 +185,15 @@ TEST_F(InitializationQueueTest, ASecondApplyMakesFreshServicesAndIgnoresTheEarli
     EXPECT_EQ(TheStage().Take(), (Lines{"b.Register", "onComplete"}));
 }
 
+TEST_F(InitializationQueueTest, AServiceKeepingItsCallbacksIsReleasedWithItsQueue) {
+    {
+        InitializationQueue queue(container);
+        queue.AddService<KeepsItsCallbacks>().Apply();
+        EXPECT_FALSE(KeepsItsCallbacks::last.expired());
+    }
+    EXPECT_TRUE(KeepsItsCallbacks::last.expired());
+}
+
 TEST_F(InitializationQueueTest, AConfigurationQueuesItsKnownTypesAndRefusesAnUnknownOneBeforeAddingAny) {
     Engine::Resources::AddFile("Samples/ServiceC.json",
                                R"({"template": {"name": "ServiceC",

@@ -111,6 +111,27 @@ private:
     Script script_;
 };
 
+// A service that keeps its callbacks, to answer later, as the composite services do.
+class KeepsItsCallbacks final : public IRegisterable, public std::enable_shared_from_this<KeepsItsCallbacks> {
+public:
+    BRINDLE_OBJECT(KeepsItsCallbacks)
+
+    static inline std::weak_ptr<KeepsItsCallbacks> last;
+
+    int Order() const override { return 0; }
+    int ServiceId() const override { return 0; }
+    void Register(std::shared_ptr<Foundation::Ioc::IServiceContainer> /*container*/,
+                  CompleteCallback onCompleteCallback, ErrorCallback onErrorCallback) override {
+        last = weak_from_this();
+        complete_ = std::move(onCompleteCallback);
+        error_ = std::move(onErrorCallback);
+    }
+
+private:
+    CompleteCallback complete_;
+    ErrorCallback error_;
+};
+
 // A type the queue can make that is no queued service.
 class NotRegisterable final : public virtual Runtime::Object {
 public:
