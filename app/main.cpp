@@ -13,6 +13,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/files/Paths.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "runtime/Errors.h"
 
@@ -52,6 +53,7 @@ int Run(const App::CommandLine& line) {
 
     Engine::Loop loop;
     Engine::PlayerPrefs::RegisterHooks(loop);
+    Engine::Input::RegisterHooks(loop);
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::LoadHooks::Shared().RunOnce();
 
@@ -64,7 +66,8 @@ int Run(const App::CommandLine& line) {
         return true;
     };
     if (line.fast) {
-        while (keepRunning()) {
+        // Application::Quit asks the loop to stop after the current frame, as the paced Run does.
+        while (!loop.quitRequested() && keepRunning()) {
             loop.RunFrame();
         }
     } else {

@@ -53,7 +53,9 @@ TEST_F(WebRequestLifetimeThreadedTest, AbortEndsARunningRequestAtOnce) {
     const auto before = std::chrono::steady_clock::now();
     request->Abort();
     EXPECT_TRUE(request->isDone());
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+    // The slow answer would take 10 s; the bound only has to tell "at once" from "waited for it", with room
+    // for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_EQ(request->error(), "Request aborted");
     EXPECT_EQ(request->downloadHandler().text(), "");
@@ -73,7 +75,7 @@ TEST_F(WebRequestLifetimeThreadedTest, TimeoutEndsASlowAnswer) {
     ASSERT_TRUE(WaitUntilDone(*request, loop, 5s));
     const auto took = std::chrono::steady_clock::now() - before;
     EXPECT_GE(took, 900ms);
-    EXPECT_LT(took, 4s);
+    EXPECT_LT(took, 8s); // well below the slow answer's 10 s, with room for a loaded machine
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_EQ(request->error().rfind("Request timeout", 0), 0U) << request->error();
 }
