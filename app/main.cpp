@@ -2,9 +2,11 @@
 //
 // Start-up: the engine loop is made (with its empty scene), the load hooks run once, and the frames begin.
 // Frames are paced to the target frame rate (60 a second unless the game sets another) on the monotonic
-// clock, or run back to back with --fast. The run ends after --frames frames or on SIGINT / SIGTERM, and
-// always through the normal quit path: OnApplicationQuit to every behaviour (and the quit hooks, which commit
-// the stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls.
+// clock, or run back to back with --fast. The run ends after --frames frames, on SIGINT / SIGTERM or when the
+// game asks to quit (Application::Quit), and always through the normal quit path (Loop::SendQuitSequence):
+// OnApplicationPause(true) and then OnApplicationQuit to every behaviour (with their hooks, which commit the
+// stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls. A
+// second signal during that ends the process at once, as a signal normally would.
 //
 // Exit codes: 0 after a normal quit, 2 for a bad command line, 1 when the engine itself failed.
 
@@ -40,6 +42,9 @@ extern "C" void RequestQuit(int /*signal*/) {
 void InstallQuitSignals() {
     struct sigaction action {};
     action.sa_handler = &RequestQuit;
+    // One signal asks for the normal quit; the handler then reverts to the default, so a second one still
+    // ends a run whose quit path hangs.
+    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
@@ -73,7 +78,7 @@ int Run(const App::CommandLine& line) {
     } else {
         loop.Run(keepRunning);
     }
-    loop.SendApplicationQuit();
+    loop.SendQuitSequence();
     // The loop's end disables and destroys every remaining object.
     return 0;
 }

@@ -17,8 +17,8 @@
 //   default opener starts xdg-open with the address as its only argument (no shell) when a display and
 //   xdg-open exist, and does not wait for it; tests replace the opener (SetUrlOpener).
 // - Quit(): asks the running loop to stop after the current frame; Loop::Run then ends through the normal
-//   quit path (SendApplicationQuit, then the loop's end destroys every object). Code that drives frames itself
-//   reads Loop::quitRequested(). Without a running loop it does nothing.
+//   quit path (Loop::SendQuitSequence: the pause, then the quit calls; then the loop's end destroys every
+//   object). Code that drives frames itself reads Loop::quitRequested(). Without a running loop it does nothing.
 //
 // Thread: the main thread, except internetReachability.
 

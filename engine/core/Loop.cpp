@@ -175,11 +175,12 @@ void Loop::Run(const std::function<bool()>& keepRunning) {
         }
     }
     if (quitRequested_) {
-        SendApplicationQuit();
+        SendQuitSequence();
     }
 }
 
 void Loop::SendApplicationPause(bool paused) {
+    paused_ = paused;
     const Detail::World::Pin pin(*world_);
     world_->SendApplicationPause(paused);
     RunApplicationHooks(ApplicationEvent::Pause, paused);
@@ -200,6 +201,16 @@ void Loop::SendApplicationQuit() {
     const Detail::World::Pin pin(*world_);
     world_->SendApplicationQuit();
     RunApplicationHooks(ApplicationEvent::Quit, true);
+}
+
+void Loop::SendQuitSequence() {
+    if (quitSent_) {
+        return;
+    }
+    if (!paused_) {
+        SendApplicationPause(true);
+    }
+    SendApplicationQuit();
 }
 
 } // namespace Engine

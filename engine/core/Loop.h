@@ -90,7 +90,7 @@ public:
     void RunFrame();
     // Runs frames until keepRunning() answers false, pacing them to Time::targetFrameRate when it is set. A quit
     // request (RequestQuit, Application::Quit) ends the run after the frame in which it was made, without
-    // asking keepRunning again, and sends the application quit (SendApplicationQuit) before returning.
+    // asking keepRunning again, and takes the quit sequence (SendQuitSequence) before returning.
     void Run(const std::function<bool()>& keepRunning);
     bool inFrame() const noexcept { return inFrame_; }
 
@@ -104,6 +104,10 @@ public:
     void SendApplicationFocus(bool focused);
     // OnApplicationQuit to the behaviours, then the Quit hooks; later calls do nothing.
     void SendApplicationQuit();
+    // The normal way out: SendApplicationPause(true), unless the last pause sent already said paused, then
+    // SendApplicationQuit, so whatever saves on pause saves before the quit. Nothing once the quit was sent.
+    // The loop's end then destroys every object.
+    void SendQuitSequence();
 
     Clock& clock() noexcept { return *clock_; }
     // The dispatch context of the main thread, created with the loop (and current on its thread meanwhile).
@@ -139,6 +143,7 @@ private:
     bool quitSent_ = false;
     bool quitRequested_ = false;
     bool focused_ = true;
+    bool paused_ = false;
 };
 
 } // namespace Engine

@@ -213,9 +213,9 @@ TEST_F(ApplicationTest, QuitEndsTheRunAfterTheCurrentFrameThroughTheNormalQuitPa
     EXPECT_TRUE(loop->quitRequested());
     EXPECT_TRUE(quitHookRan);
     const Lines lines = journal.Take();
-    // The frame of the request runs to its end, then the behaviours hear the quit.
-    ASSERT_GE(lines.size(), 3U);
-    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{"Q.Update", "Q.LateUpdate", "Q.Quit"}));
+    // The frame of the request runs to its end, then the behaviours hear the pause and the quit.
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_EQ(Lines(lines.end() - 4, lines.end()), (Lines{"Q.Update", "Q.LateUpdate", "Q.Pause(true)", "Q.Quit"}));
 
     loop.reset();
     EXPECT_EQ(journal.Take(), (Lines{"Q.OnDisable", "Q.OnDestroy"}));
@@ -228,7 +228,7 @@ TEST_F(ApplicationTest, AQuitAskedForBetweenFramesRunsNoFurtherFrame) {
     int asked = 0;
     loop->Run([&asked] { return ++asked < 100; });
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(journal.Take(), (Lines{"I.Awake", "I.OnEnable", "I.Quit"}));
+    EXPECT_EQ(journal.Take(), (Lines{"I.Awake", "I.OnEnable", "I.Pause(true)", "I.Quit"}));
 }
 
 } // namespace

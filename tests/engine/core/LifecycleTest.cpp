@@ -226,6 +226,41 @@ TEST_F(LifecycleTest, ApplicationCallsReachOnlyEnabledActiveBehavioursThenTheHoo
               (Lines{"A.Pause(true)", "hook 0 true", "A.Focus(false)", "hook 1 false", "A.Quit", "hook 2 true"}));
 }
 
+TEST_F(LifecycleTest, TheQuitSequencePausesUnlessPausedThenQuitsOnce) {
+    struct Case {
+        const char* title;
+        std::function<void(Loop&)> before;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"running", [](Loop&) {}, {"A.Pause(true)", "pause hook true", "A.Quit", "quit hook"}},
+        {"resumed after a pause",
+         [](Loop& l) {
+             l.SendApplicationPause(true);
+             l.SendApplicationPause(false);
+         },
+         {"A.Pause(true)", "pause hook true", "A.Quit", "quit hook"}},
+        {"already paused", [](Loop& l) { l.SendApplicationPause(true); }, {"A.Quit", "quit hook"}},
+        {"quit already sent", [](Loop& l) { l.SendApplicationQuit(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        loop.reset();
+        loop = std::make_unique<Loop>(clock);
+        AddRecorder(Make("A"), "A");
+        loop->AddApplicationHook(ApplicationEvent::Pause, "pause", [this](bool paused) {
+            journal.lines.push_back(paused ? "pause hook true" : "pause hook false");
+        });
+        loop->AddApplicationHook(ApplicationEvent::Quit, "quit",
+                                 [this](bool) { journal.lines.emplace_back("quit hook"); });
+        c.before(*loop);
+        journal.Take();
+        loop->SendQuitSequence();
+        loop->SendQuitSequence();
+        EXPECT_EQ(journal.Take(), c.expected);
+    }
+}
+
 TEST_F(LifecycleTest, LoopEndDestroysEverythingWithItsCalls) {
     GameObject* a = Make("A");
     a->AddComponent<Recorder>();
