@@ -21,6 +21,8 @@ TEST(ErrorsTest, EachKindKeepsTheThrowersTextAndNamesItsKind) {
         {[] { throw KeyNotFoundError("missing 'a'"); }, "KeyNotFoundError", "missing 'a'"},
         {[] { throw FormatError("Input string was not in a correct format."); }, "FormatError",
          "Input string was not in a correct format."},
+        {[] { throw OverflowError("Value was either too large or too small for an Int32."); }, "OverflowError",
+         "Value was either too large or too small for an Int32."},
         {[] { throw NotSupportedError("no"); }, "NotSupportedError", "no"},
         {[] { throw NotImplementedError(""); }, "NotImplementedError", ""},
         {[] { throw OperationCanceledError("The operation was canceled."); }, "OperationCanceledError",
@@ -29,9 +31,16 @@ TEST(ErrorsTest, EachKindKeepsTheThrowersTextAndNamesItsKind) {
         {[] { throw FileNotFoundError("a.txt"); }, "FileNotFoundError", "a.txt"},
         {[] { throw ArgumentError("bad {0}", "x"); }, "ArgumentError", "bad {0}"},
         {[] { throw ArgumentNullError("service"); }, "ArgumentNullError", "Value cannot be null."},
+        {[] { throw ArgumentNullError("service", "No service given."); }, "ArgumentNullError", "No service given."},
+        {[] { throw ArgumentOutOfRangeError("index"); }, "ArgumentOutOfRangeError",
+         "Specified argument was out of the range of valid values."},
         {[] { throw ArgumentOutOfRangeError("index", "Index was out of range."); }, "ArgumentOutOfRangeError",
          "Index was out of range."},
         {[] { throw ObjectDisposedError("ServiceScope"); }, "ObjectDisposedError", "Cannot access a disposed object."},
+        {[] { throw ObjectDisposedError("ServiceScope", "The scope was disposed."); }, "ObjectDisposedError",
+         "The scope was disposed."},
+        {[] { throw AggregateError({}); }, "AggregateError", "One or more errors occurred."},
+        {[] { throw AggregateError({}, "Several failed."); }, "AggregateError", "Several failed."},
     };
     for (const auto& c : cases) {
         try {
