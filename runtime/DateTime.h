@@ -137,7 +137,7 @@ public:
     // Invariant parsing of "yyyy-MM-dd[(T| )HH:mm[:ss[.fraction]]][Z|+hh:mm|-hh:mm|+hhmm|+hh]" and of
     // "MM/dd/yyyy[ HH:mm[:ss[.fraction]]][ AM| PM]" (one- or two-digit month, day and hour), surrounded by
     // optional white space. A value with a zone designator becomes the corresponding local time (kind Local);
-    // one without is unspecified. Parse throws FormatError.
+    // one without is unspecified. Parse throws FormatError; TryParse sets the result to MinValue on failure.
     static DateTime Parse(std::string_view text);
     static bool TryParse(std::string_view text, DateTime& result);
 

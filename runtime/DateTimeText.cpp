@@ -459,7 +459,12 @@ std::string DateTime::ToString(std::string_view format) const {
 }
 
 bool DateTime::TryParse(std::string_view text, DateTime& result) {
-    return ParseDateTime(text, result);
+    if (ParseDateTime(text, result)) {
+        return true;
+    }
+    // A failed parse leaves MinValue, never a half-read or earlier value.
+    result = DateTime();
+    return false;
 }
 
 DateTime DateTime::Parse(std::string_view text) {

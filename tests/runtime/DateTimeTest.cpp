@@ -336,8 +336,10 @@ TEST(DateTimeTest, ParseRejectsMalformedAndImpossibleDates) {
     for (const char* text : {"", "abc", "2020-02-30", "2020-13-01", "2020-01-02T24:00", "2020-01-02T03:04:05X",
                              "2020-01-02T03:04:05.", "13/01/2020", "1/2/2020 13:00 PM", "0000-01-01",
                              "0001-01-01T00:00:00+01:00", "2020-01-02T03:04:05+15:00", "20-01-02", "2020/01/02"}) {
-        DateTime parsed;
+        DateTime parsed(2020, 1, 2, DateTimeKind::Utc);
         EXPECT_FALSE(DateTime::TryParse(text, parsed)) << text;
+        EXPECT_EQ(parsed.Ticks(), 0) << text;
+        EXPECT_EQ(parsed.Kind(), DateTimeKind::Unspecified) << text;
     }
     try {
         DateTime::Parse("abc");
