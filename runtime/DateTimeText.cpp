@@ -3,6 +3,7 @@
 #include "runtime/DateTime.h"
 
 #include "runtime/Errors.h"
+#include "runtime/detail/InvariantText.h"
 
 #include <array>
 #include <cstdlib>
@@ -259,10 +260,6 @@ struct Scanner {
     }
 };
 
-bool IsWhite(char ch) {
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
-
 // hh:mm[:ss[.fraction]]; fraction digits past the seventh round the ticks half to even.
 bool ParseTime(Scanner& s, int& hour, int& minute, int& second, std::int64_t& fractionTicks) {
     if (!s.Number(1, 2, hour) || !s.Accept(':') || !s.Number(2, 2, minute)) {
@@ -344,15 +341,7 @@ bool ParseZone(Scanner& s, bool& hasZone, std::int64_t& offsetTicks) {
 }
 
 bool ParseDateTime(std::string_view text, DateTime& result) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsWhite(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsWhite(text[end - 1])) {
-        --end;
-    }
-    Scanner s{text.substr(begin, end - begin)};
+    Scanner s{Detail::TrimWhite(text)};
     int year = 0;
     int month = 0;
     int day = 0;

@@ -1,39 +1,13 @@
 #include "runtime/EnumInfo.h"
 
 #include "runtime/Errors.h"
+#include "runtime/detail/InvariantText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
 namespace Runtime {
-
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-} // namespace
 
 EnumInfo::EnumInfo(TypeFunction type, TypeFunction underlyingType, int underlyingBytes, bool underlyingUnsigned,
                    std::vector<Entry> declared)
@@ -106,7 +80,7 @@ std::optional<std::int64_t> EnumInfo::ParseDigits(std::string_view digits) const
 }
 
 std::optional<std::int64_t> EnumInfo::TryParse(std::string_view text, bool ignoreCase) const {
-    text = Trim(text);
+    text = Detail::TrimWhite(text);
     if (text.empty()) {
         return std::nullopt;
     }
@@ -121,7 +95,7 @@ std::optional<std::int64_t> EnumInfo::TryParse(std::string_view text, bool ignor
     }
     if (ignoreCase) {
         for (const Entry& entry : declared_) {
-            if (EqualIgnoringCase(entry.name, text)) {
+            if (Detail::EqualsIgnoringAsciiCase(entry.name, text)) {
                 return entry.value;
             }
         }
@@ -130,7 +104,7 @@ std::optional<std::int64_t> EnumInfo::TryParse(std::string_view text, bool ignor
 }
 
 std::int64_t EnumInfo::Parse(std::string_view text, bool ignoreCase) const {
-    if (Trim(text).empty()) {
+    if (Detail::TrimWhite(text).empty()) {
         throw ArgumentError("Must specify valid information for parsing in the string.", "value");
     }
     if (const auto value = TryParse(text, ignoreCase)) {

@@ -1,6 +1,7 @@
 #include "runtime/Guid.h"
 
 #include "runtime/Errors.h"
+#include "runtime/detail/InvariantText.h"
 
 #include <random>
 
@@ -26,10 +27,6 @@ int HexValue(char ch) {
         return ch - 'A' + 10;
     }
     return -1;
-}
-
-bool IsWhite(char ch) {
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
 
 // Thirty-two hex digits, in order, into the bytes.
@@ -65,12 +62,7 @@ const char* ParseDashed(std::string_view text, std::array<std::uint8_t, 16>& byt
 }
 
 const char* ParseAny(std::string_view text, std::array<std::uint8_t, 16>& bytes) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = Detail::TrimWhite(text);
     if (text.empty()) {
         return Unrecognized;
     }

@@ -1,6 +1,7 @@
 #include "runtime/NumberText.h"
 
 #include "runtime/Errors.h"
+#include "runtime/detail/InvariantText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -266,52 +267,22 @@ std::string FormatFloating(Float value, std::string_view format, int plainDigits
     return FormatGeneral(SignificantDigits(static_cast<double>(value), spec.precision), spec.precision, exponentChar);
 }
 
-bool IsWhite(char ch) {
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<char>(x - 'A' + 'a');
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<char>(y - 'A' + 'a');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+using Detail::EqualsIgnoringAsciiCase;
+using Detail::IsWhite;
 
 // The spelled-out values, tried when the text is no number.
 bool ParseSymbol(std::string_view text, double& result) {
-    text = Trim(text);
-    if (EqualsIgnoreCase(text, "Infinity") || EqualsIgnoreCase(text, "+Infinity")) {
+    text = Detail::TrimWhite(text);
+    if (EqualsIgnoringAsciiCase(text, "Infinity") || EqualsIgnoringAsciiCase(text, "+Infinity")) {
         result = HUGE_VAL;
         return true;
     }
-    if (EqualsIgnoreCase(text, "-Infinity")) {
+    if (EqualsIgnoringAsciiCase(text, "-Infinity")) {
         result = -HUGE_VAL;
         return true;
     }
-    if (EqualsIgnoreCase(text, "NaN") || EqualsIgnoreCase(text, "+NaN") || EqualsIgnoreCase(text, "-NaN")) {
+    if (EqualsIgnoringAsciiCase(text, "NaN") || EqualsIgnoringAsciiCase(text, "+NaN") ||
+        EqualsIgnoringAsciiCase(text, "-NaN")) {
         result = std::nan("");
         return true;
     }
