@@ -3,6 +3,7 @@
 #include "runtime/DateTimeZone.h"
 #include "runtime/Errors.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -111,7 +112,7 @@ DateTime DateTime::SpecifyKind(DateTime value, DateTimeKind kind) {
     return FromRaw(value.Ticks(), KindFlags(kind));
 }
 
-void DateTime::Civil(int& year, int& month, int& day, int& dayOfYear) const noexcept {
+DateTime::CivilDate DateTime::Civil() const noexcept {
     // Peel off 400-, 100-, 4- and 1-year periods; the last period of each kind is one day longer.
     int n = static_cast<int>(Ticks() / TicksPerDay);
     const int y400 = n / DaysPer400Years;
@@ -128,40 +129,29 @@ void DateTime::Civil(int& year, int& month, int& day, int& dayOfYear) const noex
         y1 = 3;
     }
     n -= y1 * DaysPerYear;
-    year = y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1;
-    dayOfYear = n + 1;
     const bool leap = y1 == 3 && (y4 != 24 || y100 == 3);
     const int* days = leap ? DaysToMonth366 : DaysToMonth365;
-    int m = 1;
-    while (n >= days[m]) {
-        ++m;
+    int month = 1;
+    while (n >= days[month]) {
+        ++month;
     }
-    month = m;
-    day = n - days[m - 1] + 1;
+    return {y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1, month, n - days[month - 1] + 1, n + 1};
 }
 
 int DateTime::Year() const noexcept {
-    int year = 0, month = 0, day = 0, dayOfYear = 0;
-    Civil(year, month, day, dayOfYear);
-    return year;
+    return Civil().year;
 }
 
 int DateTime::Month() const noexcept {
-    int year = 0, month = 0, day = 0, dayOfYear = 0;
-    Civil(year, month, day, dayOfYear);
-    return month;
+    return Civil().month;
 }
 
 int DateTime::Day() const noexcept {
-    int year = 0, month = 0, day = 0, dayOfYear = 0;
-    Civil(year, month, day, dayOfYear);
-    return day;
+    return Civil().day;
 }
 
 int DateTime::DayOfYear() const noexcept {
-    int year = 0, month = 0, day = 0, dayOfYear = 0;
-    Civil(year, month, day, dayOfYear);
-    return dayOfYear;
+    return Civil().dayOfYear;
 }
 
 Runtime::DayOfWeek DateTime::DayOfWeek() const noexcept {
@@ -360,9 +350,10 @@ DateTime DateTime::AddMonths(int months) const {
     if (months < -120000 || months > 120000) {
         throw ArgumentOutOfRangeError("months", "Months value must be between +/-120000.");
     }
-    int year = 0, month = 0, day = 0, dayOfYear = 0;
-    Civil(year, month, day, dayOfYear);
-    int i = month - 1 + months;
+    const CivilDate date = Civil();
+    int year = date.year;
+    int month = 0;
+    const int i = date.month - 1 + months;
     if (i >= 0) {
         month = i % 12 + 1;
         year += i / 12;
@@ -373,10 +364,7 @@ DateTime DateTime::AddMonths(int months) const {
     if (year < 1 || year > 9999) {
         throw ArgumentOutOfRangeError("months", DateArithmetic);
     }
-    const int daysInMonth = DaysInMonth(year, month);
-    if (day > daysInMonth) {
-        day = daysInMonth;
-    }
+    const int day = std::min(date.day, DaysInMonth(year, month));
     const std::int64_t ticks = DateToTicks(year, month, day) + Ticks() % TicksPerDay;
     return DateTime(static_cast<std::uint64_t>(ticks) | (data_ & FlagsMask), RawTag{});
 }

@@ -167,7 +167,13 @@ private:
     }
     static DateTime LocalFromUtcTicks(std::int64_t utcTicks);
     std::int64_t LocalOffsetTicks() const;
-    void Civil(int& year, int& month, int& day, int& dayOfYear) const noexcept;
+    struct CivilDate {
+        int year;
+        int month;
+        int day;
+        int dayOfYear;
+    };
+    CivilDate Civil() const noexcept;
 
     std::uint64_t data_ = 0;
 };
