@@ -202,6 +202,11 @@ public:
 
     TaskAwaiter<T> operator co_await() const { return TaskAwaiter<T>(GetStatePtr()); }
 
+    // A faulted task; the error must not be null (ArgumentNullError "exception").
+    static Task<T> FromException(std::exception_ptr error);
+    // A task cancelled with "A task was canceled.".
+    static Task<T> FromCanceled();
+
     // The shared state, for the task library itself.
     const std::shared_ptr<TaskState<T>>& GetStatePtr() const {
         if (!state_) {
@@ -237,22 +242,6 @@ public:
         state->TrySetResult(std::move(value));
         return Task(std::move(state));
     }
-    // A faulted task; the error must not be null.
-    static Task FromException(std::exception_ptr error) {
-        if (!error) {
-            throw ArgumentNullError("exception");
-        }
-        auto state = std::make_shared<Detail::TaskState<T>>();
-        state->TrySetFaulted({error}, error);
-        return Task(std::move(state));
-    }
-    // A task cancelled with "A task was canceled.".
-    static Task FromCanceled() {
-        auto state = std::make_shared<Detail::TaskState<T>>();
-        state->TrySetCanceled(Detail::MakeTaskCanceledError());
-        return Task(std::move(state));
-    }
-
     // The value of a succeeded task; rethrows the error of a faulted or cancelled one; throws
     // InvalidOperationError "The task has not completed yet." while pending (it never blocks).
     const T& Result() const& { return this->GetState().Value(); }
@@ -273,23 +262,24 @@ public:
         state->TrySetResult();
         return Task(std::move(state));
     }
-    static Task FromException(std::exception_ptr error) {
-        if (!error) {
-            throw ArgumentNullError("exception");
-        }
-        auto state = std::make_shared<Detail::TaskState<void>>();
-        state->TrySetFaulted({error}, error);
-        return Task(std::move(state));
-    }
-    static Task FromCanceled() {
-        auto state = std::make_shared<Detail::TaskState<void>>();
-        state->TrySetCanceled(Detail::MakeTaskCanceledError());
-        return Task(std::move(state));
-    }
-
     // Returns for a succeeded task; otherwise as Task<T>::Result().
     void Result() const { GetState().Value(); }
 };
+
+template <class T> Task<T> Detail::TaskBase<T>::FromException(std::exception_ptr error) {
+    if (!error) {
+        throw ArgumentNullError("exception");
+    }
+    auto state = std::make_shared<TaskState<T>>();
+    state->TrySetFaulted({error}, error);
+    return Task<T>(std::move(state));
+}
+
+template <class T> Task<T> Detail::TaskBase<T>::FromCanceled() {
+    auto state = std::make_shared<TaskState<T>>();
+    state->TrySetCanceled(MakeTaskCanceledError());
+    return Task<T>(std::move(state));
+}
 
 template <class T> template <class F> auto Detail::TaskBase<T>::ContinueWith(F fn) const {
     using Antecedent = Task<T>;
