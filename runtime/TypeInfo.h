@@ -435,11 +435,12 @@ template <> struct std::hash<Runtime::TypeInfo> {
     static_assert(::Runtime::Detail::HasDescription<Type>,                                                             \
                   "BRINDLE_NESTED_TYPE must be placed in the namespace of the declaring type")
 
-#define BRINDLE_GENERIC_TYPE(Template, Namespace, Name, ...)                                                           \
+// The generic definition of a class template (`describe` names it) and the types constructed from it.
+#define BRINDLE_DETAIL_GENERIC_TYPE(Template, describe, ...)                                                           \
     inline void BrindleDescribeGeneric(::Runtime::TemplateTag<Template>,                                               \
                                        ::Runtime::Detail::TypeBuilder& brindleBuilder) {                               \
         using namespace ::Runtime::TypeOptions;                                                                        \
-        brindleBuilder.SetName(Namespace, Name);                                                                       \
+        describe;                                                                                                      \
         ::Runtime::Detail::ApplyOptions<void>(brindleBuilder, __VA_ARGS__);                                            \
     }                                                                                                                  \
     template <class... BrindleArguments>                                                                               \
@@ -448,25 +449,16 @@ template <> struct std::hash<Runtime::TypeInfo> {
         ::Runtime::Detail::CheckOptions<Template<BrindleArguments...>>(__VA_ARGS__);                                   \
         return ::Runtime::Detail::Construct(::Runtime::GenericDefinitionOf<Template>(),                                \
                                             {&::Runtime::TypeOf<BrindleArguments>()...});                              \
-    }                                                                                                                  \
+    }
+
+#define BRINDLE_GENERIC_TYPE(Template, Namespace, Name, ...)                                                           \
+    BRINDLE_DETAIL_GENERIC_TYPE(Template, brindleBuilder.SetName(Namespace, Name), __VA_ARGS__)                        \
     static_assert(::Runtime::Detail::HasGenericDefinition<Template>,                                                   \
                   "BRINDLE_GENERIC_TYPE must be placed in the namespace of the template")
 
 #define BRINDLE_NESTED_GENERIC_TYPE(Template, Declaring, Name, ...)                                                    \
-    inline void BrindleDescribeGeneric(::Runtime::TemplateTag<Template>,                                               \
-                                       ::Runtime::Detail::TypeBuilder& brindleBuilder) {                               \
-        using namespace ::Runtime::TypeOptions;                                                                        \
-        brindleBuilder.SetDeclaringType(::Runtime::TypeOf<Declaring>());                                               \
-        brindleBuilder.SetName({}, Name);                                                                              \
-        ::Runtime::Detail::ApplyOptions<void>(brindleBuilder, __VA_ARGS__);                                            \
-    }                                                                                                                  \
-    template <class... BrindleArguments>                                                                               \
-    ::Runtime::TypeInfo* BrindleConstructType(::Runtime::TypeTag<Template<BrindleArguments...>>) {                     \
-        using namespace ::Runtime::TypeOptions;                                                                        \
-        ::Runtime::Detail::CheckOptions<Template<BrindleArguments...>>(__VA_ARGS__);                                   \
-        return ::Runtime::Detail::Construct(::Runtime::GenericDefinitionOf<Template>(),                                \
-                                            {&::Runtime::TypeOf<BrindleArguments>()...});                              \
-    }                                                                                                                  \
+    BRINDLE_DETAIL_GENERIC_TYPE(Template, brindleBuilder.SetDeclaringType(::Runtime::TypeOf<Declaring>());             \
+                                brindleBuilder.SetName({}, Name), __VA_ARGS__)                                         \
     static_assert(::Runtime::Detail::HasGenericDefinition<Template>,                                                   \
                   "BRINDLE_NESTED_GENERIC_TYPE must be placed in the namespace of the declaring type")
 
