@@ -26,6 +26,51 @@ std::size_t CodePoints(std::string_view text) {
     return count;
 }
 
+// Copies text from `pos` to `out`, a doubled brace as one, up to the first single `stop` brace. Returns true with
+// `pos` on that brace, or false at the end of the text; a single brace of the other kind is an error.
+bool CopyUpToBrace(std::string_view format, std::size_t& pos, char stop, std::string& out) {
+    while (pos < format.size()) {
+        const char ch = format[pos];
+        if (ch == '{' || ch == '}') {
+            if (pos + 1 == format.size() || format[pos + 1] != ch) {
+                if (ch == stop) {
+                    return true;
+                }
+                Fail();
+            }
+            ++pos;
+        }
+        out += ch;
+        ++pos;
+    }
+    return false;
+}
+
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// Decimal digits at `pos` (at least one), read until the value reaches Limit. The item must go on after them.
+int ReadNumber(std::string_view format, std::size_t& pos) {
+    if (pos == format.size() || !IsDigit(format[pos])) {
+        Fail();
+    }
+    int value = 0;
+    do {
+        value = value * 10 + (format[pos] - '0');
+        if (++pos == format.size()) {
+            Fail();
+        }
+    } while (IsDigit(format[pos]) && value < Limit);
+    return value;
+}
+
+void SkipSpaces(std::string_view format, std::size_t& pos) {
+    while (pos < format.size() && format[pos] == ' ') {
+        ++pos;
+    }
+}
+
 } // namespace
 
 std::string FormatComposite(std::string_view format, const Argument* arguments, std::size_t count) {
@@ -33,103 +78,30 @@ std::string FormatComposite(std::string_view format, const Argument* arguments, 
     out.reserve(format.size() + count * 8);
     const std::size_t len = format.size();
     std::size_t pos = 0;
-    while (true) {
-        // Literal text up to the next format item.
-        while (pos < len) {
-            const char ch = format[pos++];
-            if (ch == '}') {
-                if (pos < len && format[pos] == '}') {
-                    ++pos;
-                } else {
-                    Fail();
-                }
-            } else if (ch == '{') {
-                if (pos < len && format[pos] == '{') {
-                    ++pos;
-                } else {
-                    --pos;
-                    break;
-                }
-            }
-            out += ch;
-        }
-        if (pos == len) {
-            break;
-        }
+    while (CopyUpToBrace(format, pos, '{', out)) {
         ++pos; // the '{'
-        if (pos == len || format[pos] < '0' || format[pos] > '9') {
-            Fail();
-        }
-        int index = 0;
-        char ch = format[pos];
-        do {
-            index = index * 10 + (ch - '0');
-            if (++pos == len) {
-                Fail();
-            }
-            ch = format[pos];
-        } while (ch >= '0' && ch <= '9' && index < Limit);
+        const int index = ReadNumber(format, pos);
         if (static_cast<std::size_t>(index) >= count) {
             throw FormatError(BadIndex);
         }
-        while (pos < len && (ch = format[pos]) == ' ') {
-            ++pos;
-        }
+        SkipSpaces(format, pos);
         bool leftJustify = false;
         int width = 0;
-        if (ch == ',') {
+        if (pos < len && format[pos] == ',') {
             ++pos;
-            while (pos < len && format[pos] == ' ') {
+            SkipSpaces(format, pos);
+            if (pos < len && format[pos] == '-') {
+                leftJustify = true;
                 ++pos;
             }
-            if (pos == len) {
-                Fail();
-            }
-            ch = format[pos];
-            if (ch == '-') {
-                leftJustify = true;
-                if (++pos == len) {
-                    Fail();
-                }
-                ch = format[pos];
-            }
-            if (ch < '0' || ch > '9') {
-                Fail();
-            }
-            do {
-                width = width * 10 + (ch - '0');
-                if (++pos == len) {
-                    Fail();
-                }
-                ch = format[pos];
-            } while (ch >= '0' && ch <= '9' && width < Limit);
+            width = ReadNumber(format, pos);
         }
-        while (pos < len && (ch = format[pos]) == ' ') {
-            ++pos;
-        }
+        SkipSpaces(format, pos);
         std::string itemFormat;
-        if (ch == ':') {
+        if (pos < len && format[pos] == ':') {
             ++pos;
-            while (true) {
-                if (pos == len) {
-                    Fail();
-                }
-                ch = format[pos++];
-                if (ch == '{') {
-                    if (pos < len && format[pos] == '{') {
-                        ++pos;
-                    } else {
-                        Fail();
-                    }
-                } else if (ch == '}') {
-                    if (pos < len && format[pos] == '}') {
-                        ++pos;
-                    } else {
-                        --pos;
-                        break;
-                    }
-                }
-                itemFormat += ch;
+            if (!CopyUpToBrace(format, pos, '}', itemFormat)) {
+                Fail();
             }
         }
         if (pos == len || format[pos] != '}') {
