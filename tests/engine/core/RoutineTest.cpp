@@ -3,16 +3,20 @@
 #include "EngineFixture.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "runtime/Errors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Engine::Testing {
@@ -535,6 +539,48 @@ TEST_F(RoutineTest, EndingTheLoopDestroysTheFramesOfRunningRoutines) {
     Lines lines = journal.Take();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "counter released"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "inner end @1"), lines.end());
+}
+
+class RoutineThreadedTest : public RoutineTest {};
+
+Routine GatherFromWorkers(Journal& journal, const std::vector<int>& results, const std::atomic<int>& finished,
+                          int workers, std::thread::id& resumedOn) {
+    // Results come back through the dispatcher; the count of finished workers is read across threads.
+    co_yield WaitUntil([&results, workers] { return static_cast<int>(results.size()) == workers; });
+    co_yield WaitWhile([&finished, workers] { return finished.load() < workers; });
+    resumedOn = std::this_thread::get_id();
+    journal.lines.push_back(At("gathered"));
+}
+
+TEST_F(RoutineThreadedTest, ARoutineWaitsForWorkHandedBackFromOtherThreadsAndResumesOnTheMainThread) {
+    constexpr int kWorkers = 8;
+    std::vector<int> results; // main thread only: filled by the posted actions
+    std::atomic<int> finished{0};
+    std::thread::id resumedOn;
+    const Coroutine gathering =
+        host->StartCoroutine(GatherFromWorkers(journal, results, finished, kWorkers, resumedOn));
+    MainThreadDispatcher& dispatcher = loop->dispatcher();
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&dispatcher, &results, &finished, w] {
+            const int value = w * w;
+            dispatcher.Post([&results, value] { results.push_back(value); });
+            finished.fetch_add(1);
+        });
+    }
+    for (int i = 0; i < 10000 && gathering.running(); ++i) {
+        Frame(kFrame);
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    EXPECT_FALSE(gathering.running());
+    EXPECT_EQ(resumedOn, std::this_thread::get_id());
+    std::sort(results.begin(), results.end());
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 4, 9, 16, 25, 36, 49}));
+    const auto lines = journal.Take();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("gathered", 0) == 0; }), 1);
 }
 
 } // namespace
