@@ -132,7 +132,18 @@ void RoutineScheduler::RunPhase(Phase phase) {
     } else if (phase == Phase::EndOfFrame) {
         pass = ++endOfFramePasses_;
     }
-    ++walking_;
+    // Counted for the whole pass, also when an error leaves it in the guard's rethrow mode, so that ended
+    // entries are dropped again after it.
+    struct Walk {
+        RoutineScheduler& scheduler;
+        explicit Walk(RoutineScheduler& s) : scheduler(s) { ++scheduler.walking_; }
+        ~Walk() {
+            --scheduler.walking_;
+            scheduler.Compact();
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    } walk(*this);
     // Routines started during the pass are appended and wait at least for the next one.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -161,8 +172,6 @@ void RoutineScheduler::RunPhase(Phase phase) {
             Step(entry);
         }
     }
-    --walking_;
-    Compact();
 }
 
 bool RoutineScheduler::IsDue(RoutineEntry& entry) {
