@@ -640,13 +640,18 @@ void World::DestroyEverything() {
 
 // Frame phases -------------------------------------------------------------------------------------------
 
-void World::FixedUpdate() {
+template <class F> void World::CallEnabled(bool startedOnly, const F& call) {
     const Pin pin(*this);
-    enabled_.ForEach([](Behaviour& behaviour) {
-        if (behaviour.started_ && behaviour.enabledState_) {
-            Guard::Call(&behaviour, [&behaviour] { behaviour.FixedUpdate(); });
+    // The list holds exactly the behaviours that are enabled and active; one disabled meanwhile has left it.
+    enabled_.ForEach([startedOnly, &call](Behaviour& behaviour) {
+        if (!startedOnly || behaviour.started_) {
+            Guard::Call(&behaviour, [&behaviour, &call] { call(behaviour); });
         }
     });
+}
+
+void World::FixedUpdate() {
+    CallEnabled(true, [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
 }
 
 void World::RunPendingStarts() {
@@ -661,41 +666,23 @@ void World::RunPendingStarts() {
 }
 
 void World::Update() {
-    const Pin pin(*this);
-    enabled_.ForEach([](Behaviour& behaviour) {
-        if (behaviour.started_ && behaviour.enabledState_) {
-            Guard::Call(&behaviour, [&behaviour] { behaviour.Update(); });
-        }
-    });
+    CallEnabled(true, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 void World::LateUpdate() {
-    const Pin pin(*this);
-    enabled_.ForEach([](Behaviour& behaviour) {
-        if (behaviour.started_ && behaviour.enabledState_) {
-            Guard::Call(&behaviour, [&behaviour] { behaviour.LateUpdate(); });
-        }
-    });
+    CallEnabled(true, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {
-    const Pin pin(*this);
-    enabled_.ForEach([paused](Behaviour& behaviour) {
-        Guard::Call(&behaviour, [&behaviour, paused] { behaviour.OnApplicationPause(paused); });
-    });
+    CallEnabled(false, [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    const Pin pin(*this);
-    enabled_.ForEach([focused](Behaviour& behaviour) {
-        Guard::Call(&behaviour, [&behaviour, focused] { behaviour.OnApplicationFocus(focused); });
-    });
+    CallEnabled(false, [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
-    const Pin pin(*this);
-    enabled_.ForEach(
-        [](Behaviour& behaviour) { Guard::Call(&behaviour, [&behaviour] { behaviour.OnApplicationQuit(); }); });
+    CallEnabled(false, [](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
 } // namespace Engine::Detail

@@ -110,6 +110,9 @@ private:
         SceneManager::Setup setup;
     };
 
+    // Calls call(behaviour) inside the guard for each enabled behaviour, in enable order (only the started
+    // ones when startedOnly): the per-frame and application calls.
+    template <class F> void CallEnabled(bool startedOnly, const F& call);
     void Reconcile(Behaviour& behaviour);
     void ReconcileTree(GameObject& root);
     void DestroyGameObjectNow(GameObject& object);
