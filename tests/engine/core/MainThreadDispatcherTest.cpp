@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -240,8 +241,13 @@ TEST_F(MainThreadDispatcherThreadedTest, PostsFromManyThreadsRunOnceEachOnTheMai
         for (const int i : got) {
             (i % 5 == 4 ? timers : posts).push_back(i);
         }
-        EXPECT_TRUE(std::is_sorted(posts.begin(), posts.end())) << "thread " << t;
-        EXPECT_TRUE(std::is_sorted(timers.begin(), timers.end())) << "thread " << t;
+        // Strictly increasing and complete: none ran twice, none was lost.
+        const auto strictly = [](const std::vector<int>& v) {
+            return std::adjacent_find(v.begin(), v.end(), std::greater_equal<>()) == v.end();
+        };
+        EXPECT_TRUE(strictly(posts)) << "thread " << t;
+        EXPECT_TRUE(strictly(timers)) << "thread " << t;
+        EXPECT_EQ(timers.size(), static_cast<std::size_t>(kPostsPerThread / 5)) << "thread " << t;
     }
     EXPECT_EQ(dispatcher().PendingCount(), 0U);
 }
