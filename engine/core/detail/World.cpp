@@ -589,7 +589,9 @@ void World::DestroyAllRoots(Scene& scene) {
     for (int round = 0; round < kMaxRounds && !scene.roots_.empty(); ++round) {
         const std::vector<Transform*> roots = scene.roots_;
         for (Transform* root : roots) {
-            if (root->anchor_->alive) {
+            // A destroy handler may have moved a later root elsewhere meanwhile (say, to the persistent
+            // scene); only what is still a root of this scene goes.
+            if (root->anchor_->alive && root->parent_ == nullptr && root->gameObject()->scene_ == &scene) {
                 DestroyGameObjectNow(*root->gameObject());
             }
         }

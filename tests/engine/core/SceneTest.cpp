@@ -65,6 +65,19 @@ TEST_F(SceneTest, LoadRequestedDuringAFrameHappensAfterItsDeferredDestroys) {
     EXPECT_NE(GameObject::Find("New"), nullptr);
 }
 
+TEST_F(SceneTest, ARootMarkedToSurviveByADestroyHandlerDuringTheLoadSurvivesIt) {
+    GameObject* first = Make("First");
+    GameObject* second = Make("Second");
+    AddRecorder(second, "S");
+    AddRecorder(first, "F")->actions["OnDestroy"] = [second](Recorder&) { Object::DontDestroyOnLoad(second); };
+    const Ref<GameObject> survivor = second;
+    journal.Take();
+    SceneManager::LoadScene("Next");
+    EXPECT_EQ(journal.Take(), (Lines{"F.OnDisable", "F.OnDestroy"}));
+    ASSERT_TRUE(survivor);
+    EXPECT_EQ(&second->scene(), &SceneManager::GetPersistentScene());
+}
+
 TEST_F(SceneTest, OnlyRootsCanSurviveLoads) {
     const auto capture = std::make_shared<CaptureLogSink>();
     const ScopedLogSink sink(capture);
