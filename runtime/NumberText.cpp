@@ -240,8 +240,8 @@ std::string FormatFloating(Float value, std::string_view format, int plainDigits
     if (std::isinf(value)) {
         return value < 0 ? "-Infinity" : "Infinity";
     }
-    const Specifier spec = ParseSpecifier(format);
-    const char letter = spec.letter;
+    const Specifier specifier = ParseSpecifier(format);
+    const char letter = specifier.letter;
     if (letter == '\0') {
         // Custom patterns see the value at 15 significant digits for double and 7 for float, as in the original.
         return FormatPattern(SignificantDigits(static_cast<double>(value), customDigits), format);
@@ -253,18 +253,19 @@ std::string FormatFloating(Float value, std::string_view format, int plainDigits
     }
     const char exponentChar = (letter == 'g' || letter == 'r') ? 'e' : 'E';
     if (letter == 'F' || letter == 'f') {
-        const int decimals = spec.precision < 0 ? 2 : spec.precision;
+        const int decimals = specifier.precision < 0 ? 2 : specifier.precision;
         // The integer part of a double has at most 309 digits.
         char buffer[MaxPrecision + 340];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                                           std::chars_format::fixed, decimals);
         return std::string(buffer, result.ptr);
     }
-    if (letter == 'R' || letter == 'r' || spec.precision <= 0) {
+    if (letter == 'R' || letter == 'r' || specifier.precision <= 0) {
         const Decimal number = ShortestDigits(value);
         return FormatGeneral(number, std::max(static_cast<int>(number.digits.size()), plainDigits), exponentChar);
     }
-    return FormatGeneral(SignificantDigits(static_cast<double>(value), spec.precision), spec.precision, exponentChar);
+    return FormatGeneral(SignificantDigits(static_cast<double>(value), specifier.precision), specifier.precision,
+                         exponentChar);
 }
 
 using Detail::EqualsIgnoringAsciiCase;
@@ -403,29 +404,29 @@ template <typename Float> bool TryParseFloating(std::string_view text, Float& re
 namespace NumberTextDetail {
 
 std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std::string_view format) {
-    const Specifier spec = ParseSpecifier(format);
-    if (spec.letter == '\0') {
+    const Specifier specifier = ParseSpecifier(format);
+    if (specifier.letter == '\0') {
         Decimal number{negative, fmt::format("{}", magnitude), 0};
         number.scale = static_cast<int>(number.digits.size());
         TrimTrailingZeros(number);
         return FormatPattern(std::move(number), format);
     }
-    switch (spec.letter) {
+    switch (specifier.letter) {
     case 'G':
     case 'g': {
         std::string digits = fmt::format("{}", magnitude);
-        if (spec.precision <= 0) {
+        if (specifier.precision <= 0) {
             return negative ? "-" + digits : digits;
         }
         Decimal number{negative, std::move(digits), 0};
         number.scale = static_cast<int>(number.digits.size());
-        RoundAwayFromZero(number, spec.precision);
+        RoundAwayFromZero(number, specifier.precision);
         TrimTrailingZeros(number);
-        return FormatGeneral(number, spec.precision, spec.letter == 'g' ? 'e' : 'E');
+        return FormatGeneral(number, specifier.precision, specifier.letter == 'g' ? 'e' : 'E');
     }
     case 'D':
     case 'd': {
-        const int width = std::max(spec.precision, 1);
+        const int width = std::max(specifier.precision, 1);
         return fmt::format("{}{:0{}}", negative ? "-" : "", magnitude, width);
     }
     case 'X':
@@ -435,12 +436,12 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std:
         if (bits < 64) {
             value &= (static_cast<std::uint64_t>(1) << bits) - 1;
         }
-        const int width = std::max(spec.precision, 1);
-        return spec.letter == 'X' ? fmt::format("{:0{}X}", value, width) : fmt::format("{:0{}x}", value, width);
+        const int width = std::max(specifier.precision, 1);
+        return specifier.letter == 'X' ? fmt::format("{:0{}X}", value, width) : fmt::format("{:0{}x}", value, width);
     }
     case 'F':
     case 'f': {
-        const int decimals = spec.precision < 0 ? 2 : spec.precision;
+        const int decimals = specifier.precision < 0 ? 2 : specifier.precision;
         std::string out = fmt::format("{}{}", negative ? "-" : "", magnitude);
         if (decimals > 0) {
             out += '.';
