@@ -11,7 +11,7 @@
 //                      always, at least two exponent digits): 1E+15, 1E+07 for a float, 1E-05, 0.0001,
 //                      123456789012345, 1.7976931348623157E+308, 1E-45.
 //     "Gn"           : n significant digits, correctly rounded from the exact binary value (ties to even),
-//                      trailing zeros dropped; scientific when the exponent is below -5 or at least n:
+//                      trailing zeros dropped; scientific when the exponent is -5 or below, or at least n:
 //                      G17 of 0.1 is 0.10000000000000001, of 1e20 is 1E+20. "g" writes a lower-case 'e'.
 //     "Fn"           : fixed point with n decimals (2 when n is omitted), from the exact binary value with ties
 //                      to even: F2 of 0.125 is 0.12, of 1.005 is 1.00; a negative value that rounds to zero

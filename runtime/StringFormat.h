@@ -15,7 +15,8 @@
 //   std::optional and std::shared_ptr: empty when absent, else the value;
 //   a member ToString(std::string_view format), e.g. DateTime and Guid;
 //   a member ToString() — the item's format is then ignored, as the original ignored it for such types;
-//   a free ToString(value, format) or ToString(value) found by argument-dependent lookup (e.g. enum names).
+//   a free ToString(value, format) or ToString(value) found by argument-dependent lookup (write one next to an
+//   enum that should show its name; registered enums have EnumName, EnumInfo.h).
 // A number or date given a format it does not support throws FormatError.
 //
 // Thread safety: pure; any thread.

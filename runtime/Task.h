@@ -16,8 +16,8 @@
 //   ends, on the dispatch context that was current where the await began: posted to it, so always in a later
 //   turn of that context, even when the task ends on the context's own thread. Without a current context it
 //   resumes inline, on the thread that ends the task.
-// - Awaiting (and Result()) gives a copy of the value, or rethrows the error: the first inner error for a
-//   task made by WhenAll, whose Exception() is the AggregateError of them all.
+// - Awaiting gives a copy of the value (Result() a reference to the stored one), or rethrows the error: the
+//   first inner error for a task made by WhenAll, whose Exception() is the AggregateError of them all.
 // - Handles are cheap to copy and share one state; any number of awaiters may wait on one task. Dropping
 //   every handle does not stop the operation: a running coroutine keeps its own state.
 // - A task that can never end, because the coroutine or completion source behind it was destroyed first, is
