@@ -10,12 +10,11 @@
 //
 // Thread safety: none, as for the standard containers (concurrent reads are fine).
 
+#include "runtime/detail/InsertionOrderedStore.h"
+
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <iterator>
-#include <list>
-#include <unordered_map>
 #include <utility>
 
 namespace Runtime {
@@ -25,8 +24,16 @@ public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<const K, V>;
-    using iterator = typename std::list<value_type>::iterator;
-    using const_iterator = typename std::list<value_type>::const_iterator;
+
+private:
+    struct KeyOfEntry {
+        const K& operator()(const value_type& entry) const noexcept { return entry.first; }
+    };
+    using Store = Detail::InsertionOrderedStore<value_type, K, KeyOfEntry, Hash, KeyEqual>;
+
+public:
+    using iterator = typename Store::iterator;
+    using const_iterator = typename Store::const_iterator;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries) {
@@ -34,25 +41,13 @@ public:
             Insert(key, value);
         }
     }
-    OrderedMap(const OrderedMap& other) : entries_(other.entries_) { Reindex(); }
-    OrderedMap& operator=(const OrderedMap& other) {
-        if (this != &other) {
-            OrderedMap copy(other);
-            *this = std::move(copy);
-        }
-        return *this;
-    }
-    // A list's nodes move with it, so the index's pointers into them stay right.
-    OrderedMap(OrderedMap&&) noexcept = default;
-    OrderedMap& operator=(OrderedMap&&) noexcept = default;
-    ~OrderedMap() = default;
 
     // The value of `key`, added at the end as V{} when the key is absent.
     V& operator[](const K& key) {
         if (V* value = Find(key)) {
             return *value;
         }
-        return Append(key, V{})->second;
+        return store_.Append(key, V{})->second;
     }
 
     // Sets `key` to `value`: in place when the key is present, else at the end. Returns whether the key
@@ -62,7 +57,7 @@ public:
             *existing = std::move(value);
             return false;
         }
-        Append(key, std::move(value));
+        store_.Append(key, std::move(value));
         return true;
     }
 
@@ -72,80 +67,35 @@ public:
         if (Contains(key)) {
             return false;
         }
-        Append(key, std::move(value));
+        store_.Append(key, std::move(value));
         return true;
     }
 
     // The value of `key`, or null when the key is absent.
     V* Find(const K& key) {
-        auto found = index_.find(KeyRef{&key});
-        return found == index_.end() ? nullptr : &found->second->second;
+        const auto found = store_.Find(key);
+        return found == store_.end() ? nullptr : &found->second;
     }
     const V* Find(const K& key) const {
-        auto found = index_.find(KeyRef{&key});
-        return found == index_.end() ? nullptr : &found->second->second;
+        const auto found = store_.Find(key);
+        return found == store_.end() ? nullptr : &found->second;
     }
-    bool Contains(const K& key) const { return index_.find(KeyRef{&key}) != index_.end(); }
+    bool Contains(const K& key) const { return store_.Find(key) != store_.end(); }
 
     // Removes `key`; returns whether it was present.
-    bool Erase(const K& key) {
-        auto found = index_.find(KeyRef{&key});
-        if (found == index_.end()) {
-            return false;
-        }
-        const iterator entry = found->second;
-        index_.erase(found); // Before the node goes: the index's key points into it.
-        entries_.erase(entry);
-        return true;
-    }
+    bool Erase(const K& key) { return store_.Erase(key); }
 
-    void Clear() noexcept {
-        index_.clear();
-        entries_.clear();
-    }
-    std::size_t Size() const noexcept { return entries_.size(); }
-    bool IsEmpty() const noexcept { return entries_.empty(); }
+    void Clear() noexcept { store_.Clear(); }
+    std::size_t Size() const noexcept { return store_.Size(); }
+    bool IsEmpty() const noexcept { return store_.IsEmpty(); }
 
-    iterator begin() noexcept { return entries_.begin(); }
-    iterator end() noexcept { return entries_.end(); }
-    const_iterator begin() const noexcept { return entries_.begin(); }
-    const_iterator end() const noexcept { return entries_.end(); }
+    iterator begin() noexcept { return store_.begin(); }
+    iterator end() noexcept { return store_.end(); }
+    const_iterator begin() const noexcept { return store_.begin(); }
+    const_iterator end() const noexcept { return store_.end(); }
 
 private:
-    // The index refers to the key stored in the list node instead of keeping a second copy of it.
-    struct KeyRef {
-        const K* key;
-    };
-    struct RefHash {
-        Hash hash;
-        std::size_t operator()(KeyRef ref) const { return hash(*ref.key); }
-    };
-    struct RefEqual {
-        KeyEqual equal;
-        bool operator()(KeyRef a, KeyRef b) const { return equal(*a.key, *b.key); }
-    };
-
-    iterator Append(const K& key, V value) {
-        entries_.emplace_back(key, std::move(value));
-        const iterator entry = std::prev(entries_.end());
-        try {
-            index_.emplace(KeyRef{&entry->first}, entry);
-        } catch (...) {
-            entries_.pop_back();
-            throw;
-        }
-        return entry;
-    }
-
-    void Reindex() {
-        index_.reserve(entries_.size());
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            index_.emplace(KeyRef{&entry->first}, entry);
-        }
-    }
-
-    std::list<value_type> entries_;
-    std::unordered_map<KeyRef, iterator, RefHash, RefEqual> index_;
+    Store store_;
 };
 
 } // namespace Runtime
