@@ -143,6 +143,34 @@ TEST(NumberTextTest, FixedPointRoundsTheExactValueHalfToEven) {
     EXPECT_EQ(ToString(2.5f, "F1"), "2.5");
 }
 
+TEST(NumberTextTest, TheRoundTripGeneralAndFixedFormsSideBySide) {
+    struct Row {
+        double value;
+        const char* r;
+        const char* g17;
+        const char* f17;
+    };
+    const Row rows[] = {
+        {1e-7, "1E-07", "9.9999999999999995E-08", "0.00000010000000000"},
+        {1e20, "1E+20", "1E+20", "100000000000000000000.00000000000000000"},
+        {5.0, "5", "5", "5.00000000000000000"},
+        {-0.0, "-0", "-0", "-0.00000000000000000"},
+        {NaN, "NaN", "NaN", "NaN"},
+        {Inf, "Infinity", "Infinity", "Infinity"},
+        {-Inf, "-Infinity", "-Infinity", "-Infinity"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ToString(row.value, "R"), row.r) << row.r;
+        EXPECT_EQ(ToString(row.value, "G17"), row.g17) << row.r;
+        EXPECT_EQ(ToString(row.value, "F17"), row.f17) << row.r;
+    }
+    // A float keeps its own shortest digits but shows its exact binary value at 17 digits.
+    EXPECT_EQ(ToString(0.1f, "R"), "0.1");
+    EXPECT_EQ(ToString(0.1f, "G17"), "0.10000000149011612");
+    EXPECT_EQ(ToString(1e-7f, "R"), "1E-07");
+    EXPECT_EQ(ToString(-0.0f, "F1"), "-0.0");
+}
+
 TEST(NumberTextTest, DigitPatternsRoundFifteenDigitsHalfAwayFromZero) {
     const DoubleCase cases[] = {
         {1234.56, "0.0", "1234.6"},
