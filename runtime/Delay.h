@@ -7,7 +7,7 @@
 // Thread safety: call them on a thread with a current dispatch context; the delay's task may then be
 // awaited anywhere.
 
-#include "runtime/Cancellation.h"
+#include "runtime/CancellationTokenSource.h"
 #include "runtime/DispatchContext.h"
 #include "runtime/Task.h"
 

@@ -3,8 +3,8 @@
 //
 // Main types: Task<T> and Task<void> (also spelled Task<>), shareable handles to one asynchronous
 // operation; TaskCompletionSource<T> (TaskCompletionSource.h) ends a task by hand; WhenAll (WhenAll.h)
-// combines tasks; Delay and Yield (Delay.h) wait on the dispatch context; cancellation tokens are in
-// Cancellation.h.
+// combines tasks; Delay and Yield (Delay.h) wait on the dispatch context; cancellation is requested through
+// CancellationTokenSource (CancellationTokenSource.h).
 //
 // Rules:
 // - A coroutine returning Task<T> starts at once (eager) and runs on the caller's stack up to its first

@@ -1,6 +1,6 @@
 #include "runtime/Delay.h"
 
-#include "runtime/Cancellation.h"
+#include "runtime/CancellationTokenSource.h"
 #include "runtime/Errors.h"
 #include "runtime/ManualDispatchContext.h"
 #include "runtime/Task.h"

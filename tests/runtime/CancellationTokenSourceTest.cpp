@@ -1,4 +1,4 @@
-#include "runtime/Cancellation.h"
+#include "runtime/CancellationTokenSource.h"
 
 #include "runtime/Errors.h"
 #include "runtime/ManualDispatchContext.h"
