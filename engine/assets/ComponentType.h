@@ -3,15 +3,17 @@
 // cloning (ComponentRegistry.h): its identity and names, how to add one to a game object, how to read its
 // fields from content, how to copy them from another instance, and whether it is a T.
 //
-// Thread: any (immutable once registered).
+// Thread: the main thread only (IsA keeps its answers).
 
 #include "runtime/TypeInfo.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace Engine {
@@ -53,16 +55,24 @@ public:
     bool IsNamed(std::string_view name) const noexcept { return name == fullName_ || name == shortName_; }
 
     // Whether an instance of this type is a T (a class or interface it derives from), known without an
-    // instance: a thrown null pointer of the type is caught as T* exactly when it converts to one.
+    // instance: a thrown null pointer of the type is caught as T* exactly when it converts to one. The answer
+    // is kept, so the throw happens once per type pair.
     template <class T> bool IsA() const {
+        const std::type_index key(typeid(T));
+        const auto known = isA_.find(key);
+        if (known != isA_.end()) {
+            return known->second;
+        }
+        bool result = false;
         try {
             operations_.throwNull();
         } catch (T*) {
-            return true;
+            result = true;
         } catch (...) {
-            return false;
+            result = false;
         }
-        return false;
+        isA_.emplace(key, result);
+        return result;
     }
 
 private:
@@ -72,6 +82,7 @@ private:
     std::string shortName_;
     bool isBehaviour_;
     Operations operations_;
+    mutable std::map<std::type_index, bool> isA_;
 };
 
 // The short name of a type as content may write it: the name after the last '.', ':' or '+'.

@@ -57,7 +57,8 @@ std::vector<int> Mesh::triangles() const {
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
     CheckTriangles(triangles, vertices_.size());
-    subMeshes_.assign(1, std::move(triangles));
+    subMeshes_.resize(1);
+    subMeshes_.front() = std::move(triangles);
 }
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {

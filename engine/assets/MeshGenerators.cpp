@@ -150,8 +150,8 @@ void Cylinder(Mesh& mesh, const MeshParameters& parameters) {
     }
     for (int j = 0; j < segments; ++j) {
         const int a = 2 * j;
-        const Vector3 outward =
-            builder.normals[static_cast<std::size_t>(a)] + builder.normals[static_cast<std::size_t>(a + 2)];
+        const auto side = static_cast<std::size_t>(a);
+        const Vector3 outward = builder.normals[side] + builder.normals[side + 2];
         builder.AddFacing(a, a + 1, a + 3, outward);
         builder.AddFacing(a, a + 3, a + 2, outward);
     }

@@ -79,6 +79,7 @@ public:
 
     // Drops the asset from the cache. Game objects and components are no assets: logged as an error.
     static void UnloadAsset(const Object* asset);
+    template <class T> static void UnloadAsset(const std::shared_ptr<T>& asset) { UnloadAsset(asset.get()); }
     // Drops every cached asset that nothing outside the cache holds (also those held only by other such
     // assets); returns how many were dropped.
     static int UnloadUnusedAssets();

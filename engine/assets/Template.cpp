@@ -7,6 +7,8 @@
 #include "engine/assets/detail/TemplateScope.h"
 #include "engine/core/LayerMask.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 
 using nlohmann::json;
@@ -174,10 +176,11 @@ private:
                 if (candidates.size() > 1) {
                     std::string list;
                     for (const std::string& name : candidates) {
-                        list += (list.empty() ? "" : ", ") + name;
+                        list += list.empty() ? "" : ", ";
+                        list += name;
                     }
-                    reader_.Fail("the component type name '" + typeName + "' is ambiguous (" + list +
-                                 "); write the full name");
+                    reader_.Fail(fmt::format("the component type name '{}' is ambiguous ({}); write the full name",
+                                             typeName, list));
                 }
                 if (typeName == "Transform") {
                     reader_.Fail("every object has its Transform already; set it with \"transform\"");
