@@ -131,6 +131,8 @@ WrapMode ReadWrapMode(const json& value, ContentReader& reader) {
                                "a wrap mode", reader);
 }
 
+std::vector<Keyframe> ReadKeys(const json& value, ContentReader& reader);
+
 void RequireObjectKeys(const json& value, std::initializer_list<std::string_view> keys, const std::string& what,
                        ContentReader& reader) {
     if (!value.is_object()) {
@@ -359,37 +361,44 @@ void ReadBuiltin(const json& value, Keyframe& out, ContentReader& reader) {
     out = key;
 }
 
-void ReadBuiltin(const json& value, AnimationCurve& out, ContentReader& reader) {
-    const json* keys = &value;
-    AnimationCurve curve;
-    if (value.is_object()) {
-        RequireObjectKeys(value, {"keys", "preWrapMode", "postWrapMode"}, "an AnimationCurve", reader);
-        if (value.contains("preWrapMode")) {
-            const auto scope = reader.Enter("preWrapMode");
-            curve.preWrapMode = ReadWrapMode(value["preWrapMode"], reader);
-        }
-        if (value.contains("postWrapMode")) {
-            const auto scope = reader.Enter("postWrapMode");
-            curve.postWrapMode = ReadWrapMode(value["postWrapMode"], reader);
-        }
-        if (!value.contains("keys")) {
-            out = curve;
-            return;
-        }
-        keys = &value["keys"];
+namespace {
+
+std::vector<Keyframe> ReadKeys(const json& value, ContentReader& reader) {
+    if (!value.is_array()) {
+        Expected("the curve's keys as an array", value, reader);
     }
-    const auto scope = value.is_object() ? std::optional<ContentReader::Scope>(reader.Enter("keys")) : std::nullopt;
-    if (!keys->is_array()) {
-        Expected("the curve's keys as an array", *keys, reader);
-    }
-    std::vector<Keyframe> frames;
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-        const auto keyScope = reader.Enter(i);
+    std::vector<Keyframe> keys;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto scope = reader.Enter(i);
         Keyframe key;
-        ReadBuiltin((*keys)[i], key, reader);
-        frames.push_back(key);
+        ReadBuiltin(value[i], key, reader);
+        keys.push_back(key);
     }
-    curve.SetKeys(std::move(frames));
+    return keys;
+}
+
+} // namespace
+
+void ReadBuiltin(const json& value, AnimationCurve& out, ContentReader& reader) {
+    AnimationCurve curve;
+    if (!value.is_object()) {
+        curve.SetKeys(ReadKeys(value, reader));
+        out = curve;
+        return;
+    }
+    RequireObjectKeys(value, {"keys", "preWrapMode", "postWrapMode"}, "an AnimationCurve", reader);
+    if (value.contains("preWrapMode")) {
+        const auto scope = reader.Enter("preWrapMode");
+        curve.preWrapMode = ReadWrapMode(value["preWrapMode"], reader);
+    }
+    if (value.contains("postWrapMode")) {
+        const auto scope = reader.Enter("postWrapMode");
+        curve.postWrapMode = ReadWrapMode(value["postWrapMode"], reader);
+    }
+    if (value.contains("keys")) {
+        const auto scope = reader.Enter("keys");
+        curve.SetKeys(ReadKeys(value["keys"], reader));
+    }
     out = curve;
 }
 

@@ -68,8 +68,14 @@ template <class T> constexpr std::uint32_t ExtensionsFor() {
 }
 
 template <class T> const LoadKind& LoadKindOf() {
-    static const LoadKind kind{&Runtime::TypeOf<T>(), ExtensionsFor<T>(),
-                               [](const Object& asset) { return dynamic_cast<const T*>(&asset) != nullptr; }};
+    static const LoadKind kind{&Runtime::TypeOf<T>(), ExtensionsFor<T>(), [](const Object& asset) {
+                                   if constexpr (std::is_base_of_v<T, Object>) {
+                                       (void)asset;
+                                       return true;
+                                   } else {
+                                       return dynamic_cast<const T*>(&asset) != nullptr;
+                                   }
+                               }};
     return kind;
 }
 
