@@ -9,6 +9,7 @@
 #include "runtime/Errors.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Engine {
 namespace {
@@ -26,8 +27,10 @@ Loop::Loop(std::shared_ptr<Clock> clock)
       applicationHooks_(kApplicationEventCount) {
     Time::Reset(clock_.get());
     current = this;
-    AddHook(FramePhase::MainThreadDispatch, "MainThreadDispatcher",
-            [this] { dispatcher_->Drain(Time::unscaledTimeAsDouble()); });
+    // Before every other hook of its phase, whatever order key a room picks.
+    AddHook(
+        FramePhase::MainThreadDispatch, "MainThreadDispatcher",
+        [this] { dispatcher_->Drain(Time::unscaledTimeAsDouble()); }, INT_MIN);
     routines_ = std::make_unique<Detail::RoutineScheduler>(*this);
 }
 

@@ -45,7 +45,9 @@ private:
 } // namespace
 
 RoutineScheduler::RoutineScheduler(Loop& loop) {
-    loop.AddHook(FramePhase::Routines, "Routines", [this] { RunPhase(Phase::Routines); });
+    // Before every other hook of the routines phase, as the frame order has it.
+    loop.AddHook(
+        FramePhase::Routines, "Routines", [this] { RunPhase(Phase::Routines); }, INT_MIN);
     // After every other hook of the fixed step's contact calls: the step is over for the game.
     loop.AddHook(
         FramePhase::FixedContacts, "Routines.WaitForFixedUpdate", [this] { RunPhase(Phase::Fixed); }, INT_MAX);

@@ -1,9 +1,12 @@
 #include "EngineFixture.h"
 
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "runtime/Errors.h"
 
+#include <climits>
 #include <limits>
 
 namespace Engine::Testing {
@@ -26,22 +29,35 @@ const std::vector<std::pair<FramePhase, const char*>> kHookPhases = {
     {FramePhase::SettingsFlush, "SettingsFlush"},
 };
 
+Routine NotesEachFrame(Journal& journal) {
+    for (;;) {
+        co_yield nullptr;
+        journal.lines.emplace_back("routine");
+    }
+}
+
 TEST_F(LoopTest, OneFrameRunsItsPhasesInTheFixedOrder) {
     Recorder::recordFixedUpdate = true;
     GameObject* a = Make("A");
     a->AddComponent<Recorder>();
     Frame(0.01); // A starts; no fixed step is due yet
+    // With the lowest order key: the engine's own work in a phase (the dispatcher's, the routines') still
+    // comes first.
     for (const auto& [phase, name] : kHookPhases) {
-        loop->AddHook(phase, name, [this, label = std::string(name)] { journal.lines.push_back(label); });
+        loop->AddHook(
+            phase, name, [this, label = std::string(name)] { journal.lines.push_back(label); }, INT_MIN + 1);
     }
+    loop->dispatcher().Post([this] { journal.lines.emplace_back("posted"); });
+    a->GetComponent<Recorder>()->StartCoroutine(NotesEachFrame(journal));
     const Ref<GameObject> handle = a;
     a->GetComponent<Recorder>()->actions["Update"] = [handle](Recorder&) { Object::Destroy(handle.Get()); };
     journal.Take();
 
     Frame(0.015); // time 0.025: exactly one fixed step of 0.02
-    EXPECT_EQ(journal.Take(), (Lines{"Input", "MainThreadDispatch", "FixedPhysics", "A.FixedUpdate", "FixedContacts",
-                                     "A.Update", "Routines", "TweensNormal", "Animators", "A.LateUpdate", "TweensLate",
-                                     "Gui", "Render", "EndOfFrame", "A.OnDisable", "A.OnDestroy", "SettingsFlush"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"Input", "posted", "MainThreadDispatch", "FixedPhysics", "A.FixedUpdate", "FixedContacts",
+                     "A.Update", "routine", "Routines", "TweensNormal", "Animators", "A.LateUpdate", "TweensLate",
+                     "Gui", "Render", "EndOfFrame", "A.OnDisable", "A.OnDestroy", "SettingsFlush"}));
 }
 
 TEST_F(LoopTest, HooksRunByOrderKeyThenRegistrationAndChangesDuringARunAreSafe) {
