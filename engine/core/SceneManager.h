@@ -6,7 +6,9 @@
 // builds the scene's objects. Objects in the persistent scene (Object::DontDestroyOnLoad) survive.
 // Called outside a frame, a load happens at once. Called during a frame (from game code), it happens in
 // that frame's deferred-destroy phase, after the deferred destroys; a later request in the same frame
-// replaces an earlier one.
+// replaces an earlier one. A load asked for while a load runs (by a destroy handler of the old scene or the
+// setup of the new one) follows it: at once outside a frame, in the next frame's deferred-destroy phase
+// during one. While the loop's end destroys everything, a load request does nothing.
 //
 // Thread: the main thread only.
 

@@ -599,14 +599,38 @@ void World::DestroyAllRoots(Scene& scene) {
 }
 
 void World::LoadScene(std::string name, SceneManager::Setup setup, bool deferred) {
-    if (deferred) {
-        pendingLoad_ = PendingLoad{std::move(name), std::move(setup)};
+    if (tearingDown_) {
+        return; // the loop is ending: nothing is built any more
+    }
+    pendingLoad_ = PendingLoad{std::move(name), std::move(setup)};
+    if (deferred || loading_) {
         return;
     }
+    // Outside a frame the load happens now. One asked for meanwhile (by the old scene's destroy handlers or
+    // the new scene's setup) cannot run inside it, where the old scene is still being taken apart: it
+    // follows it instead.
+    for (int round = 0; round < kMaxRounds && pendingLoad_; ++round) {
+        ApplyPendingSceneLoad();
+    }
+}
+
+void World::ApplyPendingSceneLoad() {
+    if (!pendingLoad_ || loading_) {
+        return;
+    }
+    PendingLoad load = std::move(*pendingLoad_);
+    pendingLoad_.reset();
     const Pin pin(*this);
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+    } loading(loading_);
     Guard::Deferral deferral;
     DestroyAllRoots(*activeScene_);
-    auto next = std::make_unique<Scene>(std::move(name));
+    auto next = std::make_unique<Scene>(std::move(load.name));
     // Whatever the destroy handlers of the old scene still left in it (they ran out of rounds) moves on.
     for (Transform* root : activeScene_->roots_) {
         GameObject& object = *root->gameObject();
@@ -617,23 +641,15 @@ void World::LoadScene(std::string name, SceneManager::Setup setup, bool deferred
     std::unique_ptr<Scene> old = std::move(activeScene_);
     activeScene_ = std::move(next);
     old.reset();
-    if (setup) {
-        Guard::Call(std::string_view("scene setup"), [&] { setup(*activeScene_); });
+    if (load.setup) {
+        Guard::Call(std::string_view("scene setup"), [&] { load.setup(*activeScene_); });
     }
     deferral.RethrowFirst();
 }
 
-void World::ApplyPendingSceneLoad() {
-    if (!pendingLoad_) {
-        return;
-    }
-    PendingLoad load = std::move(*pendingLoad_);
-    pendingLoad_.reset();
-    LoadScene(std::move(load.name), std::move(load.setup), false);
-}
-
 void World::DestroyEverything() {
     const Pin pin(*this);
+    tearingDown_ = true;
     pendingLoad_.reset();
     destroyQueue_.clear();
     DestroyAllRoots(*activeScene_);

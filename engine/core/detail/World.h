@@ -95,7 +95,8 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
-    // Destroys every object of both scenes with their calls (the Loop's end).
+    // Destroys every object of both scenes with their calls (the Loop's end); loads asked for from then on
+    // are ignored.
     void DestroyEverything();
 
     std::size_t enabledBehaviourCount() const noexcept { return enabled_.size(); }
@@ -132,6 +133,9 @@ private:
     std::optional<PendingLoad> pendingLoad_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int pins_ = 0;
+    // A scene load is under way / the loop's end is destroying everything.
+    bool loading_ = false;
+    bool tearingDown_ = false;
 };
 
 } // namespace Detail

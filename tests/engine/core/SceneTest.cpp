@@ -78,6 +78,41 @@ TEST_F(SceneTest, ARootMarkedToSurviveByADestroyHandlerDuringTheLoadSurvivesIt) 
     EXPECT_EQ(&second->scene(), &SceneManager::GetPersistentScene());
 }
 
+TEST_F(SceneTest, ALoadAskedForWhileALoadRunsFollowsItAndTeardownIgnoresOne) {
+    // Outside a frame a load happens at once; one asked for by a destroy handler of that load comes after it.
+    GameObject* level = Make("Level");
+    AddRecorder(level, "L")->actions["OnDestroy"] = [](Recorder&) {
+        SceneManager::LoadScene("Menu", [](Scene&) { AddRecorder(Make("MenuRoot"), "M"); });
+    };
+    journal.Take();
+    SceneManager::LoadScene("Next", [](Scene&) { AddRecorder(Make("NextRoot"), "N"); });
+    EXPECT_EQ(journal.Take(), (Lines{"L.OnDisable", "L.OnDestroy", "N.Awake", "N.OnEnable", "N.OnDisable",
+                                     "N.OnDestroy", "M.Awake", "M.OnEnable"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+
+    // During a frame it waits for the next frame's deferred-destroy phase, as any load asked for in a frame.
+    GameObject* menu = GameObject::Find("MenuRoot");
+    menu->GetComponent<Recorder>()->actions["OnDestroy"] = [](Recorder&) { SceneManager::LoadScene("Shop"); };
+    menu->GetComponent<Recorder>()->actions["Update"] = [](Recorder& self) {
+        self.actions.erase("Update");
+        SceneManager::LoadScene("Level", [](Scene&) { AddRecorder(Make("LevelRoot"), "L2"); });
+    };
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
+    Frame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Shop");
+    journal.Take();
+    SceneManager::LoadScene("Menu", [](Scene&) { AddRecorder(Make("MenuRoot"), "M"); });
+    journal.Take();
+
+    // The loop's end destroys everything; a load asked for meanwhile builds nothing.
+    GameObject::Find("MenuRoot")->GetComponent<Recorder>()->actions["OnDestroy"] = [](Recorder&) {
+        SceneManager::LoadScene("Again", [](Scene&) { AddRecorder(Make("Late"), "Late"); });
+    };
+    loop.reset();
+    EXPECT_EQ(journal.Take(), (Lines{"M.OnDisable", "M.OnDestroy"}));
+}
+
 TEST_F(SceneTest, OnlyRootsCanSurviveLoads) {
     const auto capture = std::make_shared<CaptureLogSink>();
     const ScopedLogSink sink(capture);
