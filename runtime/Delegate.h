@@ -9,14 +9,15 @@
 // A Delegate is a callable with an identity, so that a handler added to an event can be removed again by
 // building an equal delegate:
 //   - bound to an object and a member function, Delegate(this, &Foo::OnBar), it equals every delegate bound
-//     to the same object pointer and the same member function;
+//     to the same object and the same member function;
 //   - made from a free function, Delegate(&OnBar), it equals every delegate of the same function;
 //   - made from a lambda or another function object, it gets a token of its own: it equals only its copies.
 //     Copies share the one stored function object, and so a mutable lambda's state: a delegate is a
 //     handle to its function, not a container of it.
-// The object pointer is compared as given: bind and unbind through the same pointer type (in practice
-// always `this` inside the same class). A delegate never owns its bound object; whoever subscribes it must
-// remove it before the object dies (SubscriptionSet does that for components).
+// The object is kept and compared as the member function's own class sees it, so binding one object through a
+// pointer to its most derived class or to the base that declares the member gives equal delegates (a base class
+// may subscribe `this` and a derived class unsubscribe its own `this`). A delegate never owns its bound object;
+// whoever subscribes it must remove it before the object dies (SubscriptionSet does that for components).
 //
 // Thread safety: a Delegate is an immutable value; copies may be made, compared and invoked on any thread.
 // Invoking is as thread-safe as the function it calls.
@@ -54,14 +55,16 @@ public:
     template <typename T, typename C, typename Fn>
     requires std::is_function_v<Fn> && std::is_base_of_v<C, std::remove_const_t<T>> &&
         std::is_invocable_r_v<R, Fn C::*, T*, Args...>
-        Delegate(T* target, Fn C::*member) : ops_(&kMemberOps<std::remove_const_t<T>, Fn C::*>) {
+        Delegate(T* target, Fn C::*member) : ops_(&kMemberOps<C, Fn C::*>) {
         if (target == nullptr) {
             throw ArgumentNullError("target");
         }
         if (member == nullptr) {
             throw ArgumentNullError("method");
         }
-        target_ = const_cast<void*>(static_cast<const void*>(target));
+        // The member's class's view of the object: the same address whichever derived pointer it came through.
+        const C* asDeclaringClass = target;
+        target_ = const_cast<void*>(static_cast<const void*>(asDeclaringClass));
         StoreMethod(member);
     }
 
@@ -133,10 +136,10 @@ private:
     }
     static constexpr Ops kFreeOps{&InvokeFree, &SameFree};
 
-    // T is the target's class without const, so that a const member bound through a const and through a
-    // non-const pointer gives equal delegates; a non-const member is never bound to a const target.
-    template <typename T, typename M> static R InvokeMember(const Delegate& self, Args&&... args) {
-        auto* target = static_cast<T*>(self.target_);
+    // C is the member's class. The constructor only takes a const target for a const member, so calling
+    // through a non-const C* never changes a const object.
+    template <typename C, typename M> static R InvokeMember(const Delegate& self, Args&&... args) {
+        auto* target = static_cast<C*>(self.target_);
         if constexpr (std::is_void_v<R>) {
             std::invoke(self.LoadMethod<M>(), target, std::forward<Args>(args)...);
         } else {
@@ -146,7 +149,7 @@ private:
     template <typename M> static bool SameMember(const Delegate& a, const Delegate& b) noexcept {
         return a.LoadMethod<M>() == b.LoadMethod<M>();
     }
-    template <typename T, typename M> static constexpr Ops kMemberOps{&InvokeMember<T, M>, &SameMember<M>};
+    template <typename C, typename M> static constexpr Ops kMemberOps{&InvokeMember<C, M>, &SameMember<M>};
 
     template <typename F> static R InvokeCallable(const Delegate& self, Args&&... args) {
         auto& callable = *static_cast<F*>(self.target_);

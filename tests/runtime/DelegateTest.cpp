@@ -22,6 +22,15 @@ struct Listener : Base {
     int seen = 0;
 };
 
+// A second base, so that a pointer to it has another address than a pointer to the whole object.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int Tag(int x) const { return x + tag; }
+    int tag = 50;
+};
+
+struct Both : Listener, Tagged {};
+
 int FreeSquare(int x) {
     return x * x;
 }
@@ -42,6 +51,8 @@ TEST(DelegateTest, IdentityIsTargetAndFunctionOrTheTokenOfALambda) {
     Listener x;
     Listener y;
     const Listener& constX = x;
+    Both both;
+    Tagged* bothAsTagged = &both;
     const IntDelegate lambda = [](int v) { return v; };
     const IntDelegate lambdaCopy = lambda; // NOLINT(performance-unnecessary-copy-initialization)
     auto sameCode = [](int v) { return v; };
@@ -54,6 +65,12 @@ TEST(DelegateTest, IdentityIsTargetAndFunctionOrTheTokenOfALambda) {
         {"base member through the derived pointer", IntDelegate(&x, &Base::Plain), IntDelegate(&x, &Base::Plain), true},
         {"const member through const and non-const pointer", IntDelegate(&constX, &Listener::Peek),
          IntDelegate(&x, &Listener::Peek), true},
+        {"one object through its own and its base's pointer", IntDelegate(&x, &Base::Describe),
+         IntDelegate(static_cast<Base*>(&x), &Base::Describe), true},
+        {"one object through a pointer to a second base", IntDelegate(&both, &Tagged::Tag),
+         IntDelegate(bothAsTagged, &Tagged::Tag), true},
+        {"two bases' members of one object", IntDelegate(&both, &Tagged::Tag), IntDelegate(&both, &Base::Describe),
+         false},
         {"same free function", IntDelegate(&FreeSquare), IntDelegate(FreeSquare), true},
         {"other free function", IntDelegate(&FreeSquare), IntDelegate(&FreeNegate), false},
         {"free function and member", IntDelegate(&FreeSquare), IntDelegate(&x, &Listener::Twice), false},
@@ -88,6 +105,10 @@ TEST(DelegateTest, InvokesTheBoundFunction) {
     EXPECT_EQ(IntDelegate(&constX, &Listener::Peek).Invoke(1), 8);
     EXPECT_EQ(IntDelegate(&asBase, &Base::Describe)(3), 30) << "a virtual member dispatches to the override";
     EXPECT_EQ(IntDelegate(&x, &Base::Plain)(1), 1001);
+    Both both;
+    both.tag = 7;
+    EXPECT_EQ(IntDelegate(&both, &Tagged::Tag)(1), 8) << "the member sees its own base of the object";
+    EXPECT_EQ(IntDelegate(&both, &Base::Describe)(2), 20);
     EXPECT_EQ(IntDelegate(&FreeSquare)(5), 25);
     EXPECT_EQ(IntDelegate([](int v) { return v - 1; })(5), 4);
 
