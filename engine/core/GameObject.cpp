@@ -26,7 +26,12 @@ GameObject* ComponentConstruction::Owner() noexcept {
 
 GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), scene_(&scene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Last added first, so the Transform (the first) is still there for the other components' destructors.
+    while (!components_.empty()) {
+        components_.pop_back();
+    }
+}
 
 GameObject* GameObject::Create(std::string name) {
     return Detail::World::Get().CreateGameObject(std::move(name));

@@ -13,7 +13,9 @@
 // target's behaviours get OnDisable (those that are enabled) and then OnDestroy (those that woke), the
 // children of a game object before the object itself, and only then does the target read as destroyed.
 // Memory is released at the next point where no engine iteration or callback is running, so even a
-// DestroyImmediate of the caller's own object leaves the caller's `this` valid until it returns.
+// DestroyImmediate of the caller's own object leaves the caller's `this` valid until it returns; it goes
+// children before parents and each object's Transform last, so a component's destructor may still read its
+// transform and the objects above it.
 //
 // Instance ids are 32-bit, positive, unique and never reused while the process runs.
 //

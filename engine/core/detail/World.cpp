@@ -157,11 +157,21 @@ World::Pin::~Pin() {
 }
 
 void World::ReleaseGraveyard() noexcept {
-    // Destructors of buried objects never call back into the world, but a swap keeps even that safe.
+    // Destructors of buried objects never call back into the world, but a swap keeps even that safe. The
+    // order lets a component's destructor still find its transform and the objects above it: components
+    // destroyed on their own first (their objects, buried or not, are still whole), then game objects last
+    // buried first, as a destruction buries an object before its descendants.
     while (!graveyard_.empty()) {
         std::vector<std::unique_ptr<Object>> buried;
         buried.swap(graveyard_);
-        buried.clear();
+        for (std::unique_ptr<Object>& entry : buried) {
+            if (dynamic_cast<Component*>(entry.get()) != nullptr) {
+                entry.reset();
+            }
+        }
+        while (!buried.empty()) {
+            buried.pop_back();
+        }
     }
 }
 

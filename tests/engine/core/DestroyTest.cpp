@@ -238,6 +238,43 @@ TEST_F(DestroyTest, DestroyWithDelayFollowsGameTime) {
     EXPECT_TRUE(handle) << "with the game time stopped a delayed destroy never comes due";
 }
 
+// Reads its own transform and its parent's name in its destructor.
+class ReadsItsPlaceWhenFreed : public Behaviour {
+public:
+    BRINDLE_OBJECT(ReadsItsPlaceWhenFreed)
+    static inline std::vector<std::string>* reads = nullptr;
+    ~ReadsItsPlaceWhenFreed() override {
+        const Transform* parent = transform()->parent();
+        reads->push_back(name() + " at " + std::to_string(transform()->localPosition().x) + " under " +
+                         (parent != nullptr ? parent->gameObject()->name() : "none"));
+    }
+};
+
+TEST_F(DestroyTest, ComponentDestructorsStillSeeTheirTransformAndTheirParent) {
+    // Memory goes children first and each object's components last first, so a destructor that reads its
+    // place finds it there (the sanitizer build fails otherwise).
+    std::vector<std::string> reads;
+    ReadsItsPlaceWhenFreed::reads = &reads;
+    GameObject* root = Make("Root");
+    root->AddComponent<ReadsItsPlaceWhenFreed>();
+    GameObject* child = Make("Child", root);
+    child->transform()->SetLocalPosition({2, 0, 0});
+    child->AddComponent<ReadsItsPlaceWhenFreed>();
+    Object::DestroyImmediate(root);
+    EXPECT_EQ(reads, (std::vector<std::string>{"Child at 2.000000 under Root", "Root at 0.000000 under none"}));
+
+    // A component destroyed on its own in the same frame as its object, before it.
+    reads.clear();
+    GameObject* object = Make("Object");
+    auto* alone = object->AddComponent<ReadsItsPlaceWhenFreed>();
+    object->AddComponent<ReadsItsPlaceWhenFreed>();
+    Object::Destroy(alone);
+    Object::Destroy(object);
+    Frame();
+    EXPECT_EQ(reads, (std::vector<std::string>{"Object at 0.000000 under none", "Object at 0.000000 under none"}));
+    ReadsItsPlaceWhenFreed::reads = nullptr;
+}
+
 TEST_F(DestroyTest, TransformCannotBeDestroyedAndNullTargetsAreIgnored) {
     const auto capture = std::make_shared<CaptureLogSink>();
     const ScopedLogSink sink(capture);
