@@ -14,14 +14,15 @@
 // - FixedUpdate, Update, LateUpdate: every fixed step / frame while enabled and started.
 // - OnDestroy: once, when the component or its object is destroyed, after OnDisable, for behaviours that
 //   woke; never for one whose object was never active.
-// - OnApplicationPause(paused), OnApplicationFocus(focused), OnApplicationQuit(): sent to the behaviours
-//   that are enabled and active in the hierarchy (started or not), like the per-frame calls.
+// - OnApplicationPause(paused), OnApplicationFocus(focused), OnApplicationQuit(): sent to every behaviour
+//   whose object is active in the hierarchy, enabled or not (the enabled flag gates only OnEnable/OnDisable,
+//   Start and the per-frame calls), started or not.
 //
 // Order. Activating a subtree visits its objects depth first (an object, then its children in order) and
 // each object's components in order, giving each behaviour Awake then OnEnable before the next behaviour.
-// Deactivation visits in the same order. The per-frame calls and the application calls go to the
-// behaviours in the order of their most recent OnEnable, so components added at run time wake, enable and
-// are called in the order of adding.
+// Deactivation visits in the same order. The per-frame calls go to the behaviours in the order of their
+// most recent OnEnable, the application calls in the order the behaviours woke, so components added at run
+// time wake, enable and are called in the order of adding.
 //
 // Re-entrancy. Each visit re-reads the current state, so a callback may freely enable, disable, activate,
 // deactivate, add, destroy or re-parent: e.g. SetActive(false) inside OnEnable gives that behaviour its
@@ -83,6 +84,7 @@ private:
     bool destroyCalled_ = false;
     int enabledSlot_ = -1;
     int startSlot_ = -1;
+    int wokenSlot_ = -1;
     // Set once a routine was started here, so that deactivation looks for routines to stop only then.
     bool hasRoutines_ = false;
 };

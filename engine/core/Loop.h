@@ -27,8 +27,9 @@
 // removed hook is never called again, not even later in the run in progress. Every hook call and every lifecycle call
 // is guarded (Guard.h): an error is logged and the frame goes on.
 //
-// Application events (SendApplicationPause / Focus / Quit) go first to the enabled behaviours, then to the
-// application hooks of that kind (for example the settings store, which commits on pause and quit).
+// Application events (SendApplicationPause / Focus / Quit) go first to the behaviours of the objects active in
+// the hierarchy (Behaviour.h), then to the application hooks of that kind (for example the settings store, which
+// commits on pause and quit).
 //
 // Thread: the main thread only.
 

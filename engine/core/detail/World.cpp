@@ -230,6 +230,7 @@ void World::Reconcile(Behaviour& behaviour) {
             return;
         }
         behaviour.awake_ = true;
+        woken_.Add(&behaviour);
         Guard::Call(&behaviour, [&behaviour] { behaviour.Awake(); });
         if (!behaviour.anchor_->alive) {
             return;
@@ -410,6 +411,9 @@ void World::DestroyComponentNow(Component& component) {
     std::unique_ptr<Component> owned = std::move(*entry);
     components.erase(entry);
     owned->anchor_->alive = false;
+    if (Behaviour* behaviour = AsBehaviour(owned.get())) {
+        woken_.Remove(behaviour);
+    }
     graveyard_.push_back(std::move(owned));
     deferral.RethrowFirst();
 }
@@ -463,6 +467,9 @@ void World::DestroyGameObjectNow(GameObject& object) {
         doomedObject->anchor_->alive = false;
         for (const auto& component : doomedObject->components_) {
             component->anchor_->alive = false;
+            if (Behaviour* behaviour = AsBehaviour(component.get())) {
+                woken_.Remove(behaviour);
+            }
         }
         Bury(*doomedObject);
     }
@@ -668,18 +675,27 @@ void World::DestroyEverything() {
 
 // Frame phases -------------------------------------------------------------------------------------------
 
-template <class F> void World::CallEnabled(bool startedOnly, const F& call) {
+template <class F> void World::CallStarted(const F& call) {
     const Pin pin(*this);
     // The list holds exactly the behaviours that are enabled and active; one disabled meanwhile has left it.
-    enabled_.ForEach([startedOnly, &call](Behaviour& behaviour) {
-        if (!startedOnly || behaviour.started_) {
+    enabled_.ForEach([&call](Behaviour& behaviour) {
+        if (behaviour.started_) {
+            Guard::Call(&behaviour, [&behaviour, &call] { call(behaviour); });
+        }
+    });
+}
+
+template <class F> void World::CallActive(const F& call) {
+    const Pin pin(*this);
+    woken_.ForEach([&call](Behaviour& behaviour) {
+        if (!behaviour.destroying_ && IsActiveInHierarchy(*behaviour.gameObject())) {
             Guard::Call(&behaviour, [&behaviour, &call] { call(behaviour); });
         }
     });
 }
 
 void World::FixedUpdate() {
-    CallEnabled(true, [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+    CallStarted([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
 }
 
 void World::RunPendingStarts() {
@@ -694,23 +710,23 @@ void World::RunPendingStarts() {
 }
 
 void World::Update() {
-    CallEnabled(true, [](Behaviour& behaviour) { behaviour.Update(); });
+    CallStarted([](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 void World::LateUpdate() {
-    CallEnabled(true, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    CallStarted([](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {
-    CallEnabled(false, [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    CallActive([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    CallEnabled(false, [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+    CallActive([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
-    CallEnabled(false, [](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    CallActive([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
 } // namespace Engine::Detail

@@ -111,9 +111,12 @@ private:
         SceneManager::Setup setup;
     };
 
-    // Calls call(behaviour) inside the guard for each enabled behaviour, in enable order (only the started
-    // ones when startedOnly): the per-frame and application calls.
-    template <class F> void CallEnabled(bool startedOnly, const F& call);
+    // Calls call(behaviour) inside the guard for each started, enabled behaviour in enable order: the
+    // per-frame calls.
+    template <class F> void CallStarted(const F& call);
+    // The same for each behaviour of an object active in the hierarchy, in the order they woke: the
+    // application calls.
+    template <class F> void CallActive(const F& call);
     void Reconcile(Behaviour& behaviour);
     void ReconcileTree(GameObject& root);
     void DestroyGameObjectNow(GameObject& object);
@@ -129,6 +132,8 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     BehaviourList<&Behaviour::enabledSlot_> enabled_;
     BehaviourList<&Behaviour::startSlot_> pendingStart_;
+    // Every behaviour that woke and is not destroyed, in the order of waking.
+    BehaviourList<&Behaviour::wokenSlot_> woken_;
     std::vector<PendingDestroy> destroyQueue_;
     std::optional<PendingLoad> pendingLoad_;
     std::vector<std::unique_ptr<Object>> graveyard_;

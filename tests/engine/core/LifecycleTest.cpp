@@ -206,11 +206,17 @@ TEST_F(LifecycleTest, AwakeThatDisablesItsBehaviourSkipsOnEnable) {
     EXPECT_EQ(journal.Take(), Lines{"A.Awake"});
 }
 
-TEST_F(LifecycleTest, ApplicationCallsReachOnlyEnabledActiveBehavioursThenTheHooks) {
-    Make("A")->AddComponent<Recorder>();
-    Make("B")->AddComponent<Recorder>()->SetEnabled(false);
-    Make("C", nullptr, false)->AddComponent<Recorder>();
+TEST_F(LifecycleTest, ApplicationCallsReachEveryBehaviourOfAnActiveObjectInWakingOrderThenTheHooks) {
+    Recorder* a = AddRecorder(Make("A"), "A");
+    Make("B")->AddComponent<Recorder>()->SetEnabled(false); // disabled, but its object is active
+    Make("C", nullptr, false)->AddComponent<Recorder>();    // never woke
     Make("D", Make("Parent", nullptr, false))->AddComponent<Recorder>();
+    GameObject* e = Make("E");
+    e->AddComponent<Recorder>();
+    e->SetActive(false); // woke, then its object went inactive
+    // Re-enabling moves A behind B in the frame calls, not in the application calls.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
     for (ApplicationEvent event : {ApplicationEvent::Pause, ApplicationEvent::Focus, ApplicationEvent::Quit}) {
         loop->AddApplicationHook(event, "hook", [this, event](bool value) {
             journal.lines.push_back("hook " + std::to_string(static_cast<int>(event)) + (value ? " true" : " false"));
@@ -222,8 +228,14 @@ TEST_F(LifecycleTest, ApplicationCallsReachOnlyEnabledActiveBehavioursThenTheHoo
     loop->SendApplicationFocus(false);
     loop->SendApplicationQuit();
     loop->SendApplicationQuit();
-    EXPECT_EQ(journal.Take(),
-              (Lines{"A.Pause(true)", "hook 0 true", "A.Focus(false)", "hook 1 false", "A.Quit", "hook 2 true"}));
+    EXPECT_EQ(journal.Take(), (Lines{"A.Pause(true)", "B.Pause(true)", "hook 0 true", "A.Focus(false)",
+                                     "B.Focus(false)", "hook 1 false", "A.Quit", "B.Quit", "hook 2 true"}));
+
+    // A destroyed behaviour hears nothing more.
+    Object::DestroyImmediate(a);
+    journal.Take();
+    loop->SendApplicationPause(false);
+    EXPECT_EQ(journal.Take(), (Lines{"B.Pause(false)", "hook 0 false"}));
 }
 
 TEST_F(LifecycleTest, TheQuitSequencePausesUnlessPausedThenQuitsOnce) {
