@@ -82,4 +82,4 @@ template <class C> const ComponentType& ComponentRegistry::Register() {
 // Registers a component type for templates and cloning; at namespace scope, once per file is enough.
 #define BRINDLE_COMPONENT(Type)                                                                                        \
     [[maybe_unused]] static const ::Engine::ComponentType& BRINDLE_DETAIL_COMPONENT_CONCAT(                            \
-        brindleComponent_, __LINE__) = ::Engine::ComponentRegistry::Register<Type>()
+        brindleComponent_, __COUNTER__) = ::Engine::ComponentRegistry::Register<Type>()

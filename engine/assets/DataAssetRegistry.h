@@ -88,4 +88,4 @@ private:
 // Registers a data asset type so that files can name it; at namespace scope.
 #define BRINDLE_DATA_ASSET(Type)                                                                                       \
     [[maybe_unused]] static const ::Engine::DataAssetType& BRINDLE_DETAIL_DATA_ASSET_CONCAT(                           \
-        brindleDataAsset_, __LINE__) = ::Engine::DataAssetRegistry::Register<Type>()
+        brindleDataAsset_, __COUNTER__) = ::Engine::DataAssetRegistry::Register<Type>()
