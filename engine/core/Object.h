@@ -10,8 +10,9 @@
 //
 // Destruction. Destroy() takes effect in the frame's deferred-destroy phase (Loop.h): until then the target
 // answers every query and keeps getting its calls. DestroyImmediate() destroys at once. Either way the
-// target's behaviours get OnDisable (those that are enabled) and then OnDestroy (those that woke), the
-// children of a game object before the object itself, and only then does the target read as destroyed.
+// target's behaviours get OnDisable (those that are enabled; an object before its children, as in any
+// deactivation) and then OnDestroy (those that woke; children before their object), and only then does the
+// target read as destroyed.
 // Memory is released at the next point where no engine iteration or callback is running, so even a
 // DestroyImmediate of the caller's own object leaves the caller's `this` valid until it returns; it goes
 // children before parents and each object's Transform last, so a component's destructor may still read its
