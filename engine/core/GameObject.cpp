@@ -81,7 +81,8 @@ void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(con
         const Transform& node = *object->transform_;
         for (int i = node.childCount() - 1; i >= 0; --i) {
             const GameObject* child = node.GetChild(i)->gameObject();
-            if (includeInactive || child->activeSelf_) {
+            // The parent is active in the hierarchy, so the child is when it is active itself and not dying.
+            if (includeInactive || (child->activeSelf_ && !child->IsDestroying())) {
                 stack.push_back(child);
             }
         }

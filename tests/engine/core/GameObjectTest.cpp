@@ -105,6 +105,25 @@ TEST_F(GameObjectTest, SearchesInChildrenGoDepthFirstAndSkipInactiveUnlessAsked)
     EXPECT_EQ(root->GetComponentInChildren<Item>()->id, 2) << "self first, then the first child's subtree";
 }
 
+TEST_F(GameObjectTest, SearchesInChildrenSkipAnObjectBeingDestroyedAsTheyDoAnInactiveOne) {
+    GameObject* root = Make("R");
+    AddItem(root, 1);
+    GameObject* dying = Make("Dying", root);
+    AddItem(dying, 2);
+    std::vector<int> seenActive;
+    std::vector<int> seenAll;
+    bool dyingActive = true;
+    dying->AddComponent<Recorder>()->actions["OnDisable"] = [&](Recorder& self) {
+        dyingActive = self.gameObject()->activeInHierarchy();
+        seenActive = Ids(root->GetComponentsInChildren<Item>());
+        seenAll = Ids(root->GetComponentsInChildren<Item>(true));
+    };
+    Object::DestroyImmediate(dying);
+    EXPECT_FALSE(dyingActive);
+    EXPECT_EQ(seenActive, (std::vector<int>{1}));
+    EXPECT_EQ(seenAll, (std::vector<int>{1, 2}));
+}
+
 TEST_F(GameObjectTest, SearchInParentsStartsAtTheObjectAndSkipsInactiveUnlessAsked) {
     GameObject* root = Make("R");
     AddItem(root, 1);
