@@ -180,6 +180,23 @@ std::string Describe(const json& value) {
     }
 }
 
+void RequireOnlyKeys(const json& value, std::initializer_list<std::string_view> keys, const std::string& what,
+                     ContentReader& reader) {
+    if (!value.is_object()) {
+        reader.Fail("expected " + what + " (an object), found " + Describe(value));
+    }
+    for (const auto& item : value.items()) {
+        bool known = false;
+        for (const std::string_view key : keys) {
+            known = known || key == item.key();
+        }
+        if (!known) {
+            const auto scope = reader.Enter(item.key());
+            reader.Fail("not a member of " + what);
+        }
+    }
+}
+
 void ReadBuiltin(const json& value, bool& out, ContentReader& reader) {
     if (!value.is_boolean()) {
         Expected("true or false", value, reader);

@@ -51,11 +51,13 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -68,6 +70,9 @@ namespace Engine::Content {
 bool IsStored(const Runtime::FieldInfo& field) noexcept;
 // "a string", "an object", "null", ... for messages.
 std::string Describe(const nlohmann::json& value);
+// Fails unless `value` is an object whose members all are among `keys`; `what` names it in the message.
+void RequireOnlyKeys(const nlohmann::json& value, std::initializer_list<std::string_view> keys, const std::string& what,
+                     ContentReader& reader);
 
 void ReadBuiltin(const nlohmann::json& value, bool& out, ContentReader& reader);
 void ReadBuiltin(const nlohmann::json& value, std::string& out, ContentReader& reader);

@@ -39,23 +39,6 @@ private:
     std::map<std::pair<std::string, const Runtime::TypeInfo*>, std::shared_ptr<Object>>& table_;
 };
 
-void RequireKeys(const json& value, std::initializer_list<std::string_view> keys, const std::string& what,
-                 ContentReader& reader) {
-    if (!value.is_object()) {
-        reader.Fail("expected " + what + " (an object), found " + Content::Describe(value));
-    }
-    for (const auto& item : value.items()) {
-        bool known = false;
-        for (const std::string_view key : keys) {
-            known = known || key == item.key();
-        }
-        if (!known) {
-            const auto scope = reader.Enter(item.key());
-            reader.Fail("not a member of " + what);
-        }
-    }
-}
-
 } // namespace
 
 class TemplateParser {
@@ -66,8 +49,8 @@ public:
         if (depth > kMaxTemplateDepth) {
             reader_.Fail("objects are nested deeper than " + std::to_string(kMaxTemplateDepth) + " levels");
         }
-        RequireKeys(value, {"name", "active", "layer", "tag", "transform", "components", "children"}, "an object",
-                    reader_);
+        Content::RequireOnlyKeys(value, {"name", "active", "layer", "tag", "transform", "components", "children"},
+                                 "an object", reader_);
         const auto index = static_cast<int>(target_.nodes_.size());
         target_.nodes_.emplace_back();
         TemplateNode node;
@@ -140,7 +123,7 @@ private:
     }
 
     void ReadTransform(const json& value, TemplateNode& node) {
-        RequireKeys(value, {"position", "rotation", "scale"}, "a transform", reader_);
+        Content::RequireOnlyKeys(value, {"position", "rotation", "scale"}, "a transform", reader_);
         if (value.contains("position")) {
             const auto scope = reader_.Enter("position");
             Content::ReadValue(value["position"], node.localPosition, reader_);
@@ -162,7 +145,7 @@ private:
         for (std::size_t i = 0; i < value.size(); ++i) {
             const auto scope = reader_.Enter(i);
             const json& entry = value[i];
-            RequireKeys(entry, {"type", "enabled", "fields"}, "a component", reader_);
+            Content::RequireOnlyKeys(entry, {"type", "enabled", "fields"}, "a component", reader_);
             TemplateComponent part;
             part.location = reader_.Location();
             if (!entry.contains("type") || !entry["type"].is_string()) {
@@ -226,7 +209,7 @@ std::shared_ptr<Template> Template::Read(const json& root, std::string name, std
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string name, std::string file) {
     const json document = Detail::ParseJsonDocument(text, file);
     ContentReader reader(file, "", nullptr, nullptr);
-    RequireKeys(document, {"template"}, "a template document {\"template\": {...}}", reader);
+    Content::RequireOnlyKeys(document, {"template"}, "a template document {\"template\": {...}}", reader);
     if (!document.contains("template")) {
         reader.Fail("a template document needs \"template\": the root object");
     }

@@ -18,27 +18,10 @@ namespace {
 
 using nlohmann::json;
 
-void RequireOnly(const json& value, std::initializer_list<std::string_view> keys, const std::string& what,
-                 ContentReader& reader) {
-    if (!value.is_object()) {
-        reader.Fail("expected " + what + " (an object), found " + Content::Describe(value));
-    }
-    for (const auto& item : value.items()) {
-        bool known = false;
-        for (const std::string_view key : keys) {
-            known = known || key == item.key();
-        }
-        if (!known) {
-            const auto scope = reader.Enter(item.key());
-            reader.Fail("not a member of " + what);
-        }
-    }
-}
-
 std::shared_ptr<Object> ReadDataAsset(const json& document, const std::string& name, const std::string& file,
                                       AssetReferences& assets) {
     ContentReader reader(file, "", nullptr, &assets);
-    RequireOnly(document, {"dataAsset", "fields"}, "a data asset document", reader);
+    Content::RequireOnlyKeys(document, {"dataAsset", "fields"}, "a data asset document", reader);
     const auto scope = reader.Enter("dataAsset");
     if (!document["dataAsset"].is_string()) {
         reader.Fail("expected the data asset's type name, found " + Content::Describe(document["dataAsset"]));
@@ -64,10 +47,11 @@ std::shared_ptr<Object> ReadDataAsset(const json& document, const std::string& n
 std::shared_ptr<Object> ReadMaterial(const json& document, const std::string& name, const std::string& file,
                                      AssetReferences& assets) {
     ContentReader reader(file, "", nullptr, &assets);
-    RequireOnly(document, {"material"}, "a material document", reader);
+    Content::RequireOnlyKeys(document, {"material"}, "a material document", reader);
     const auto scope = reader.Enter("material");
     const json& body = document["material"];
-    RequireOnly(body, {"shader", "colors", "floats", "vectors", "textures", "keywords"}, "a material", reader);
+    Content::RequireOnlyKeys(body, {"shader", "colors", "floats", "vectors", "textures", "keywords"}, "a material",
+                             reader);
     std::string shader = "Standard";
     if (body.contains("shader")) {
         const auto inner = reader.Enter("shader");
@@ -110,10 +94,10 @@ std::shared_ptr<Object> ReadMaterial(const json& document, const std::string& na
 
 std::shared_ptr<Object> ReadGeneratedMesh(const json& document, const std::string& name, const std::string& file) {
     ContentReader reader(file, "", nullptr, nullptr);
-    RequireOnly(document, {"mesh"}, "a mesh document", reader);
+    Content::RequireOnlyKeys(document, {"mesh"}, "a mesh document", reader);
     const auto scope = reader.Enter("mesh");
     const json& body = document["mesh"];
-    RequireOnly(body, {"generator", "parameters"}, "a generated mesh", reader);
+    Content::RequireOnlyKeys(body, {"generator", "parameters"}, "a generated mesh", reader);
     if (!body.contains("generator") || !body["generator"].is_string()) {
         reader.Fail("a generated mesh needs \"generator\": the generator's name");
     }
@@ -142,7 +126,7 @@ std::shared_ptr<Object> ReadJson(std::span<const std::uint8_t> bytes, const std:
     if (document.is_object()) {
         if (document.contains("template")) {
             ContentReader reader(file, "", nullptr, nullptr);
-            RequireOnly(document, {"template"}, "a template document", reader);
+            Content::RequireOnlyKeys(document, {"template"}, "a template document", reader);
             return Template::Read(document["template"], name, file, &assets);
         }
         if (document.contains("dataAsset")) {
