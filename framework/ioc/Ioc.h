@@ -18,8 +18,9 @@
 //     CreateService<SoundManager>(container, self).BindTo<ISoundManager>().AsSingleton();
 //     auto playerData = GetRequiredService<IPlayerDataService>(container);
 //
-// The scene-object registration (a singleton copied from an engine resource on first use) is not here yet: it
-// needs the engine's resources and scene objects.
+// The scene-object registration (an engine object loaded from the resources, copied into the scene on
+// resolution) is framework/ioc/SceneObjectFluentDescriptor.h, on the game's side only, since the core does not
+// depend on the engine.
 //
 // Thread safety: any thread may register, remove, resolve and create scopes (see
 // framework/ioc/core/ServiceProviderEngine.h for the locks and their order).

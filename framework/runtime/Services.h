@@ -34,6 +34,7 @@
 // which is never held while the container resolves, so a service built on resolution may use the locator.
 
 #include "framework/ioc/Ioc.h"
+#include "framework/ioc/SceneObjectFluentDescriptor.h"
 #include "framework/runtime/IStatisticsManager.h"
 #include "framework/runtime/abstraction/IAbTestService.h"
 #include "framework/runtime/abstraction/IAdvertisingManager.h"
@@ -121,6 +122,26 @@ public:
     }
     template <class TInterface, class TService> static void CreateServiceScoped() {
         CreateService<TInterface, TService>().AsScoped();
+    }
+
+    // Starts a scene-object registration of T (framework/ioc/SceneObjectFluentDescriptor.h) in the locator's
+    // container.
+    template <class T> static Foundation::Ioc::SceneObjectFluentDescriptor<T> CreateSceneObjectService() {
+        return Foundation::Ioc::CreateSceneObjectService<T>(*Container());
+    }
+    // A scene-object registration of `instance` itself bound to TInterface (binding options None): no copy on
+    // resolution and no resource, the instance is the registration. Returned unfinished: the caller applies a
+    // lifetime.
+    template <class TInterface, class TService>
+    static Foundation::Ioc::SceneObjectFluentDescriptor<TService>
+    CreateSceneObjectService(std::shared_ptr<TService> instance) {
+        Foundation::Ioc::SceneObjectFluentDescriptor<TService> descriptor =
+            Foundation::Ioc::CreateSceneObjectService<TService>(*Container());
+        descriptor.template BindTo<TInterface>(Foundation::Ioc::ServiceBindingOptions::None);
+        descriptor.SetInstantiateOnDemand(false);
+        descriptor.SetImplementationInstance(std::move(instance));
+        descriptor.SetUseInstance();
+        return descriptor;
     }
 
     // For tests: a new, empty container (with default options) and empty caches. The old container is let
