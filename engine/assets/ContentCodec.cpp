@@ -133,23 +133,6 @@ WrapMode ReadWrapMode(const json& value, ContentReader& reader) {
 
 std::vector<Keyframe> ReadKeys(const json& value, ContentReader& reader);
 
-void RequireObjectKeys(const json& value, std::initializer_list<std::string_view> keys, const std::string& what,
-                       ContentReader& reader) {
-    if (!value.is_object()) {
-        Expected(what + " (an object)", value, reader);
-    }
-    for (const auto& item : value.items()) {
-        bool known = false;
-        for (const std::string_view key : keys) {
-            known = known || key == item.key();
-        }
-        if (!known) {
-            const auto scope = reader.Enter(item.key());
-            reader.Fail("not a member of " + what);
-        }
-    }
-}
-
 } // namespace
 
 bool IsStored(const Runtime::FieldInfo& field) noexcept {
@@ -298,7 +281,7 @@ void ReadBuiltin(const json& value, Rect& out, ContentReader& reader) {
 }
 
 void ReadBuiltin(const json& value, Bounds& out, ContentReader& reader) {
-    RequireObjectKeys(value, {"center", "size"}, "a Bounds", reader);
+    RequireOnlyKeys(value, {"center", "size"}, "a Bounds", reader);
     Vector3 center = Vector3::zero;
     Vector3 size = Vector3::zero;
     if (value.contains("center")) {
@@ -351,8 +334,8 @@ void ReadBuiltin(const json& value, Keyframe& out, ContentReader& reader) {
         out = Keyframe(v[0], v[1], v[2], v[3]);
         return;
     }
-    RequireObjectKeys(value, {"time", "value", "inTangent", "outTangent", "inWeight", "outWeight", "weightedMode"},
-                      "a key", reader);
+    RequireOnlyKeys(value, {"time", "value", "inTangent", "outTangent", "inWeight", "outWeight", "weightedMode"},
+                    "a key", reader);
     Keyframe key;
     const auto number = [&](const char* name, float& target) {
         if (value.contains(name)) {
@@ -403,7 +386,7 @@ void ReadBuiltin(const json& value, AnimationCurve& out, ContentReader& reader) 
         out = curve;
         return;
     }
-    RequireObjectKeys(value, {"keys", "preWrapMode", "postWrapMode"}, "an AnimationCurve", reader);
+    RequireOnlyKeys(value, {"keys", "preWrapMode", "postWrapMode"}, "an AnimationCurve", reader);
     if (value.contains("preWrapMode")) {
         const auto scope = reader.Enter("preWrapMode");
         curve.preWrapMode = ReadWrapMode(value["preWrapMode"], reader);
@@ -420,7 +403,7 @@ void ReadBuiltin(const json& value, AnimationCurve& out, ContentReader& reader) 
 }
 
 void ReadBuiltin(const json& value, Gradient& out, ContentReader& reader) {
-    RequireObjectKeys(value, {"mode", "colorKeys", "alphaKeys"}, "a Gradient", reader);
+    RequireOnlyKeys(value, {"mode", "colorKeys", "alphaKeys"}, "a Gradient", reader);
     Gradient gradient;
     if (value.contains("mode")) {
         const auto scope = reader.Enter("mode");
@@ -438,7 +421,7 @@ void ReadBuiltin(const json& value, Gradient& out, ContentReader& reader) {
         colorKeys.clear();
         for (std::size_t i = 0; i < list.size(); ++i) {
             const auto keyScope = reader.Enter(i);
-            RequireObjectKeys(list[i], {"color", "time"}, "a colour key", reader);
+            RequireOnlyKeys(list[i], {"color", "time"}, "a colour key", reader);
             GradientColorKey key;
             if (list[i].contains("color")) {
                 const auto inner = reader.Enter("color");
@@ -460,7 +443,7 @@ void ReadBuiltin(const json& value, Gradient& out, ContentReader& reader) {
         alphaKeys.clear();
         for (std::size_t i = 0; i < list.size(); ++i) {
             const auto keyScope = reader.Enter(i);
-            RequireObjectKeys(list[i], {"alpha", "time"}, "an alpha key", reader);
+            RequireOnlyKeys(list[i], {"alpha", "time"}, "an alpha key", reader);
             GradientAlphaKey key;
             if (list[i].contains("alpha")) {
                 const auto inner = reader.Enter("alpha");
@@ -547,7 +530,7 @@ std::uint64_t ReadUnsignedKey(const std::string& key, std::uint64_t max, Content
 }
 
 ObjectReference ReadObjectReference(const json& value, ContentReader& reader) {
-    RequireObjectKeys(value, {"ref", "component"}, "an object reference {\"ref\": path, \"component\": type}", reader);
+    RequireOnlyKeys(value, {"ref", "component"}, "an object reference {\"ref\": path, \"component\": type}", reader);
     if (!value.contains("ref") || !value["ref"].is_string()) {
         reader.Fail("an object reference needs \"ref\": the path of the object below the template's root");
     }
@@ -564,7 +547,7 @@ ObjectReference ReadObjectReference(const json& value, ContentReader& reader) {
 }
 
 std::string ReadAssetPath(const json& value, ContentReader& reader) {
-    RequireObjectKeys(value, {"asset"}, "an asset reference {\"asset\": resource path}", reader);
+    RequireOnlyKeys(value, {"asset"}, "an asset reference {\"asset\": resource path}", reader);
     if (!value.contains("asset") || !value["asset"].is_string()) {
         reader.Fail("an asset reference needs \"asset\": the resource path");
     }
