@@ -1,7 +1,6 @@
 #include "engine/files/AtomicFile.h"
 
 #include "engine/files/Path.h"
-#include "engine/files/detail/FileDescriptor.h"
 #include "engine/files/detail/SystemError.h"
 
 #include "runtime/Errors.h"
@@ -17,6 +16,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine {
 
@@ -30,6 +30,7 @@ constexpr std::size_t kMaxNameInTemporary = 128;
 
 std::atomic<unsigned long> temporarySequence{0};
 
+// The directory that holds `path`'s file: "." for a bare name, "/" for a file in the root.
 std::string DirectoryOf(const std::string& path) {
     std::string directory = Path::GetDirectoryName(path);
     if (directory.empty()) {
@@ -38,28 +39,12 @@ std::string DirectoryOf(const std::string& path) {
     return directory;
 }
 
-void WriteFully(int fd, const std::uint8_t* data, std::size_t size, const std::string& path) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ThrowIoError("write", path, errno);
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
-
-void SyncDirectory(const std::string& directory, const std::string& path) {
-    FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.IsOpen()) {
-        ThrowIoError("sync the directory of", path, errno);
-    }
-    // Some file systems cannot sync a directory and say so with EINVAL; the rename itself has happened.
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL) {
-        ThrowIoError("sync the directory of", path, errno);
+// Makes a finished rename survive a power loss. A failure is not reported: the rename has happened, so the
+// write has succeeded for every reader (see the header's policy).
+void SyncDirectory(const std::string& directory) noexcept {
+    const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.IsOpen()) {
+        ::fsync(fd.Get());
     }
 }
 
@@ -80,7 +65,7 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 // Removes temporary files of `fileName` left by processes that no longer run (killed during a write).
-void RemoveStaleTemporaries(const std::string& directory, const std::string& fileName) {
+void RemoveStaleTemporaries(const std::string& directory, const std::string& fileName) noexcept {
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) {
         return;
@@ -107,6 +92,94 @@ void RemoveStaleTemporaries(const std::string& directory, const std::string& fil
 
 } // namespace
 
+AtomicFile::Writer::Writer(std::string path, Existing existing) : path_(std::move(path)), existing_(existing) {
+    fileName_ = Path::GetFileName(path_);
+    if (fileName_.empty() || fileName_ == "." || fileName_ == "..") {
+        throw Runtime::ArgumentError(fmt::format("'{}' does not name a file.", path_), "path");
+    }
+    directory_ = DirectoryOf(path_);
+
+    struct stat target {};
+    const bool targetExists = ::stat(path_.c_str(), &target) == 0;
+    if (targetExists && S_ISDIR(target.st_mode)) {
+        ThrowIoError("write", path_, EISDIR);
+    }
+    if (targetExists && existing_ == Existing::Fail) {
+        ThrowIoError("create", path_, EEXIST);
+    }
+
+    temporary_ = Path::Combine(
+        directory_, fmt::format("{}{}-{}", TemporaryPrefix(fileName_), ::getpid(), temporarySequence.fetch_add(1)));
+    fd_ = FileDescriptor(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd_.IsOpen()) {
+        ThrowIoError("write", path_, errno);
+    }
+    if (targetExists) {
+        ::fchmod(fd_.Get(), target.st_mode & 07777);
+    }
+}
+
+AtomicFile::Writer::~Writer() {
+    Discard();
+}
+
+void AtomicFile::Writer::RequireOpen() const {
+    if (state_ != State::Open) {
+        throw Runtime::InvalidOperationError(fmt::format("The write of '{}' has already been {}.", path_,
+                                                         state_ == State::Committed ? "committed" : "discarded"));
+    }
+}
+
+void AtomicFile::Writer::Write(std::span<const std::uint8_t> bytes) {
+    Write(bytes.data(), bytes.size());
+}
+
+void AtomicFile::Writer::Write(std::string_view text) {
+    Write(text.data(), text.size());
+}
+
+void AtomicFile::Writer::Write(const void* data, std::size_t size) {
+    RequireOpen();
+    if (const int error = fd_.WriteAll(data, size); error != 0) {
+        Discard();
+        ThrowIoError("write", path_, error);
+    }
+}
+
+void AtomicFile::Writer::Commit() {
+    RequireOpen();
+    try {
+        if (::fsync(fd_.Get()) != 0) {
+            ThrowIoError("write", path_, errno);
+        }
+        if (fd_.Close() != 0) {
+            ThrowIoError("write", path_, errno);
+        }
+        if (existing_ == Existing::Replace) {
+            if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+                ThrowIoError("write", path_, errno);
+            }
+        } else if (const int error = RenameNoReplace(temporary_, path_); error != 0) {
+            ThrowIoError("create", path_, error);
+        }
+    } catch (...) {
+        Discard();
+        throw;
+    }
+    state_ = State::Committed;
+    SyncDirectory(directory_);
+    RemoveStaleTemporaries(directory_, fileName_);
+}
+
+void AtomicFile::Writer::Discard() noexcept {
+    if (state_ != State::Open) {
+        return;
+    }
+    state_ = State::Discarded;
+    fd_.Reset();
+    ::unlink(temporary_.c_str());
+}
+
 std::string AtomicFile::TemporaryPrefix(std::string_view fileName) {
     return fmt::format(".{}.tmp-", fileName.substr(0, kMaxNameInTemporary));
 }
@@ -116,51 +189,9 @@ void AtomicFile::Write(const std::string& path, std::string_view contents, Exist
 }
 
 void AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> contents, Existing existing) {
-    const std::string fileName = Path::GetFileName(path);
-    if (fileName.empty() || fileName == "." || fileName == "..") {
-        throw Runtime::ArgumentError(fmt::format("'{}' does not name a file.", path), "path");
-    }
-    const std::string directory = DirectoryOf(path);
-
-    struct stat target {};
-    const bool targetExists = ::stat(path.c_str(), &target) == 0;
-    if (targetExists && S_ISDIR(target.st_mode)) {
-        ThrowIoError("write", path, EISDIR);
-    }
-    if (targetExists && existing == Existing::Fail) {
-        ThrowIoError("create", path, EEXIST);
-    }
-
-    const std::string temporary = Path::Combine(
-        directory, fmt::format("{}{}-{}", TemporaryPrefix(fileName), ::getpid(), temporarySequence.fetch_add(1)));
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!fd.IsOpen()) {
-        ThrowIoError("write", path, errno);
-    }
-    try {
-        if (targetExists) {
-            ::fchmod(fd.Get(), target.st_mode & 07777);
-        }
-        WriteFully(fd.Get(), contents.data(), contents.size(), path);
-        if (::fsync(fd.Get()) != 0) {
-            ThrowIoError("write", path, errno);
-        }
-        if (fd.Close() != 0) {
-            ThrowIoError("write", path, errno);
-        }
-        if (existing == Existing::Replace) {
-            if (::rename(temporary.c_str(), path.c_str()) != 0) {
-                ThrowIoError("write", path, errno);
-            }
-        } else if (const int error = RenameNoReplace(temporary, path); error != 0) {
-            ThrowIoError("create", path, error);
-        }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncDirectory(directory, path);
-    RemoveStaleTemporaries(directory, fileName);
+    Writer writer(path, existing);
+    writer.Write(contents);
+    writer.Commit();
 }
 
 } // namespace Engine

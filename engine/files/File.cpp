@@ -102,18 +102,8 @@ void File::AppendAllText(const std::string& path, std::string_view text) {
     if (!fd.IsOpen()) {
         ThrowIoError("append to", path, errno);
     }
-    const char* data = text.data();
-    std::size_t size = text.size();
-    while (size > 0) {
-        const ssize_t written = ::write(fd.Get(), data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ThrowIoError("append to", path, errno);
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+    if (const int error = fd.WriteAll(text.data(), text.size()); error != 0) {
+        ThrowIoError("append to", path, error);
     }
     if (fd.Close() != 0) {
         ThrowIoError("append to", path, errno);

@@ -1,7 +1,8 @@
 #pragma once
-// An owned POSIX file descriptor, closed when the owner goes away.
+// An owned POSIX file descriptor, closed when the owner goes away, and the one loop that writes a buffer whole
+// to a descriptor.
 
-#include <unistd.h>
+#include <cstddef>
 
 namespace Engine::Files::Detail {
 
@@ -27,18 +28,13 @@ public:
         fd_ = -1;
         return fd;
     }
-    void Reset(int fd = -1) noexcept {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = fd;
-    }
+    void Reset(int fd = -1) noexcept;
     // Closes now and reports close's own result (a delayed write error shows up here); 0 on success.
-    int Close() noexcept {
-        const int result = fd_ >= 0 ? ::close(fd_) : 0;
-        fd_ = -1;
-        return result;
-    }
+    int Close() noexcept;
+
+    // Writes all `size` bytes, going on after short writes and interruptions by signals. Gives 0, or the errno
+    // value of the write that failed (some of the bytes may have been written then).
+    [[nodiscard]] int WriteAll(const void* data, std::size_t size) const noexcept;
 
 private:
     int fd_ = -1;

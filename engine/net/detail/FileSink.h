@@ -1,15 +1,13 @@
 #pragma once
-// Writes a download straight to disk without ever exposing part of it: the bytes go to a temporary file next
-// to the target (named like AtomicFile's, so its clean-up of a killed writer's leftovers covers these too),
-// and Commit flushes, syncs and renames it over the target. A sink that is destroyed or discarded without a
-// commit removes its temporary file and leaves the target as it was.
-//
-// AtomicFile writes a whole buffer at once; a download arrives in pieces and must not be held in memory,
-// hence this streaming form of the same protocol.
+// Where a download to a file goes: the bytes stream through an AtomicFile::Writer for the target, the engine's
+// one whole-file write path, so a download never exposes part of itself and follows the writer's policies (its
+// temporary file next to the target, the clean-up of a killed writer's leftovers, the permission bits, a failed
+// directory sync after the rename). A sink that is destroyed or discarded without a commit removes its temporary
+// file and leaves the target as it was.
 //
 // Thread: one owner at a time (the transfer worker).
 
-#include "engine/files/detail/FileDescriptor.h"
+#include "engine/files/AtomicFile.h"
 
 #include <cstddef>
 #include <string>
@@ -21,11 +19,8 @@ public:
     // Creates the temporary file for `path`. Throws Runtime::IoError when that fails (a missing directory, a
     // directory at the target, no permission), and Runtime::ArgumentError when `path` names no file.
     explicit FileSink(std::string path);
-    ~FileSink();
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
 
-    // Appends bytes. Throws Runtime::IoError.
+    // Appends bytes. Throws Runtime::IoError; the sink is then discarded.
     void Write(const void* data, std::size_t size);
     // Makes the bytes written the whole content of the target. Throws Runtime::IoError; the temporary file is
     // then removed and the target unchanged.
@@ -33,14 +28,10 @@ public:
     // Drops the bytes written; the target is unchanged. Does nothing after a commit.
     void Discard() noexcept;
 
-    const std::string& path() const noexcept { return path_; }
+    const std::string& path() const noexcept { return writer_.path(); }
 
 private:
-    std::string path_;
-    std::string directory_;
-    std::string temporary_;
-    Files::Detail::FileDescriptor fd_;
-    bool finished_ = false;
+    AtomicFile::Writer writer_;
 };
 
 } // namespace Engine::Net::Detail

@@ -1,7 +1,9 @@
 #include "engine/files/AtomicFile.h"
 
+#include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "runtime/Errors.h"
+#include "tests/engine/files/FileSizeLimit.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -20,7 +24,9 @@
 namespace {
 
 using Engine::AtomicFile;
+using Engine::Directory;
 using Engine::File;
+using Existing = Engine::AtomicFile::Existing;
 using TestSupport::TempDirectory;
 
 std::vector<std::string> Temporaries(const TempDirectory& dir, const std::string& fileName) {
@@ -116,6 +122,137 @@ TEST(AtomicFileTest, FailModeDecidesAtTheRename) {
     EXPECT_THROW(AtomicFile::Write(dir / "once", "second", AtomicFile::Existing::Fail), Runtime::IoError);
     EXPECT_EQ(File::ReadAllText(dir / "once"), "first");
     EXPECT_EQ(Temporaries(dir, "once"), std::vector<std::string>{});
+}
+
+// The streaming form: nothing of the new content shows before Commit, the target holds all of it after, and
+// a writer that is done refuses more work.
+TEST(AtomicFileTest, WriterShowsNothingBeforeCommitAndEverythingAfter) {
+    TempDirectory dir;
+    const std::string path = dir / "f.bin";
+    File::WriteAllText(path, "old");
+
+    AtomicFile::Writer writer(path);
+    EXPECT_EQ(writer.path(), path);
+    writer.Write(std::string_view("first "));
+    const std::vector<std::uint8_t> bytes{'s', 'e', 'c', 'o', 'n', 'd', 0};
+    writer.Write(bytes);
+    writer.Write("!", 1);
+    EXPECT_EQ(File::ReadAllText(path), "old");
+    EXPECT_EQ(Temporaries(dir, "f.bin").size(), 1U);
+
+    writer.Commit();
+    EXPECT_EQ(File::ReadAllText(path), std::string("first second\0!", 14));
+    EXPECT_EQ(Temporaries(dir, "f.bin"), std::vector<std::string>{});
+
+    EXPECT_THROW(writer.Write(std::string_view("late")), Runtime::InvalidOperationError);
+    EXPECT_THROW(writer.Commit(), Runtime::InvalidOperationError);
+    writer.Discard();
+    EXPECT_EQ(File::ReadAllText(path), std::string("first second\0!", 14)) << "a discard after the commit is none";
+}
+
+// A writer that ends without a commit, by Discard or by going away, leaves the target as it was (or absent)
+// and no temporary file.
+TEST(AtomicFileTest, UncommittedWriterLeavesTheTargetAsItWas) {
+    for (const bool discard : {true, false}) {
+        for (const bool targetExisted : {true, false}) {
+            SCOPED_TRACE(std::string(discard ? "discarded" : "destroyed") +
+                         (targetExisted ? ", target existed" : ", no target"));
+            TempDirectory dir;
+            const std::string path = dir / "f.txt";
+            if (targetExisted) {
+                File::WriteAllText(path, "old");
+            }
+            {
+                AtomicFile::Writer writer(path);
+                writer.Write(std::string_view("new"));
+                if (discard) {
+                    writer.Discard();
+                    EXPECT_EQ(Temporaries(dir, "f.txt"), std::vector<std::string>{});
+                    EXPECT_THROW(writer.Write(std::string_view("more")), Runtime::InvalidOperationError);
+                    EXPECT_THROW(writer.Commit(), Runtime::InvalidOperationError);
+                    writer.Discard();
+                }
+            }
+            EXPECT_EQ(File::Exists(path), targetExisted);
+            if (targetExisted) {
+                EXPECT_EQ(File::ReadAllText(path), "old");
+            }
+            EXPECT_EQ(Temporaries(dir, "f.txt"), std::vector<std::string>{});
+        }
+    }
+}
+
+// A failure at each step the system lets a test provoke: opening (bad target, Existing::Fail), writing (the
+// file size limit), and the rename (the target turned into a directory, or created by someone else under
+// Existing::Fail). Each throws with the path in the text, leaves the target as it was and no temporary file,
+// and a writer that failed can no longer be committed.
+TEST(AtomicFileTest, AFailureAtAnyStepLeavesTheTargetAndNoTemporary) {
+    struct Case {
+        const char* step;
+        const char* target;     // relative to the case's directory
+        const char* oldContent; // written before the writer starts; nullptr: no file
+        Existing existing;
+        bool argumentError;                                  // ArgumentError instead of IoError
+        std::function<void(const std::string& path)> before; // between opening and committing, may be empty
+        bool limitWrites;                                    // writes past 64 KiB fail
+    };
+    const auto makeDirectory = [](const std::string& path) { Directory::CreateDirectory(path); };
+    const auto writeOther = [](const std::string& path) { File::WriteAllText(path, "other"); };
+    const std::vector<Case> cases{
+        {"open: no file name", "", nullptr, Existing::Replace, true, {}, false},
+        {"open: missing directory", "missing/f", nullptr, Existing::Replace, false, {}, false},
+        {"open: a directory at the target", "d", nullptr, Existing::Replace, false, {}, false},
+        {"open: the target exists under Fail", "f", "old", Existing::Fail, false, {}, false},
+        {"write: the file size limit", "f", "old", Existing::Replace, false, {}, true},
+        {"rename: a directory took the target's place", "f", nullptr, Existing::Replace, false, makeDirectory, false},
+        {"rename: the target appeared under Fail", "f", nullptr, Existing::Fail, false, writeOther, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        TempDirectory dir;
+        const std::string path = std::string(c.target).empty() ? dir.Path() + "/" : dir / c.target;
+        Directory::CreateDirectory(dir / "d");
+        if (c.oldContent != nullptr) {
+            File::WriteAllText(path, c.oldContent);
+        }
+        std::optional<AtomicFile::Writer> writer;
+        std::string error;
+        try {
+            writer.emplace(path, c.existing);
+            if (c.before) {
+                c.before(path);
+            }
+            std::optional<FilesTest::FileSizeLimit> limit;
+            if (c.limitWrites) {
+                limit.emplace(64 * 1024);
+            }
+            writer->Write(std::string(256 * 1024, 'n'));
+            limit.reset();
+            writer->Commit();
+            ADD_FAILURE() << "no error";
+        } catch (const Runtime::ArgumentError& e) {
+            EXPECT_TRUE(c.argumentError) << e.what();
+            error = e.what();
+        } catch (const Runtime::IoError& e) {
+            EXPECT_FALSE(c.argumentError) << e.what();
+            error = e.what();
+        }
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        if (writer) {
+            EXPECT_THROW(writer->Commit(), Runtime::InvalidOperationError);
+        }
+        if (c.oldContent != nullptr) {
+            EXPECT_EQ(File::ReadAllText(path), c.oldContent);
+        } else if (c.before) {
+            EXPECT_FALSE(File::Exists(path) && File::ReadAllText(path) != "other") << "the writer's content arrived";
+        } else {
+            EXPECT_FALSE(File::Exists(path));
+        }
+        for (const std::string& name : {std::string("f"), std::string("d")}) {
+            EXPECT_EQ(Temporaries(dir, name), std::vector<std::string>{});
+        }
+        EXPECT_EQ(Temporaries(dir, "missing"), std::vector<std::string>{});
+    }
 }
 
 } // namespace

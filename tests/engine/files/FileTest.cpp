@@ -3,15 +3,14 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Directory.h"
 #include "runtime/Errors.h"
+#include "tests/engine/files/FileSizeLimit.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -157,15 +156,11 @@ TEST(FileTest, FailedWriteLeavesTargetAndNoTemporary) {
     const std::string path = dir / "f";
     File::WriteAllText(path, "old");
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const std::string text = ErrorText([&] { File::WriteAllText(path, std::string(256 * 1024, 'n')); });
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::string text;
+    {
+        const FilesTest::FileSizeLimit limit(64 * 1024);
+        text = ErrorText([&] { File::WriteAllText(path, std::string(256 * 1024, 'n')); });
+    }
 
     EXPECT_NE(text.find("Could not write '" + path + "'"), std::string::npos) << text;
     EXPECT_EQ(File::ReadAllText(path), "old");
