@@ -3,19 +3,34 @@
 #include "runtime/Errors.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 
 namespace {
 
-// The layout this code writes; a file with a higher number was written by a newer build and is left alone.
+// The layout this code writes; a file of ours with a higher number was written by a newer build and is left
+// alone.
 constexpr int kSchemaVersion = 1;
+// The table as this code creates it, and as SQLite keeps its text in the schema (without "IF NOT EXISTS").
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr std::string_view kStoredTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+// How many problems the integrity check looks for before it stops.
+constexpr int kIntegrityProblemLimit = 100;
+// How many problems of a damaged file, or tables of a foreign one, a report quotes.
+constexpr std::size_t kQuoted = 3;
 // How long a write waits for another process that holds the file (a second running game) before it fails
 // and is tried again at the next flush.
 constexpr int kBusyTimeoutMs = 250;
@@ -53,6 +68,94 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
     return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
+}
+
+// Runs a query and gives the first column of every row as text. With `keepRowsOnError`, a step that fails
+// after some rows ends the rows instead of throwing.
+std::vector<std::string> Rows(sqlite3* connection, const char* sql, bool keepRowsOnError = false) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+    if (code != SQLITE_OK) {
+        Fail(connection, code);
+    }
+    std::vector<std::string> rows;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        rows.push_back(ColumnText(statement, 0));
+    }
+    if (code != SQLITE_DONE && !(keepRowsOnError && !rows.empty())) {
+        Fail(connection, code);
+    }
+    return rows;
+}
+
+// Runs a query that gives at most one row; the first column of that row as text ("" without a row).
+std::string Single(sqlite3* connection, const char* sql) {
+    std::vector<std::string> rows = Rows(connection, sql);
+    return rows.empty() ? std::string() : std::move(rows.front());
+}
+
+// Checks the file's structure. A damaged file gives a report of up to kIntegrityProblemLimit lines (and the
+// check may itself fail part-way on a damaged page), which is summed up as the number of problems and the
+// first few of them.
+void CheckIntegrity(sqlite3* connection) {
+    const std::vector<std::string> rows =
+        Rows(connection, fmt::format("PRAGMA quick_check({})", kIntegrityProblemLimit).c_str(), true);
+    if (rows.size() == 1 && rows.front() == "ok") {
+        return;
+    }
+    std::vector<std::string_view> problems;
+    for (const std::string& row : rows) {
+        // A row may hold several problems, one a line, under a line that names the database.
+        std::string_view rest = row;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            if (!line.empty() && line.substr(0, 4) != "*** ") {
+                problems.push_back(line);
+            }
+        }
+    }
+    if (problems.empty()) {
+        throw Failure(SQLITE_CORRUPT, "the integrity check failed");
+    }
+    const std::size_t quoted = std::min(problems.size(), kQuoted);
+    const std::string count = problems.size() >= static_cast<std::size_t>(kIntegrityProblemLimit)
+                                  ? fmt::format("{} or more problems", kIntegrityProblemLimit)
+                                  : fmt::format("{} problem{}", problems.size(), problems.size() == 1 ? "" : "s");
+    throw Failure(SQLITE_CORRUPT,
+                  fmt::format("the integrity check found {}, {}: {}", count,
+                              quoted == problems.size() ? "namely" : fmt::format("the first {}", quoted),
+                              fmt::join(problems.begin(), problems.begin() + quoted, "; ")));
+}
+
+// Why a file found at the settings path belongs to another program, judged by its header and schema before
+// anything is written to it; nothing when it is ours (see the header for the rules).
+std::optional<std::string> ForeignReason(sqlite3* connection, std::int32_t applicationId, int version) {
+    if (applicationId == PrefsDatabase::kApplicationId) {
+        return std::nullopt;
+    }
+    if (applicationId != 0) {
+        return fmt::format("it is another program's database, with the application id {:#010x}",
+                           static_cast<std::uint32_t>(applicationId));
+    }
+    // Without an id the file may still be ours: builds before the id wrote exactly the one table, and an
+    // empty database (a file just made, or emptied) holds nothing to lose.
+    const std::vector<std::string> schema = Rows(connection, "SELECT type || ' ' || name FROM sqlite_master");
+    if (schema.empty() && version == 0) {
+        return std::nullopt;
+    }
+    if (schema == std::vector<std::string>{"table prefs"} && version <= kSchemaVersion &&
+        Single(connection, "SELECT sql FROM sqlite_master") == kStoredTable) {
+        return std::nullopt;
+    }
+    const std::size_t quoted = std::min(schema.size(), kQuoted);
+    return fmt::format("it has no application id of this game, and its contents ({}{}, layout number {}) are not "
+                       "those of a store written before the id",
+                       schema.empty() ? "no tables"
+                                      : fmt::format("{}", fmt::join(schema.begin(), schema.begin() + quoted, ", ")),
+                       quoted < schema.size() ? ", ..." : "", version);
 }
 
 // The value of a row, or nothing when the row does not hold a value of its kind.
@@ -142,38 +245,24 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path) {
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
-    // One query that gives at most one row; the first column of that row as text.
-    const auto single = [raw](const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        int code = sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
-        const Statement owner(statement);
-        if (code != SQLITE_OK) {
-            Fail(raw, code);
-        }
-        code = sqlite3_step(statement);
-        if (code == SQLITE_ROW) {
-            return ColumnText(statement, 0);
-        }
-        if (code != SQLITE_DONE) {
-            Fail(raw, code);
-        }
-        return std::string();
-    };
-
     try {
         // Everything that only reads comes first, so that a file that turns out not to be ours is moved aside
         // exactly as it was found.
-        const std::string check = single("PRAGMA quick_check");
-        if (check != "ok") {
-            throw Failure(SQLITE_CORRUPT, "integrity check failed: " + check);
+        CheckIntegrity(raw);
+        const auto applicationId = static_cast<std::int32_t>(std::stol(Single(raw, "PRAGMA application_id")));
+        const int version = std::stoi(Single(raw, "PRAGMA user_version"));
+        if (std::optional<std::string> foreign = ForeignReason(raw, applicationId, version)) {
+            result.status = OpenStatus::Foreign;
+            result.problem = std::move(*foreign);
+            return result;
         }
-        const int version = std::stoi(single("PRAGMA user_version"));
         if (version > kSchemaVersion) {
             result.status = OpenStatus::Unavailable;
             result.problem = fmt::format("the file has layout {}, newer than this build's {}", version, kSchemaVersion);
             return result;
         }
-        if (single("SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") != "0") {
+        const bool hasTable = Single(raw, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") != "0";
+        if (hasTable) {
             // A table of that name must have our columns; preparing the query checks them.
             sqlite3_stmt* probe = nullptr;
             const int code = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs", -1, &probe, nullptr);
@@ -188,12 +277,16 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path) {
             return result;
         }
 
-        single("PRAGMA journal_mode = WAL");
-        single("PRAGMA synchronous = NORMAL");
-        single("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
-               "WITHOUT ROWID");
-        if (version < kSchemaVersion) {
-            single("PRAGMA user_version = 1");
+        Single(raw, "PRAGMA journal_mode = WAL");
+        Single(raw, "PRAGMA synchronous = NORMAL");
+        // The table and the marks that make the file recognisably ours are written in one transaction, and
+        // only when one is missing, so that opening a store a second running game holds never waits for it.
+        if (!hasTable || applicationId != kApplicationId || version < kSchemaVersion) {
+            Single(raw, "BEGIN IMMEDIATE");
+            Single(raw, kCreateTable);
+            Single(raw, fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
+            Single(raw, fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+            Single(raw, "COMMIT");
         }
 
         sqlite3_stmt* rows = nullptr;

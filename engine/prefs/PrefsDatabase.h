@@ -8,10 +8,19 @@
 // synchronous=NORMAL: with WAL that keeps every committed transaction across a crash of the process and never
 // corrupts the file; only a power loss or kernel crash can roll back the last commits.
 //
+// Recognising the file: a store this code creates carries kApplicationId in SQLite's application-id header
+// field and the layout number in user_version. A file found at the settings path is opened as ours when it
+// carries that id, and also without an id (0) when it is an empty database or holds exactly the one table
+// this code creates with a layout number up to this build's: stores written before the id existed look so,
+// and they are stamped with the id on opening. Any other database (another id, or no id and other tables)
+// belongs to another program: it is reported as Foreign before anything is written to it, so that it can be
+// moved aside untouched.
+//
 // Thread: whichever thread owns the PrefsStore (the main thread).
 
 #include "engine/prefs/PrefsValue.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,12 +33,16 @@ namespace Engine {
 
 class PrefsDatabase {
 public:
+    // The application id of a settings store: the ASCII letters "BRPF".
+    static constexpr std::int32_t kApplicationId = 0x42525046;
+
     // Changes by key; no value means the key was deleted.
     using Changes = std::map<std::string, std::optional<PrefsValue>, std::less<>>;
 
     enum class OpenStatus {
         Opened,      // the file was opened (or created) and read
         Corrupt,     // the file is not a readable settings database: it should be moved aside
+        Foreign,     // the file is another program's database: it should be moved aside
         Unavailable, // the file could not be opened at all (permissions, missing folder, locked, newer format)
     };
 

@@ -56,19 +56,23 @@ std::string MoveAside(const std::string& path) {
 
 std::shared_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& path) {
     PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path);
-    if (opened.status == PrefsDatabase::OpenStatus::Corrupt) {
+    if (opened.status == PrefsDatabase::OpenStatus::Corrupt || opened.status == PrefsDatabase::OpenStatus::Foreign) {
+        const std::string what = opened.status == PrefsDatabase::OpenStatus::Corrupt
+                                     ? fmt::format("The stored settings in '{}' could not be read", path)
+                                     : fmt::format("The file at the stored settings' path '{}' is not a settings "
+                                                   "store of this game",
+                                                   path);
         std::string aside;
         try {
             aside = MoveAside(path);
         } catch (const Runtime::Error& error) {
-            Debug::LogError(fmt::format("The stored settings in '{}' could not be read ({}) nor moved aside ({}); "
-                                        "the settings start empty and are kept in memory only.",
-                                        path, opened.problem, error.what()));
+            Debug::LogError(fmt::format("{} ({}) and could not be moved aside ({}); the settings start empty and "
+                                        "are kept in memory only.",
+                                        what, opened.problem, error.what()));
             return InMemory();
         }
-        Debug::LogError(fmt::format("The stored settings in '{}' could not be read ({}); the file was moved to "
-                                    "'{}' and the settings start empty.",
-                                    path, opened.problem, aside));
+        Debug::LogError(fmt::format("{} ({}); the file was moved to '{}' and the settings start empty.", what,
+                                    opened.problem, aside));
         opened = PrefsDatabase::Open(path);
     }
     if (opened.status != PrefsDatabase::OpenStatus::Opened) {

@@ -7,8 +7,9 @@
 // pause and quit, so a crash loses at most the current frame. A store dropped without Save forgets its unsaved
 // changes.
 //
-// A file that is not a readable settings database is moved aside (renamed "<name>.corrupt-<UTC time>") and
-// the store starts empty; a file that cannot be opened at all is left alone and the store keeps its settings
+// A file that is not a readable settings database, and another program's database found at the path (see
+// PrefsDatabase for how a store is recognised), is moved aside (renamed "<name>.corrupt-<UTC time>") and the
+// store starts empty; a file that cannot be opened at all is left alone and the store keeps its settings
 // in memory only. Both are reported in the engine log, and neither stops the game. A failed commit is logged
 // (once until a commit succeeds again), the changes stay pending and the next Save tries again.
 //

@@ -29,6 +29,7 @@ using Engine::CaptureLogSink;
 using Engine::Directory;
 using Engine::File;
 using Engine::LogType;
+using Engine::PrefsDatabase;
 using Engine::PrefsStore;
 using Engine::ScopedLogSink;
 using TestSupport::TempDirectory;
@@ -105,6 +106,22 @@ void Execute(const std::string& path, const char* sql) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// The first column of the first row a query gives, as text ("" without a row).
+std::string Query(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string answer;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto keep = [](void* out, int /*columns*/, char** values, char** /*names*/) {
+        if (static_cast<std::string*>(out)->empty() && values[0] != nullptr) {
+            *static_cast<std::string*>(out) = values[0];
+        }
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db, sql, keep, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return answer;
 }
 
 class PrefsStoreTest : public ::testing::Test {
@@ -215,12 +232,59 @@ TEST_F(PrefsStoreTest, ChangesReachTheFileOnlyOnSave) {
     EXPECT_FALSE(Open()->HasKey("lost"));
 }
 
-TEST_F(PrefsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
+// A store of 2000 settings in which bytes [from, to) of pages first..last (counted from 1) are overwritten.
+void MakeDamagedStore(const std::string& path, std::size_t first, std::size_t last, std::size_t from, std::size_t to) {
+    {
+        const auto store = PrefsStore::OpenFile(path);
+        for (int i = 0; i < 2000; ++i) {
+            store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+        }
+        store->Save();
+    }
+    constexpr std::size_t kPage = 4096;
+    auto bytes = File::ReadAllBytes(path);
+    ASSERT_GE(bytes.size(), last * kPage);
+    for (std::size_t page = first; page <= last; ++page) {
+        for (std::size_t i = from; i < to; ++i) {
+            bytes[(page - 1) * kPage + i] = 0xA5;
+        }
+    }
+    File::WriteAllBytes(path, bytes);
+}
+
+// The table as every build so far has created it.
+constexpr const char* kOurTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+// Whatever is found at the settings path is either taken as a store of this game (kept, and stamped with the
+// store's application id) or moved aside untouched with one error logged and replaced by a fresh store:
+// damaged files, and databases of other programs, which must never be taken over.
+TEST_F(PrefsStoreTest, AFileAtTheSettingsPathIsAdoptedOrMovedAside) {
     struct Case {
         std::string name;
-        std::function<void(const std::string&)> damage;
+        std::function<void(const std::string&)> make;
+        bool adopted;
+        bool holdsX;           // for an adopted file: it holds "x" = 1
+        const char* says = ""; // a part of the error logged for a file moved aside
     };
+    const std::string ourTableWithX = std::string(kOurTable) + "INSERT INTO prefs VALUES ('x', 0, 1);";
     const std::vector<Case> cases{
+        {"no file", [](const std::string&) {}, true, false},
+        {"an empty file", [](const std::string& path) { File::WriteAllText(path, ""); }, true, false},
+        {"a store of this build",
+         [](const std::string& path) {
+             const auto store = PrefsStore::OpenFile(path);
+             store->SetInt("x", 1);
+             store->Save();
+         },
+         true, true},
+        {"a store written before the application id",
+         [&](const std::string& path) {
+             Execute(path, ("PRAGMA journal_mode = WAL;" + ourTableWithX + "PRAGMA user_version = 1;").c_str());
+         },
+         true, true},
+        {"a store written before the application id, cut off before its layout number",
+         [&](const std::string& path) { Execute(path, ourTableWithX.c_str()); }, true, true},
         {"garbage bytes",
          [](const std::string& path) {
              std::string garbage;
@@ -228,53 +292,75 @@ TEST_F(PrefsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
                  garbage.push_back(static_cast<char>((i * 7919 + 13) % 251));
              }
              File::WriteAllText(path, garbage);
-         }},
+         },
+         false, false},
         {"a database of another layout",
          [](const std::string& path) {
              Execute(path, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x');");
-         }},
-        {"a settings file with a damaged page",
+         },
+         false, false},
+        {"a settings file with a damaged page", [](const std::string& path) { MakeDamagedStore(path, 3, 3, 0, 4096); },
+         false, false},
+        // Damaged cell pointers on many pages: the integrity check reports the most problems it looks for.
+        {"a settings file with many damaged pages",
+         [](const std::string& path) { MakeDamagedStore(path, 10, 50, 8, 40); }, false, false,
+         "the integrity check found 100 or more problems, the first 3: "},
+        {"another program's database",
          [](const std::string& path) {
-             {
-                 const auto store = PrefsStore::OpenFile(path);
-                 for (int i = 0; i < 2000; ++i) {
-                     store->SetString("key" + std::to_string(i), std::string(100, 'v'));
-                 }
-                 store->Save();
-             }
-             auto bytes = File::ReadAllBytes(path);
-             ASSERT_GT(bytes.size(), 3U * 4096U);
-             for (std::size_t i = 2 * 4096; i < 3 * 4096; ++i) {
-                 bytes[i] = 0xA5;
-             }
-             File::WriteAllBytes(path, bytes);
-         }},
+             Execute(path, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x');");
+         },
+         false, false},
+        {"our table beside another program's",
+         [&](const std::string& path) { Execute(path, (ourTableWithX + "CREATE TABLE other (a);").c_str()); }, false,
+         false},
+        {"our table under another program's application id",
+         [&](const std::string& path) {
+             Execute(path, (ourTableWithX + "PRAGMA application_id = 305419896;").c_str());
+         },
+         false, false},
+        {"our table without the id under another layout number",
+         [&](const std::string& path) { Execute(path, (ourTableWithX + "PRAGMA user_version = 7;").c_str()); }, false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TempDirectory caseDir;
         const std::string path = caseDir / "prefs.sqlite3";
-        c.damage(path);
-        const auto original = File::ReadAllBytes(path);
+        c.make(path);
+        const bool existed = File::Exists(path);
+        const auto original = existed ? File::ReadAllBytes(path) : std::vector<std::uint8_t>{};
         log->Clear();
 
         const auto store = PrefsStore::OpenFile(path);
         EXPECT_TRUE(store->IsPersistent());
-        EXPECT_FALSE(store->HasKey("x"));
+        EXPECT_EQ(store->HasKey("x"), c.holdsX);
         EXPECT_FALSE(store->HasKey("key1"));
+        EXPECT_EQ(Query(path, "PRAGMA application_id"), std::to_string(PrefsDatabase::kApplicationId));
+        EXPECT_EQ(Query(path, "PRAGMA user_version"), "1");
 
         const auto errors = log->Messages(LogType::Error);
-        ASSERT_EQ(errors.size(), 1U);
-        EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find("moved to"), std::string::npos) << errors[0];
-
         const auto aside = Directory::GetFiles(caseDir.Path(), "prefs.sqlite3.corrupt-*");
-        ASSERT_EQ(aside.size(), 1U);
-        EXPECT_EQ(File::ReadAllBytes(aside[0]), original) << "the damaged file is kept as it was";
+        if (c.adopted) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            EXPECT_TRUE(aside.empty());
+            if (c.holdsX) {
+                EXPECT_EQ(store->GetInt("x"), 1);
+            }
+        } else {
+            ASSERT_EQ(errors.size(), 1U);
+            EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("moved to"), std::string::npos) << errors[0];
+            ASSERT_EQ(aside.size(), 1U);
+            EXPECT_NE(errors[0].find(aside[0]), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+            EXPECT_EQ(errors[0].find('\n'), std::string::npos) << "one line, whatever the damage: " << errors[0];
+            EXPECT_EQ(File::ReadAllBytes(aside[0]), original) << "the damaged file is kept as it was";
+        }
 
         store->SetInt("after", 1);
         store->Save();
         EXPECT_EQ(PrefsStore::OpenFile(path)->GetInt("after"), 1);
+        EXPECT_EQ(PrefsStore::OpenFile(path)->GetInt("x", -1), c.holdsX ? 1 : -1);
     }
 }
 
