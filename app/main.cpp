@@ -1,6 +1,8 @@
 // The brindle executable: reads the command line, boots the engine and runs its frame loop.
 //
-// Start-up: the engine loop is made (with its empty scene), the load hooks run once, and the frames begin.
+// Start-up: the data folder is checked (an unusable one is reported in the log, and the run goes on with the
+// stored settings in memory), the engine loop is made (with its empty scene), the load hooks run once, and the
+// frames begin.
 // Frames are paced to the target frame rate (60 a second unless the game sets another) on the monotonic
 // clock, or run back to back with --fast. The run ends after --frames frames, on SIGINT / SIGTERM or when the
 // game asks to quit (Application::Quit), and always through the normal quit path (Loop::SendQuitSequence):
@@ -11,6 +13,8 @@
 // Exit codes: 0 after a normal quit, 2 for a bad command line, 1 when the engine itself failed.
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "engine/core/Debug.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -24,6 +28,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -53,6 +58,10 @@ void InstallQuitSignals() {
 int Run(const App::CommandLine& line) {
     if (line.dataDir) {
         Engine::Paths::SetDataDirectory(*line.dataDir);
+    }
+    // The engine log's default sink is standard error, so this one entry reaches the log and the terminal.
+    if (const std::optional<std::string> problem = App::DataFolderProblem()) {
+        Engine::Debug::LogError(*problem);
     }
     InstallQuitSignals();
 
