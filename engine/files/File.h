@@ -1,7 +1,7 @@
 #pragma once
 // The engine's file system: device paths (Paths), whole-file operations (File), directories (Directory), path
 // text (Path), file-name patterns (Wildcard) and the atomic replacement every whole-file writer goes through
-// (AtomicFile).
+// (AtomicFile, with AtomicFile::Writer for content that arrives in pieces).
 //
 // File operations on paths given as UTF-8 text. Text is read and written as UTF-8 bytes without conversion;
 // ReadAllText drops a leading UTF-8 byte-order mark and the writers never write one. Whole-file writers
