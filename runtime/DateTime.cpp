@@ -259,7 +259,8 @@ DateTime DateTime::FromBinary(std::int64_t dateData) {
         ambiguousDaylight = local.ambiguousDaylight;
     }
     ticks += offset;
-    // The original let small results wrap into the first day rather than fail.
+    // Small negative results wrap into the first day rather than fail, so that MinValue of every kind
+    // round-trips in any zone.
     if (ticks < 0) {
         ticks += TicksPerDay;
     }

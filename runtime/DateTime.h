@@ -1,32 +1,32 @@
 #pragma once
 // DateTime: a calendar date and time of day in 100-nanosecond ticks since 0001-01-01 00:00:00, with a kind
-// (unspecified, UTC or local), the original runtime's binary form, Unix time and invariant-culture text.
+// (unspecified, UTC or local), a 64-bit binary form, Unix time and invariant-culture text.
 //
 // Main types: DateTime, DateTimeKind, DayOfWeek.
 //
 // Local time is the process's time zone as the C library sees it (TZ); conversions look up the offset that is
 // valid at the instant concerned. A local time that occurs twice (the hour repeated when daylight saving time
 // ends) is read as standard time unless the value came from a UTC conversion that landed in the daylight
-// occurrence: such values carry a hidden flag, exactly as the original did, so UTC -> local -> UTC is exact.
+// occurrence: such values carry a hidden flag, so UTC -> local -> UTC is exact.
 // A local time that does not exist (the hour skipped when daylight saving time starts) is converted with the
 // standard offset, so 02:30 on the day Berlin springs forward becomes 01:30 UTC.
 //
 // Comparison and equality look at the ticks only, never at the kind.
 //
-// Binary form (ToBinary/FromBinary), bit for bit the original's:
+// Binary form (ToBinary/FromBinary), fixed bit for bit so that a stored value reads back the same in later runs:
 //   Unspecified: the ticks.            Utc: ticks | 0x4000000000000000.
 //   Local: the ticks of the UTC equivalent | 0x8000000000000000, so the value is negative. A UTC equivalent
 //   below 0 (a local time near MinValue east of Greenwich) is stored as ticks + 2^62; FromBinary takes stored
 //   ticks above 2^62 - TicksPerDay as negative again. FromBinary converts the UTC ticks back to local time in
 //   the current zone; when those ticks lie outside the valid range the offset of MinValue or MaxValue is used,
-//   and a local result below 0 wraps by adding one day (both as the original), so MinValue and MaxValue of
+//   and a local result below 0 wraps by adding one day instead of failing, so MinValue and MaxValue of
 //   every kind round-trip in any zone.
 //
 // Unix time (ToUnixTimeSeconds/Milliseconds) is (ticks - UnixEpoch ticks) truncated toward zero, so
 // 1969-12-31 23:59:58.5 gives -1 s; the kind is ignored, convert to UTC first where that matters.
 //
 // Adding fractional units (AddDays, AddSeconds, ...) rounds the amount to whole milliseconds, half away from
-// zero, as the original did; Add(TimeSpan) and AddTicks are exact.
+// zero; Add(TimeSpan) and AddTicks are exact.
 //
 // Thread safety: a value type; any thread. Changing TZ while other threads convert is not supported.
 

@@ -13,7 +13,7 @@ EnumInfo::EnumInfo(TypeFunction type, TypeFunction underlyingType, int underlyin
                    std::vector<Entry> declared)
     : type_(type), underlyingType_(underlyingType), underlyingBytes_(underlyingBytes),
       underlyingUnsigned_(underlyingUnsigned), declared_(std::move(declared)), sorted_(declared_) {
-    // The underlying bits read as unsigned: what the original sorted by.
+    // The underlying bits read as unsigned are the sort key of SortedByValue().
     const std::uint64_t mask = underlyingBytes_ >= 8
                                    ? ~std::uint64_t{0}
                                    : (std::uint64_t{1} << (8U * static_cast<unsigned>(underlyingBytes_))) - 1U;

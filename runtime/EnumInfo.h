@@ -9,14 +9,14 @@
 // placed in the enum's namespace (BRINDLE_NESTED_ENUM(Outer::Kind, Outer, "Kind", names...) for an enum declared in
 // a class, placed in the class's namespace). Every enumerator should be listed; values come from the enum itself.
 //
-// Rules, as the original had them:
+// Rules:
 //   - Formatting a value gives its name; a value with several names (an alias such as Last above) always gives the
 //     first declared of them ("Yellow3"), and a value with no name gives its decimal digits ("3", "-1").
 //   - Parsing accepts any declared name, exactly (or, when asked to ignore ASCII letter case and no name matches
 //     exactly, the first declared name that matches so), and decimal digits with an optional sign, whether or not the
 //     value has a name, as long as it fits the underlying type. Surrounding white space is ignored. Combined flag lists
 //     ("A, B") are not supported: no enum of the system is formatted or parsed as a combination.
-//   - SortedByValue() is the original's value order: ascending by the underlying bits read as unsigned, so negative
+//   - SortedByValue() is the value order: ascending by the underlying bits read as unsigned, so negative
 //     values follow the non-negative ones; equal values keep their declaration order.
 //
 // Thread safety: tables are built on first use (thread-safe) and immutable afterwards.

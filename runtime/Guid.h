@@ -1,12 +1,12 @@
 #pragma once
-// Guid: a 128-bit identifier, random (version 4) or parsed, written in the original's lower-case text forms.
+// Guid: a 128-bit identifier, random (version 4) or parsed, written in lower-case text forms.
 //
 // The bytes are kept in text order, so comparison is the order of the "D" text. NewGuid draws from a
 // per-thread generator seeded from std::random_device.
 //
 // Parse/TryParse accept, around optional white space, the forms "D" (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx),
-// "N" (32 digits), "B" ({D}) and "P" ((D)), hexadecimal digits in any case; Parse throws FormatError with the
-// original's texts.
+// "N" (32 digits), "B" ({D}) and "P" ((D)), hexadecimal digits in any case; Parse throws FormatError with a
+// text that names the fault (Guid.cpp).
 //
 // Thread safety: a value type; NewGuid may be called from any thread.
 

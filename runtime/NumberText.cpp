@@ -115,8 +115,8 @@ Decimal SignificantDigits(double value, int precision) {
     return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), std::signbit(value));
 }
 
-// Rounds to at most count digits (none or fewer leave zero), half away from zero, as the original rounded
-// integers and the digits of custom patterns.
+// Rounds to at most count digits (none or fewer leave zero), half away from zero: the rounding of integers
+// and of the digits of custom patterns.
 void RoundAwayFromZero(Decimal& number, int count) {
     if (count < 0) {
         number.digits.clear();
@@ -233,7 +233,8 @@ std::string FormatGeneral(const Decimal& number, int maxDigits, char exponentCha
 
 template <typename Float>
 std::string FormatFloating(Float value, std::string_view format, int plainDigits, int customDigits) {
-    // The original answered for NaN and the infinities before it looked at the format at all.
+    // NaN and the infinities have one text for every format, even an invalid one: they are answered before the
+    // format is read.
     if (std::isnan(value)) {
         return "NaN";
     }
@@ -243,7 +244,8 @@ std::string FormatFloating(Float value, std::string_view format, int plainDigits
     const Specifier specifier = ParseSpecifier(format);
     const char letter = specifier.letter;
     if (letter == '\0') {
-        // Custom patterns see the value at 15 significant digits for double and 7 for float, as in the original.
+        // Custom patterns see the value at 15 significant digits for double and 7 for float, the digits the type
+        // holds reliably, so a pattern never shows the binary value's representation error.
         return FormatPattern(SignificantDigits(static_cast<double>(value), customDigits), format);
     }
     const bool known =

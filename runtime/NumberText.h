@@ -1,6 +1,7 @@
 #pragma once
-// Invariant-culture text of numbers and booleans, written and read exactly as the original runtime did
-// (decimal point '.', no grouping, "NaN", "Infinity", "-Infinity").
+// Invariant-culture text of numbers and booleans, written and read in one form whatever the machine's locale
+// (decimal point '.', no grouping, "NaN", "Infinity", "-Infinity"), so that stored and shown text is the same
+// everywhere.
 //
 // Formats (a letter and an optional precision, or a digit pattern; anything else throws FormatError("Format
 // specifier was invalid.")):

@@ -20,23 +20,23 @@
 //     };
 //
 // A record deriving from another record uses BRINDLE_DERIVED_FIELDS(Self, Base, fields...): its table holds the
-// base's fields first, then its own. Field options: Private (the original's visibility; fields are public by
-// default), SerializedPrivate (stored by the engine's serializer although private), JsonNamed (read and written by
-// the JSON libraries under its own name although private), NotSerialized (never stored), Tags<A...> (marker types
-// for rules of their own, asked with HasTag).
+// base's fields first, then its own. Field options: Private (IsPublic() false, so the codecs' rules for non-public
+// fields apply; fields are public by default), SerializedPrivate (stored by the engine's serializer although
+// private), JsonNamed (read and written by the JSON libraries under its own name although private), NotSerialized
+// (never stored), Tags<A...> (marker types for rules of their own, asked with HasTag).
 //
 // Use:
 //     ForEachField(record, visitor)           visitor(field, ref) for every field, base fields first by default;
 //                                             FieldOrder::OwnFirst gives the record's own fields, then its base's,
-//                                             and so on (the order the original's JSON writer used);
+//                                             and so on (for writers that put a record's own members first);
 //     VisitField(record, "name", visitor)     the same for one field by exact name; false when there is none;
 //     FindField<R>("name"), FieldsOf<R>()     the fields' descriptions without an object.
 // `field` is a Runtime::Field<Record, T> (a FieldInfo with typed Get/Set/Ref), `ref` is T& (const T& for a const
 // record), so one generic visitor serves every field type of a codec. A name that occurs in a record and in one of
-// its bases resolves to the most derived one, as the original's hiding rule has it.
+// its bases resolves to the most derived one: a derived field hides a base field of the same name.
 //
-// These are our own macros rather than a reflection library: they carry the per-field attributes the original's
-// rules depend on, reach private fields, and add no dependency to the lowest room.
+// These are our own macros rather than a reflection library: they carry the per-field attributes the storage
+// and JSON rules depend on, reach private fields, and add no dependency to the lowest room.
 //
 // Thread safety: tables are built on first use (thread-safe) and immutable afterwards.
 

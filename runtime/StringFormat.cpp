@@ -8,7 +8,7 @@ namespace {
 constexpr const char* BadFormat = "Input string was not in a correct format.";
 constexpr const char* BadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
-// Indices and alignments stop being read at this size, as in the original.
+// Indices and alignments stop being read at this size: a longer number is a malformed item, never an overflow.
 constexpr int Limit = 1'000'000;
 
 [[noreturn]] void Fail() {

@@ -1,12 +1,12 @@
 #pragma once
-// Runtime::Format: the original's composite formatting, "text {0} and {1,-5:F1}" with positional arguments.
+// Runtime::Format: composite formatting, "text {0} and {1,-5:F1}" with positional arguments.
 //
 // A format item is {index[,alignment][:format]}: the index picks the argument (any order, reusable); spaces may
 // follow the index and the alignment. A positive alignment pads with spaces on the left to that many
 // characters (code points), a negative one on the right. "{{" and "}}" write single braces, also inside an
 // item's format text. A malformed item or an unmatched brace throws FormatError("Input string was not in a
-// correct format."); so does an index or alignment that goes on after reaching 1000000 (the original stopped
-// reading there). An index past the last argument throws FormatError("Index (zero based) must be greater than
+// correct format."); so does an index or alignment that goes on after reaching 1000000 (reading stops there,
+// so no number overflows). An index past the last argument throws FormatError("Index (zero based) must be greater than
 // or equal to zero and less than the size of the argument list.").
 //
 // How an argument becomes text (the first rule that applies):
@@ -14,7 +14,7 @@
 //   bool as "True"/"False"; numbers through Runtime::ToString(value, format) (NumberText.h);
 //   std::optional and std::shared_ptr: empty when absent, else the value;
 //   a member ToString(std::string_view format), e.g. DateTime and Guid;
-//   a member ToString() — the item's format is then ignored, as the original ignored it for such types;
+//   a member ToString() — the item's format is then ignored: such a type has no formats to choose from;
 //   a free ToString(value, format) or ToString(value) found by argument-dependent lookup (write one next to an
 //   enum that should show its name; registered enums have EnumName, EnumInfo.h).
 // A number or date given a format it does not support throws FormatError.

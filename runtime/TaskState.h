@@ -10,7 +10,7 @@
 // of a state (its coroutine frame or its completion sources) goes away without ending it, the state can never
 // end: it is abandoned, and its continuations are destroyed without running, which destroys the coroutines
 // waiting on it (their destructors run, nothing after their await does). That frees what would otherwise wait
-// forever, where the original runtime's collector reclaimed it.
+// forever and never be released.
 //
 // A continuation that throws (a dispatch context refusing a Post) is dropped, which destroys what it owns (a
 // waiting coroutine), and the others still run; the first such error then leaves the call that ended the

@@ -1,11 +1,12 @@
 #pragma once
-// TimeSpan: a signed duration counted in 100-nanosecond ticks, with the original runtime's conversions.
+// TimeSpan: a signed duration counted in 100-nanosecond ticks, with conversions to and from days, hours,
+// minutes, seconds and milliseconds.
 //
 // The components (Days, Hours 0..23, Minutes, Seconds, Milliseconds) are taken by truncation and are negative
-// for a negative span. The Total* values multiply the tick count by the reciprocal of the unit, as the original
-// runtime did, so their last bits (and therefore their "F17" text) match it. The From* factories of a double
-// truncate toward zero to whole ticks; they do not round to milliseconds. Arithmetic that leaves the 64-bit
-// range throws OverflowError instead of wrapping.
+// for a negative span. The Total* values multiply the tick count by the reciprocal of the unit instead of dividing
+// by the unit; their last bits (and therefore their "F17" text) follow from that and are kept as tested. The From*
+// factories of a double truncate toward zero to whole ticks; they do not round to milliseconds. Arithmetic that leaves
+// the 64-bit range throws OverflowError instead of wrapping.
 //
 // Thread safety: a value type; any thread.
 
@@ -45,7 +46,8 @@ public:
     double TotalHours() const noexcept;
     double TotalMinutes() const noexcept;
     double TotalSeconds() const noexcept;
-    // Clamped to the whole milliseconds that the tick range can hold, as the original did.
+    // Clamped to the whole milliseconds that the tick range can hold, so that FromMilliseconds takes back every
+    // total it gives.
     double TotalMilliseconds() const noexcept;
 
     // value × unit in ticks, truncated toward zero. NaN throws ArgumentError; a result outside the tick range

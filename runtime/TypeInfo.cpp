@@ -446,7 +446,7 @@ const TypeInfo* TypeInfo::ElementType() const noexcept {
 }
 
 const TypeInfo& TypeInfo::MakeArrayType(int rank) const {
-    // The original's limit on array dimensions.
+    // The most dimensions an array type may have.
     constexpr int maxRank = 32;
     if (rank < 1 || rank > maxRank) {
         throw ArgumentOutOfRangeError("rank");

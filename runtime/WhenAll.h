@@ -5,7 +5,8 @@
 //   nothing for Task<void>. No tasks: it has succeeded already.
 // - Any faulted: it faults. Its Exception() is an AggregateError holding every failure in the order of the
 //   input tasks (a faulted WhenAll among the inputs contributes its inner errors, not its aggregate);
-//   awaiting it or Result() rethrows only the first of them, as awaiting did in the original runtime. A
+//   awaiting it or Result() rethrows only the first of them, so a caller catches the error kinds of a single
+//   task. A
 //   caller who needs them all awaits inside try/catch and then reads Exception() of the WhenAll task, or
 //   attaches ContinueWith.
 // - None faulted but some cancelled: it is cancelled ("A task was canceled.").

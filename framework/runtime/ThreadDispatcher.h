@@ -10,8 +10,8 @@
 // Threads: IsMainThread and CheckThreadAttach from any thread (they read what the main thread wrote at
 // start-up); SetJavaVm at start-up; Initialize on the main thread.
 //
-// The engine has no editor, so the original's hiding of the object from the hierarchy and from saving has
-// nothing to act on and is left out.
+// The engine has no editor and saves no scenes, so the object is not hidden from a hierarchy view or from
+// saving: there is nothing to hide it from.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

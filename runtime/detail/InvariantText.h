@@ -1,6 +1,6 @@
 #pragma once
-// The character rules the runtime's parsers share: white space as the original's number, date, id and enum
-// parsers skipped it (space and \t, \n, \v, \f, \r), and ASCII-only letter case. Internal to the runtime's
+// The character rules the runtime's parsers share: the white space that the number, date, id and enum parsers
+// skip (space and \t, \n, \v, \f, \r), one set for all of them, and ASCII-only letter case. Internal to the runtime's
 // text code.
 //
 // Thread safety: pure functions; any thread.

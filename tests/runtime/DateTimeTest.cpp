@@ -239,7 +239,7 @@ TEST_F(DateTimeZoneTest, LocalBinaryFormIsReadInTheCurrentZone) {
     }
     EXPECT_EQ(DateTime(DateTime::MaxTicks, DateTimeKind::Local).ToBinary(), -6067992880854775809);
 
-    // A stored UTC time whose local reading falls before year 1 wraps into the first day, as the original did.
+    // A stored UTC time whose local reading falls before year 1 wraps into the first day rather than failing.
     const DateTime wrapped = DateTime::FromBinary(-9223372018854775808); // 0001-01-01 00:30 UTC, local kind
     EXPECT_EQ(wrapped, DateTime(1, 1, 1, 19, 30, 0));
 }

@@ -54,7 +54,7 @@ TEST(EnumInfoTest, NamesInDeclarationAndValueOrder) {
     EXPECT_EQ(&info.UnderlyingType(), &TypeOf<std::int32_t>());
     EXPECT_EQ(info.UnderlyingBytes(), 4);
 
-    // The original's order reads the bits as unsigned: negative values come last.
+    // The value order reads the bits as unsigned: negative values come last.
     EXPECT_EQ(Names(EnumInfoOf<Play::Signed>().SortedByValue()),
               (std::vector<std::string>{"Zero=0", "Plus=3", "Minus=-2"}));
 }

@@ -50,7 +50,7 @@ TEST(StringFormatTest, FillsItemsByIndexWithFormatsAndAlignment) {
         {[] { return Format("{0} {1}", 0.1f, 1e20); }, "0.1 1E+20"},
         {[] { return Format("{0} {1}", true, false); }, "True False"},
         {[] { return Format("{0}{1}", 'x', std::string("y")); }, "xy"},
-        // Types without a formatted text ignore the item's format, as the original did.
+        // Types without a formatted text ignore the item's format.
         {[] { return Format("{0:F2}|{1:X}", "text", true); }, "text|True"},
         {[] {
              return Format("{0} {1}", Sample::Fruit::Pear, Sample::Point{1, 2});

@@ -33,8 +33,8 @@ TEST(TimeSpanTest, ComponentsTruncateAndCarryTheSign) {
 }
 
 TEST(TimeSpanTest, TotalsMultiplyByTheReciprocalOfTheUnit) {
-    // Dividing by 10000 would give 63700000000000.125; the original multiplied by 0.0001 and got the next
-    // double up, which shows in 17-decimal text.
+    // Dividing by 10000 would give 63700000000000.125; multiplying by 0.0001 gives the next double up, which
+    // shows in 17-decimal text.
     EXPECT_EQ(TimeSpan(637000000000001234).TotalMilliseconds(), 63700000000000.13);
     EXPECT_NE(TimeSpan(637000000000001234).TotalMilliseconds(), static_cast<double>(637000000000001234) / 10000.0);
     EXPECT_DOUBLE_EQ(TimeSpan(36, 0, 0).TotalDays(), 1.5);

@@ -271,7 +271,7 @@ TEST(TypeInfoTest, TypeNestedInGenericListsTheDeclaringArgumentsFirst) {
     EXPECT_EQ(inner.Namespace(), "A.B");
     EXPECT_TRUE(inner.IsConstructedGenericType());
     EXPECT_EQ(inner.GenericArguments(), (std::vector<const TypeInfo*>{&TypeOf<int>(), &TypeOf<std::string>()}));
-    // As in the original, the declaring type of a constructed nested type is the open definition.
+    // The declaring type of a constructed nested type is the open definition.
     EXPECT_EQ(inner.DeclaringType(), &GenericDefinitionOf<GenericOuter>());
     EXPECT_EQ(inner.FullName(), "A.B.GenericOuter`1+Inner`1");
 
