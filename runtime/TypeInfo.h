@@ -1,10 +1,11 @@
 #pragma once
 // Type identities: one unique Runtime::TypeInfo per type that the system names in its messages.
 //
-// A TypeInfo carries what the original's reflection type offered: namespace, plain name (generic types keep the
-// grave accent and arity, "Map`2"), declaring type of a nested type, generic definition, arguments and parameters,
-// array rank and element, the built-in keyword types, the value-type, interface, abstract and enum flags, the base
-// type and the implemented interfaces. Display names are built from this data elsewhere; this header only holds it.
+// A TypeInfo carries what the system's messages and lookups need to know of a type: namespace, plain name (generic
+// types keep the grave accent and arity, "Map`2"), declaring type of a nested type, generic definition, arguments and
+// parameters, array rank and element, the built-in keyword types, the value-type, interface, abstract and enum flags,
+// the base type and the implemented interfaces. Display names are built from this data elsewhere; this header only
+// holds it.
 //
 // Main entry points:
 //   TypeOf<T>()                   the unique TypeInfo of the C++ type T (built on first use);
@@ -31,17 +32,19 @@
 //   BRINDLE_NESTED_GENERIC_TYPE(Outer::Inner, Outer, "Inner`1", Parameters("T"), options...)
 //       a class template nested in a non-generic type.
 //   BRINDLE_NESTED_IN_GENERIC(Inner, Outer, "Inner`1", Parameters("U"), options...)
-//       inside the body of a class (template or not) nested in the class template Outer; the declaring type's
-//       arguments come first in GenericArguments(), as the original has it. The definition is reached through
+//       inside the body of a class (template or not) nested in a generic type: the class template Outer, or a
+//       class registered this way itself, at any depth. GenericArguments() lists the arguments of every enclosing
+//       generic type first, outermost first, then the class's own: a nested type is generic over all of them, and
+//       display names read each declaring type's share off the front. The definition is reached through
 //       TypeOf<Outer<int>::Inner<char>>().GenericTypeDefinition().
 //
 // Options (written unqualified inside the macros):
 //   Bases<B...>      the listed bases, checked to be C++ bases. At most one of them may be a class (not an
 //                    interface); it becomes BaseType(), the others are interfaces. A class with no listed class base
-//                    has Object as its base, as every class of the original had.
+//                    has Object as its base: Object is the root of every class.
 //   Interface        the type is an interface (and so abstract, with no base type).
 //   Abstract         the type is abstract even though C++ can instantiate it (std::is_abstract is also honoured).
-//   ValueType        the type was a value type (a struct) in the original. Enums are value types on their own.
+//   ValueType        the type is a value type (a struct: copied, never shared). Enums are value types on their own.
 //   Parameters(...)  generic parameter names, for the generic forms.
 // A generic definition's options apply to all its constructions, so its bases cannot depend on its arguments.
 //
@@ -70,7 +73,7 @@ namespace Runtime {
 class Object;
 class TypeInfo;
 
-// A stand-in for the original's decimal number type. It has no arithmetic because nothing in the system computes
+// The decimal number type, as a name only. It has no arithmetic because nothing in the system computes
 // with decimals; it exists so that the type has an identity and can be named.
 struct Decimal {};
 
@@ -104,7 +107,7 @@ public:
     std::string FullName() const;
 
     // The type this one is declared in, or nullptr. For a type nested in a generic type it is the declaring type's
-    // open definition, as in the original.
+    // open definition: one declaring type for every construction, whose arguments are in GenericArguments().
     const TypeInfo* DeclaringType() const noexcept;
     bool IsNested() const noexcept { return DeclaringType() != nullptr; }
 
@@ -115,7 +118,7 @@ public:
     // The open definition of a generic type (a definition is its own). Throws InvalidOperationError otherwise.
     const TypeInfo& GenericTypeDefinition() const;
     // The arguments of a constructed type, the parameters of a definition, empty otherwise. A type nested in a
-    // generic type lists the declaring type's arguments first.
+    // generic type lists those of the types around it first, outermost first, then its own.
     const std::vector<const TypeInfo*>& GenericArguments() const noexcept;
     // The unique constructed type of this definition over the given arguments. Throws InvalidOperationError when
     // this is no definition, ArgumentNullError("typeArguments") for a null argument and ArgumentError when the count
@@ -337,14 +340,17 @@ template <template <class...> class G> void FillDefinition(TypeInfo& type) {
     builder.Finish(true);
 }
 
-// The constructed type of a class nested in the class template Declaring (Self may itself be a template).
+// The constructed type of a class nested in the generic type Declaring (Self may itself be a template).
+// Declaring is a class template's construction or itself nested in one, at any depth: its GenericArguments()
+// already hold the arguments of every type around it, outermost first, so they are taken whole (its own
+// template arguments alone would miss those of the types around it).
 template <class Self, class Declaring, class... Options>
 TypeInfo* ConstructNestedInGeneric(const char* name, const Options&... options) {
     CheckOptions<Self>(options...);
-    const TypeInfo& declaringDefinition = TypeOf<Declaring>().GenericTypeDefinition();
-    const TypeInfo& definition =
-        *NestedDefinition(declaringDefinition, name, [&](TypeBuilder& builder) { (options.Apply(builder), ...); });
-    std::vector<const TypeInfo*> arguments = TemplateArguments<Declaring>::Get();
+    const TypeInfo& declaring = TypeOf<Declaring>();
+    const TypeInfo& definition = *NestedDefinition(declaring.GenericTypeDefinition(), name,
+                                                   [&](TypeBuilder& builder) { (options.Apply(builder), ...); });
+    std::vector<const TypeInfo*> arguments = declaring.GenericArguments();
     for (const TypeInfo* own : TemplateArguments<Self>::Get()) {
         arguments.push_back(own);
     }
@@ -396,7 +402,7 @@ void BrindleDescribeType(TypeTag<std::uint32_t>, Detail::TypeBuilder& builder);
 void BrindleDescribeType(TypeTag<std::uint64_t>, Detail::TypeBuilder& builder);
 void BrindleDescribeType(TypeTag<std::uint16_t>, Detail::TypeBuilder& builder);
 
-// std::vector<T> is the original's T[].
+// std::vector<T> is the array type T[] (rank 1).
 template <class T, class Allocator> TypeInfo* BrindleConstructType(TypeTag<std::vector<T, Allocator>>) {
     return Detail::ArrayOf(TypeOf<T>(), 1);
 }

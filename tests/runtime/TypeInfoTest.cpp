@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Object.h"
+#include "tests/runtime/NestedGenericTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,90 @@ TEST(TypeInfoTest, TypeNestedInGenericListsTheDeclaringArgumentsFirst) {
     EXPECT_TRUE(plain.IsGenericType());
     EXPECT_EQ(plain.GenericArguments(), (std::vector<const TypeInfo*>{&TypeOf<int>()}));
     EXPECT_EQ(NamesOf(plain.GenericTypeDefinition().GenericArguments()), (std::vector<std::string>{"T"}));
+}
+
+struct NestingCase {
+    const char* what;
+    const TypeInfo& type;
+    std::string fullName;
+    // The constructed type's arguments, declaring types' first, outermost first.
+    std::vector<const TypeInfo*> arguments;
+    // The definition's parameter names, in the same order.
+    std::vector<std::string> parameters;
+    // The full name of the declaring type (an open definition).
+    std::string declaring;
+};
+
+TEST(TypeInfoTest, TypesNestedInGenericTypesAtAnyDepthCollectEveryDeclaringArgument) {
+    using Nesting::Tier;
+    using Two = Tier<int>::Mid<bool, std::string>;
+    const TypeInfo& integer = TypeOf<int>();
+    const TypeInfo& boolean = TypeOf<bool>();
+    const TypeInfo& text = TypeOf<std::string>();
+    const TypeInfo& real = TypeOf<double>();
+    const TypeInfo& character = TypeOf<char16_t>();
+    const std::vector<NestingCase> cases = {
+        {"one level", TypeOf<Two>(), "N.S.Tier`1+Mid`2", {&integer, &boolean, &text}, {"T", "K", "V"}, "N.S.Tier`1"},
+        {"two levels",
+         TypeOf<Two::Core<double>>(),
+         "N.S.Tier`1+Mid`2+Core`1",
+         {&integer, &boolean, &text, &real},
+         {"T", "K", "V", "C"},
+         "N.S.Tier`1+Mid`2"},
+        {"three levels",
+         TypeOf<Two::Core<double>::Leaf<char16_t>>(),
+         "N.S.Tier`1+Mid`2+Core`1+Leaf`1",
+         {&integer, &boolean, &text, &real, &character},
+         {"T", "K", "V", "C", "L"},
+         "N.S.Tier`1+Mid`2+Core`1"},
+        {"nothing of its own, two levels",
+         TypeOf<Two::Flat>(),
+         "N.S.Tier`1+Mid`2+Flat",
+         {&integer, &boolean, &text},
+         {"T", "K", "V"},
+         "N.S.Tier`1+Mid`2"},
+        {"generic inside non-generic inside generic",
+         TypeOf<Tier<int>::Plain::Core<double>>(),
+         "N.S.Tier`1+Plain+Core`1",
+         {&integer, &real},
+         {"T", "C"},
+         "N.S.Tier`1+Plain"},
+        {"generic arguments that are nested generics themselves",
+         TypeOf<Tier<Two::Flat>::Mid<int, Tier<bool>::Plain>::Core<Two>>(),
+         "N.S.Tier`1+Mid`2+Core`1",
+         {&TypeOf<Two::Flat>(), &integer, &TypeOf<Tier<bool>::Plain>(), &TypeOf<Two>()},
+         {"T", "K", "V", "C"},
+         "N.S.Tier`1+Mid`2"},
+    };
+    for (const NestingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.type.Namespace(), "N.S");
+        EXPECT_EQ(c.type.FullName(), c.fullName);
+        EXPECT_TRUE(c.type.IsConstructedGenericType());
+        EXPECT_EQ(c.type.GenericArguments(), c.arguments);
+        ASSERT_NE(c.type.DeclaringType(), nullptr);
+        EXPECT_EQ(c.type.DeclaringType()->FullName(), c.declaring);
+        EXPECT_TRUE(c.type.DeclaringType()->IsGenericTypeDefinition());
+
+        // The open definition: parameters in the same order, its declaring type the open one around it, and
+        // constructing it over the arguments meets the C++ type's identity.
+        const TypeInfo& definition = c.type.GenericTypeDefinition();
+        EXPECT_TRUE(definition.IsGenericTypeDefinition());
+        EXPECT_EQ(definition.FullName(), c.fullName);
+        EXPECT_EQ(NamesOf(definition.GenericArguments()), c.parameters);
+        EXPECT_EQ(definition.DeclaringType(), c.type.DeclaringType());
+        for (std::size_t i = 0; i < definition.GenericArguments().size(); ++i) {
+            EXPECT_EQ(definition.GenericArguments()[i]->GenericParameterPosition(), static_cast<int>(i));
+        }
+        EXPECT_EQ(&definition.MakeGenericType(c.arguments), &c.type);
+    }
+
+    // Every construction at one depth shares one definition, and the declaring definitions chain outward.
+    const TypeInfo& core = TypeOf<Two::Core<double>>().GenericTypeDefinition();
+    EXPECT_EQ((&TypeOf<Tier<bool>::Mid<int, int>::Core<char16_t>>().GenericTypeDefinition()), &core);
+    EXPECT_EQ(core.DeclaringType(), &TypeOf<Two>().GenericTypeDefinition());
+    EXPECT_EQ(core.DeclaringType()->DeclaringType(), &GenericDefinitionOf<Tier>());
+    EXPECT_NE((&TypeOf<Tier<int>::Plain::Core<double>>().GenericTypeDefinition()), &core);
 }
 
 TEST(TypeInfoTest, ArraysOfEveryRankAndArraysOfArrays) {
