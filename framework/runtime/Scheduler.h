@@ -13,6 +13,13 @@
 // runs exactly once. Each call runs inside the engine's guard: one that fails is logged and the tasks after it
 // still run (a one-shot task that failed is gone all the same).
 //
+// Owners that die first: callers post calls whose owners (components, screens, services held by shared
+// pointer) may be destroyed or released before the calls fall due. Such a task can never run again, so it is
+// not kept: at its first turn in a frame update after its owner went away (SchedulerTarget::IsGone) the task,
+// one-shot or repeating, paused or not, is marked for removal without running and leaves the live list at the
+// next update, as an unscheduled task does. A task given no owner at all (an empty target) never runs and stays live;
+// one whose owner was given by plain pointer is taken as living until it is unscheduled.
+//
 // ScheduleMethod retimes an existing repeating task of the same target and callback, unless that task was
 // already unscheduled, so "unschedule, then schedule again" in one frame gives a new task that runs.
 //

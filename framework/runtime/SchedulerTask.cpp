@@ -19,27 +19,43 @@ bool SchedulerTarget::IsAlive() const noexcept {
     return false;
 }
 
+bool SchedulerTarget::IsGone() const noexcept {
+    return (kind_ == Kind::EngineObject || kind_ == Kind::Shared) && !IsAlive();
+}
+
 SchedulerTask::SchedulerTask(SchedulerTarget target, Callback method, float interval, bool isNeedUnscaledDeltaTime,
                              bool autoRemove)
     : Target(std::move(target)), Method(std::move(method)), Interval(interval), AutoRemove(autoRemove),
       IsNeedUnscaledDeltaTime(isNeedUnscaledDeltaTime) {}
 
 void SchedulerTask::CustomUpdate(float deltaTime) {
-    if (!Target.IsAlive() || Method.IsEmpty() || Paused || markedForRemoval_) {
+    if (markedForRemoval_) {
+        return;
+    }
+    if (Target.IsGone()) {
+        // Kept, the task would be visited every frame for the rest of the run without ever running.
+        Retire();
+        return;
+    }
+    if (!Target.IsAlive() || Method.IsEmpty() || Paused) {
         return;
     }
     Elapsed += deltaTime;
     if (Interval <= Elapsed) {
         Elapsed -= Interval;
         if (AutoRemove) {
-            // Marked first: should the method fail, the task is gone all the same instead of failing anew
+            // Retired first: should the method fail, the task is gone all the same instead of failing anew
             // every frame. Without a scheduler (a task driven by hand) the mark alone keeps it from running.
-            markedForRemoval_ = true;
-            if (Scheduler* scheduler = Scheduler::InstanceIfExist()) {
-                scheduler->UnscheduleTask(weak_from_this().lock());
-            }
+            Retire();
         }
         Method();
+    }
+}
+
+void SchedulerTask::Retire() {
+    markedForRemoval_ = true;
+    if (Scheduler* scheduler = Scheduler::InstanceIfExist()) {
+        scheduler->UnscheduleTask(weak_from_this().lock());
     }
 }
 

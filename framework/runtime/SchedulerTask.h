@@ -17,7 +17,8 @@
 // The owner of a scheduled call. Its identity (the owner's address) is what pausing and unscheduling match on;
 // its liveness decides whether the call may still run: an engine object reads as gone once destroyed, an
 // object held by shared pointer once it expired, and an object given by plain pointer is taken as living for
-// as long as its tasks do (its owner unschedules them before it dies). An empty target never runs.
+// as long as its tasks do (its owner unschedules them before it dies). An empty target never runs, but it is
+// not gone either: it never had an owner to lose.
 class SchedulerTarget {
 public:
     SchedulerTarget() noexcept = default;
@@ -42,6 +43,9 @@ public:
     const void* Identity() const noexcept { return identity_; }
     // Whether the owner is set and has not gone away. Main thread for engine objects.
     bool IsAlive() const noexcept;
+    // Whether the owner was set and has gone away (a destroyed engine object, an expired shared owner), so
+    // that no call of it can ever run again. Main thread for engine objects.
+    bool IsGone() const noexcept;
 
     friend bool operator==(const SchedulerTarget& a, const SchedulerTarget& b) noexcept {
         return a.identity_ == b.identity_;
@@ -76,10 +80,12 @@ public:
     SchedulerTask(SchedulerTarget target, Callback method, float interval, bool isNeedUnscaledDeltaTime,
                   bool autoRemove = false);
 
-    // One step: nothing when the owner is gone, the method is missing, the task is paused or it was marked
-    // for removal; otherwise deltaTime is collected and, once Interval is reached, Interval is taken off
-    // (the remainder stays) and the method runs. A one-shot task is marked for removal before its method
-    // runs, so that a method that fails never runs again.
+    // One step: nothing when the task was marked for removal; when the owner is gone (SchedulerTarget::IsGone)
+    // the task, one-shot or repeating, is marked for removal and leaves the scheduler, since it can never run
+    // again; nothing either when the target is empty, the method is missing or the task is paused; otherwise
+    // deltaTime is collected and, once Interval is reached, Interval is taken off (the remainder stays) and the
+    // method runs. A one-shot task is marked for removal before its method runs, so that a method that fails
+    // never runs again.
     void CustomUpdate(float deltaTime);
     // Interval - Elapsed, clamped to 0 .. Interval.
     float GetRemainingTime() const noexcept;
@@ -96,5 +102,8 @@ public:
 
 private:
     friend class Scheduler;
+    // Marks the task and has the registered scheduler, if any, take it out of its live list at its next update.
+    void Retire();
+
     bool markedForRemoval_ = false;
 };

@@ -299,6 +299,63 @@ TEST_F(SchedulerTest, CallsOfADestroyedOrExpiredOwnerAreSkipped) {
     EXPECT_EQ(probe.runs, (Frames{1, 1, 2}));
 }
 
+struct GoneOwnerCase {
+    std::string name;
+    bool engineObject; // else a shared owner
+    bool repeating;    // else a one-shot call after 0.25 s
+    bool paused;
+};
+
+TEST_F(SchedulerTest, TasksOfAnOwnerThatWentAwayLeaveTheLiveList) {
+    const std::vector<GoneOwnerCase> cases = {
+        {"one-shot, destroyed engine object", true, false, false},
+        {"one-shot, released shared owner", false, false, false},
+        {"repeating, destroyed engine object", true, true, false},
+        {"repeating, released shared owner", false, true, false},
+        {"paused repeating, released shared owner", false, true, true},
+    };
+    for (const GoneOwnerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Engine::GameObject* owner = Make("Owner");
+        OwnerBehaviour* behaviour = owner->AddComponent<OwnerBehaviour>();
+        auto shared = std::make_shared<Owner>();
+        const SchedulerTarget target = c.engineObject ? SchedulerTarget(behaviour) : SchedulerTarget(shared);
+        if (c.repeating) {
+            probe.scheduler->ScheduleMethod(target, probe.hit);
+        } else {
+            Scheduler::CallMethodWithDelay(target, probe.hit, 0.25F, false);
+        }
+        // A live owner's repetition beside it goes on as before.
+        int others = 0;
+        probe.scheduler->ScheduleMethod(&probe.other, Callback([&others] { ++others; }));
+        Step(0.1);
+        const Scheduler::Task task = probe.scheduler->LiveTasks().front();
+        ASSERT_EQ(task->Target, target);
+        if (c.paused) {
+            probe.scheduler->PauseAllMethodForTarget(target);
+        }
+        if (c.engineObject) {
+            Engine::Object::DestroyImmediate(owner);
+        } else {
+            shared.reset();
+        }
+        // At its next turn the task is marked without running; the update after that takes it out.
+        Step(0.1);
+        EXPECT_TRUE(task->IsMarkedForRemoval());
+        Step(0.1);
+        Step(0.1);
+        EXPECT_EQ(probe.runs, c.repeating ? Frames{1} : Frames{});
+        std::vector<const void*> liveOwners;
+        for (const Scheduler::Task& live : probe.scheduler->LiveTasks()) {
+            liveOwners.push_back(live->Target.Identity());
+        }
+        EXPECT_EQ(liveOwners, std::vector<const void*>{&probe.other});
+        EXPECT_EQ(others, 4);
+    }
+}
+
 TEST_F(SchedulerTest, AnOwnerSeenThroughAnotherBaseIsTheSameOwner) {
     OwnerBehaviour* behaviour = Make("Owner")->AddComponent<OwnerBehaviour>();
     probe.scheduler->ScheduleMethod(behaviour, probe.hit);
