@@ -1,21 +1,27 @@
 #include "framework/runtime/SystemTime.h"
 
+#include "framework/runtime/SystemTimeClock.h"
 #include "runtime/DateTime.h"
 
 namespace {
 
-double TimeAtLaunch() {
-    static const double timeAtLaunch = SystemTime::time();
-    return timeAtLaunch;
+double LocalSeconds() {
+    return static_cast<double>(Runtime::DateTime::Now().Ticks()) * 0.0000001;
+}
+
+// Made at the first call of either operation (thread-safe), which is the class's first use. Never destroyed,
+// so that logs written while the process ends can still read it.
+SystemTimeClock& Clock() {
+    static auto* clock = new SystemTimeClock(&LocalSeconds);
+    return *clock;
 }
 
 } // namespace
 
 double SystemTime::time() {
-    return static_cast<double>(Runtime::DateTime::Now().Ticks()) * 0.0000001;
+    return Clock().Time();
 }
 
 double SystemTime::timeSinceLaunch() {
-    const double launch = TimeAtLaunch();
-    return time() - launch;
+    return Clock().TimeSinceLaunch();
 }
