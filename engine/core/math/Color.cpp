@@ -7,34 +7,34 @@
 
 namespace Engine {
 
-float Color::operator[](int index) const {
+namespace {
+
+// The one switch over the components: the const operator[] reads through it, the non-const one writes
+// through the same reference.
+const float& Component(const Color& value, int index) {
     switch (index) {
     case 0:
-        return r;
+        return value.r;
     case 1:
-        return g;
+        return value.g;
     case 2:
-        return b;
+        return value.b;
     case 3:
-        return a;
+        return value.a;
     default:
         throw Runtime::ArgumentOutOfRangeError("index", "Invalid Color index!");
     }
 }
 
+} // namespace
+
+float Color::operator[](int index) const {
+    return Component(*this, index);
+}
+
 float& Color::operator[](int index) {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    default:
-        throw Runtime::ArgumentOutOfRangeError("index", "Invalid Color index!");
-    }
+    // *this is not const here, so writing through the component's reference is sound.
+    return const_cast<float&>(Component(*this, index));
 }
 
 float Color::maxColorComponent() const {

@@ -8,26 +8,30 @@
 
 namespace Engine {
 
-float Vector2::operator[](int index) const {
+namespace {
+
+// The one switch over the components: the const operator[] reads through it, the non-const one writes
+// through the same reference.
+const float& Component(const Vector2& value, int index) {
     switch (index) {
     case 0:
-        return x;
+        return value.x;
     case 1:
-        return y;
+        return value.y;
     default:
         throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector2 index!");
     }
 }
 
+} // namespace
+
+float Vector2::operator[](int index) const {
+    return Component(*this, index);
+}
+
 float& Vector2::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    default:
-        throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector2 index!");
-    }
+    // *this is not const here, so writing through the component's reference is sound.
+    return const_cast<float&>(Component(*this, index));
 }
 
 float Vector2::magnitude() const {

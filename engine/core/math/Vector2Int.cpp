@@ -8,26 +8,30 @@
 
 namespace Engine {
 
-int Vector2Int::operator[](int index) const {
+namespace {
+
+// The one switch over the components: the const operator[] reads through it, the non-const one writes
+// through the same reference.
+const int& Component(const Vector2Int& value, int index) {
     switch (index) {
     case 0:
-        return x;
+        return value.x;
     case 1:
-        return y;
+        return value.y;
     default:
         throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector2Int index!");
     }
 }
 
+} // namespace
+
+int Vector2Int::operator[](int index) const {
+    return Component(*this, index);
+}
+
 int& Vector2Int::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    default:
-        throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector2Int index!");
-    }
+    // *this is not const here, so writing through the component's reference is sound.
+    return const_cast<int&>(Component(*this, index));
 }
 
 float Vector2Int::magnitude() const {

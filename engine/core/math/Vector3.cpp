@@ -35,32 +35,30 @@ void TurnBetween(const Vector3& a, const Vector3& b, Vector3& axis, float& angle
     axis = sine > 1e-7f ? cross / sine : AnyPerpendicular(a);
 }
 
-} // namespace
-
-float Vector3::operator[](int index) const {
+// The one switch over the components: the const operator[] reads through it, the non-const one writes
+// through the same reference.
+const float& Component(const Vector3& value, int index) {
     switch (index) {
     case 0:
-        return x;
+        return value.x;
     case 1:
-        return y;
+        return value.y;
     case 2:
-        return z;
+        return value.z;
     default:
         throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector3 index!");
     }
 }
 
+} // namespace
+
+float Vector3::operator[](int index) const {
+    return Component(*this, index);
+}
+
 float& Vector3::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector3 index!");
-    }
+    // *this is not const here, so writing through the component's reference is sound.
+    return const_cast<float&>(Component(*this, index));
 }
 
 float Vector3::magnitude() const {

@@ -8,34 +8,34 @@
 
 namespace Engine {
 
-float Vector4::operator[](int index) const {
+namespace {
+
+// The one switch over the components: the const operator[] reads through it, the non-const one writes
+// through the same reference.
+const float& Component(const Vector4& value, int index) {
     switch (index) {
     case 0:
-        return x;
+        return value.x;
     case 1:
-        return y;
+        return value.y;
     case 2:
-        return z;
+        return value.z;
     case 3:
-        return w;
+        return value.w;
     default:
         throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector4 index!");
     }
 }
 
+} // namespace
+
+float Vector4::operator[](int index) const {
+    return Component(*this, index);
+}
+
 float& Vector4::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    default:
-        throw Runtime::ArgumentOutOfRangeError("index", "Invalid Vector4 index!");
-    }
+    // *this is not const here, so writing through the component's reference is sound.
+    return const_cast<float&>(Component(*this, index));
 }
 
 float Vector4::magnitude() const {
