@@ -7,6 +7,7 @@
 #include "engine/core/detail/RoutineScheduler.h"
 #include "engine/core/detail/World.h"
 #include "runtime/Errors.h"
+#include "runtime/ScopeExit.h"
 
 #include <algorithm>
 #include <climits>
@@ -117,27 +118,15 @@ void Loop::RunFrame() {
     if (inFrame_) {
         throw Runtime::InvalidOperationError("A frame cannot be run from inside a frame.");
     }
-    struct FrameScope {
-        Loop& loop;
-        explicit FrameScope(Loop& l) : loop(l) { loop.inFrame_ = true; }
-        ~FrameScope() { loop.inFrame_ = false; }
-        FrameScope(const FrameScope&) = delete;
-        FrameScope& operator=(const FrameScope&) = delete;
-    } scope(*this);
-    struct FixedStepScope {
-        FixedStepScope() = default;
-        ~FixedStepScope() { Time::EndFixedStep(); }
-        FixedStepScope(const FixedStepScope&) = delete;
-        FixedStepScope& operator=(const FixedStepScope&) = delete;
-    };
-
+    inFrame_ = true;
+    const Runtime::ScopeExit frameOver([this] { inFrame_ = false; });
     Detail::World& world = *world_;
     const Detail::World::Pin pin(world);
     Time::BeginFrame();
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::MainThreadDispatch);
     while (Time::BeginFixedStep()) {
-        const FixedStepScope step;
+        const Runtime::ScopeExit stepOver([] { Time::EndFixedStep(); });
         RunPhase(FramePhase::FixedPhysics);
         world.FixedUpdate();
         RunPhase(FramePhase::FixedContacts);

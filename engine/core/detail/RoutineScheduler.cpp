@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/detail/World.h"
 #include "runtime/Errors.h"
+#include "runtime/ScopeExit.h"
 
 #include <algorithm>
 #include <climits>
@@ -136,16 +137,11 @@ void RoutineScheduler::RunPhase(Phase phase) {
     }
     // Counted for the whole pass, also when an error leaves it in the guard's rethrow mode, so that ended
     // entries are dropped again after it.
-    struct Walk {
-        RoutineScheduler& scheduler;
-        explicit Walk(RoutineScheduler& s) : scheduler(s) { ++scheduler.walking_; }
-        ~Walk() {
-            --scheduler.walking_;
-            scheduler.Compact();
-        }
-        Walk(const Walk&) = delete;
-        Walk& operator=(const Walk&) = delete;
-    } walk(*this);
+    ++walking_;
+    const Runtime::ScopeExit walked([this] {
+        --walking_;
+        Compact();
+    });
     // Routines started during the pass are appended and wait at least for the next one.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
