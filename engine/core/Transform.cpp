@@ -44,6 +44,24 @@ Vector3 Transform::lossyScale() const {
     return {scaled(0, 0), scaled(1, 1), scaled(2, 2)};
 }
 
+Transform::WorldPose Transform::worldPose() const {
+    return WorldPose{position(), rotation(), lossyScale(), localToWorldMatrix()};
+}
+
+void Transform::KeepWorldPose(const WorldPose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+    if (parent_ == nullptr) {
+        localScale_ = pose.scale;
+    } else if (const Matrix4x4 toParent = parent_->worldToLocalMatrix(); toParent.determinant() != 0.0F) {
+        // The old world matrix in the new parent's space, seen in the new local rotation: its diagonal is the
+        // local scale (exact when no shear is involved). A parent squashed flat on some axis cannot be undone,
+        // so the local scale is then kept.
+        const Matrix4x4 local = Matrix4x4::Rotate(Quaternion::Inverse(localRotation_)) * toParent * pose.matrix;
+        localScale_ = Vector3(local(0, 0), local(1, 1), local(2, 2));
+    }
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;

@@ -116,6 +116,17 @@ private:
     friend class Detail::World;
     friend class GameObject;
 
+    // The world pose, taken before a change of parent and given back under the new parent when the world pose
+    // stays (SetParent with worldPositionStays).
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Matrix4x4 matrix;
+    };
+    WorldPose worldPose() const;
+    void KeepWorldPose(const WorldPose& pose);
+
     std::vector<Transform*>& Siblings() const;
 
     Transform* parent_ = nullptr;

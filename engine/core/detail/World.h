@@ -1,19 +1,45 @@
 #pragma once
-// The engine's scene state behind the public object model: the two scenes, the lists of enabled and
-// not-yet-started behaviours, the deferred-destroy queue and the graveyard of destroyed objects whose memory
-// is released at the next safe point. Exactly one World exists while a Loop exists. Internal to the engine:
-// game code and the other rooms use GameObject, Object, SceneManager and Loop.
+// The engine's scene state behind the public object model: the two scenes, the lists of enabled, not-yet-started
+// and woken behaviours, the deferred-destroy queue and the graveyard of destroyed objects whose memory is
+// released at the next safe point. Exactly one World exists while a Loop exists. Internal to the engine: game
+// code and the other rooms use GameObject, Object, SceneManager and Loop.
+//
+// Index: which file holds which job.
+//   World.h / World.cpp       the world's life (start, end, Get, Pin), making game objects, the frame phases that
+//                             walk the behaviour lists (FixedUpdate, pending Start, Update, LateUpdate) and the
+//                             application calls, and the subtree collector the other jobs share
+//   BehaviourList.h           the ordered behaviour lists that stay safe to walk while callbacks change them
+//   WorldActivation.cpp       Reconcile, the hub of the lifecycle, and everything that changes what it reads:
+//                             adding components, SetActive, SetEnabled, re-parenting
+//   WorldDestruction.cpp      Destroy, DestroyImmediate, the deferred-destroy queue, the graveyard
+//   WorldScenes.cpp           scene loads, DontDestroyOnLoad, moving subtrees between scenes, the loop's end
+//   WorldLookups.cpp          FindObject(s)OfType's walk and GameObject::Find
+// The pose math of re-parenting (keeping the world pose) is Transform's.
+//
+// Lifecycle order. Every lifecycle call is derived by Reconcile(behaviour) from the behaviour's current state
+// alone (awake, enabled, active in the hierarchy, being destroyed), so calling it again changes nothing and any
+// operation may call it for whatever it touched: a behaviour whose object is active in the hierarchy wakes
+// (Awake) once; one that is then enabled, active and not being destroyed is enabled (OnEnable, and queued for
+// Start), and one that stops being so is disabled (OnDisable); deactivation and destruction also stop its
+// routines. After each call into game code Reconcile re-reads whether the behaviour is still alive and its state,
+// so a callback may change anything. Subtrees are visited depth first, each object's components in order.
+// Destruction marks the subtree as being destroyed, reconciles it (OnDisable, top down), sends OnDestroy
+// (children before their object) and only then makes the objects read as destroyed and buries them; their memory
+// is released once no Pin is held. Behaviour.h and Object.h give the rules game code sees.
 //
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/detail/BehaviourList.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -25,24 +51,6 @@ class Scene;
 class Transform;
 
 namespace Detail {
-
-// An ordered list of behaviours that can be walked while callbacks add and remove entries: removal empties
-// the slot, additions go past the end of the walk in progress, and the holes close when no walk is running.
-template <int Behaviour::*Slot> class BehaviourList {
-public:
-    void Add(Behaviour* item);
-    void Remove(Behaviour* item);
-    // Calls f for each entry present when the walk began that is still present when its turn comes.
-    template <class F> void ForEach(F&& f);
-    std::size_t size() const noexcept { return items_.size() - holes_; }
-
-private:
-    void Compact();
-
-    std::vector<Behaviour*> items_;
-    std::size_t holes_ = 0;
-    int walking_ = 0;
-};
 
 class World {
 public:
@@ -70,7 +78,10 @@ public:
     Scene& activeScene() noexcept { return *activeScene_; }
     Scene& persistentScene() noexcept { return *persistentScene_; }
 
+    // World.cpp
     GameObject* CreateGameObject(std::string name);
+
+    // WorldActivation.cpp
     bool Attach(GameObject& owner, std::unique_ptr<Component> component);
     static bool IsActiveInHierarchy(const GameObject& object) noexcept;
     void SetActive(GameObject& object, bool value);
@@ -78,14 +89,19 @@ public:
     void SetParent(Transform& child, Transform* parent, bool worldPositionStays);
     void DetachChildren(Transform& parent);
 
+    // WorldDestruction.cpp
     void Destroy(Object* target, float delaySeconds);
     void DestroyImmediate(Object* target);
+
+    // WorldScenes.cpp
     void DontDestroyOnLoad(Object* target);
-    void VisitComponents(bool includeInactive, const std::function<bool(Object&)>& visit);
-    GameObject* Find(std::string_view name);
     void LoadScene(std::string name, SceneManager::Setup setup, bool deferred);
 
-    // Frame phases run by the Loop.
+    // WorldLookups.cpp
+    void VisitComponents(bool includeInactive, const std::function<bool(Object&)>& visit);
+    GameObject* Find(std::string_view name);
+
+    // Frame phases run by the Loop (World.cpp, but for the last three).
     void FixedUpdate();
     void RunPendingStarts();
     void Update();
@@ -110,6 +126,17 @@ private:
         std::string name;
         SceneManager::Setup setup;
     };
+    enum class TreeOrder { ObjectFirst, ChildrenFirst };
+
+    // Passes over a queue that callbacks keep refilling stop after this many rounds; the rest waits for the
+    // next frame, so a destroy handler that always makes and destroys a new object cannot hang the frame.
+    static constexpr int kMaxRounds = 64;
+
+    static Behaviour* AsBehaviour(Component* component) noexcept;
+    // The objects of root's subtree, each object before its children or after them, children in order. With
+    // skipDestroying a child whose destruction is under way is left out with its subtree: it belongs to that
+    // destruction, which is still on the call stack.
+    static std::vector<GameObject*> CollectSubtree(GameObject& root, TreeOrder order, bool skipDestroying);
 
     // Calls call(behaviour) inside the guard for each started, enabled behaviour in enable order: the
     // per-frame calls.
@@ -117,16 +144,19 @@ private:
     // The same for each behaviour of an object active in the hierarchy, in the order they woke: the
     // application calls.
     template <class F> void CallActive(const F& call);
+
     void Reconcile(Behaviour& behaviour);
     void ReconcileTree(GameObject& root);
+
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     // OnDestroy, once, for a behaviour that woke.
     void SendOnDestroy(Behaviour& behaviour);
-    void DestroyAllRoots(Scene& scene);
-    void MoveToScene(GameObject& root, Scene& scene);
     void Bury(GameObject& object);
     void ReleaseGraveyard() noexcept;
+
+    void DestroyAllRoots(Scene& scene);
+    void MoveToScene(GameObject& root, Scene& scene);
 
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
