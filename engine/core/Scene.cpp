@@ -11,8 +11,8 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
-    roots.reserve(roots_.size());
-    for (Transform* root : roots_) {
+    roots.reserve(static_cast<std::size_t>(roots_.size()));
+    for (Transform* root : roots_.Items()) {
         roots.push_back(root->gameObject());
     }
     return roots;

@@ -7,6 +7,8 @@
 //
 // Thread: the main thread only.
 
+#include "engine/core/detail/TransformList.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,7 +31,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const noexcept { return name_; }
-    int rootCount() const noexcept { return static_cast<int>(roots_.size()); }
+    int rootCount() const noexcept { return roots_.size(); }
     // The root objects in order (a copy).
     std::vector<GameObject*> GetRootGameObjects() const;
 
@@ -38,7 +40,7 @@ private:
     friend class Transform;
 
     std::string name_;
-    std::vector<Transform*> roots_;
+    Detail::TransformList roots_;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
 };
 

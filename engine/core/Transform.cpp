@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-std::vector<Transform*>& Transform::Siblings() const {
+Detail::TransformList& Transform::Siblings() const {
     return parent_ != nullptr ? parent_->children_ : gameObject()->scene().roots_;
 }
 
@@ -144,33 +144,23 @@ Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         throw Runtime::ArgumentOutOfRangeError("index", "The child index is out of range.");
     }
-    return children_[static_cast<std::size_t>(index)];
+    return children_.At(index);
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>& siblings = Siblings();
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    return Siblings().IndexOf(*this);
 }
 
 void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform*>& siblings = Siblings();
-    const int last = static_cast<int>(siblings.size()) - 1;
-    const int target = std::clamp(index, 0, last);
-    const int current = GetSiblingIndex();
-    if (target == current) {
-        return;
-    }
-    const auto from = siblings.begin() + current;
-    const auto to = siblings.begin() + target;
-    if (target < current) {
-        std::rotate(to, from, from + 1);
-    } else {
-        std::rotate(from, from + 1, to + 1);
+    Detail::TransformList& siblings = Siblings();
+    const int target = std::clamp(index, 0, siblings.size() - 1);
+    if (target != siblings.IndexOf(*this)) {
+        siblings.MoveTo(*this, target);
     }
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+    SetSiblingIndex(Siblings().size() - 1);
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -180,7 +170,7 @@ Transform* Transform::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (Transform* child : children_) {
+    for (Transform* child : children_.Items()) {
         if (child->gameObject()->name() != head) {
             continue;
         }

@@ -18,6 +18,7 @@
 // Thread: the main thread only.
 
 #include "engine/core/Component.h"
+#include "engine/core/detail/TransformList.h"
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
@@ -93,7 +94,7 @@ public:
     // True when parent is this transform or one of its ancestors.
     bool IsChildOf(const Transform* parent) const noexcept;
 
-    int childCount() const noexcept { return static_cast<int>(children_.size()); }
+    int childCount() const noexcept { return children_.size(); }
     // Runtime::ArgumentOutOfRangeError ("index") outside 0 .. childCount - 1.
     Transform* GetChild(int index) const;
     // The position among the siblings (among the scene's roots for a root).
@@ -114,6 +115,7 @@ protected:
 
 private:
     friend class Detail::World;
+    friend class Detail::TransformList;
     friend class GameObject;
 
     // The world pose, taken before a change of parent and given back under the new parent when the world pose
@@ -127,10 +129,13 @@ private:
     WorldPose worldPose() const;
     void KeepWorldPose(const WorldPose& pose);
 
-    std::vector<Transform*>& Siblings() const;
+    // The list this transform is in: its parent's children, or its scene's roots.
+    Detail::TransformList& Siblings() const;
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Detail::TransformList children_;
+    // The place in Siblings() (TransformList.h).
+    int siblingSlot_ = -1;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;

@@ -8,6 +8,10 @@
 // comes. Removal empties the entry's place, additions go past the end of the walk in progress, and the places
 // are closed up only when no walk is running, since moving entries under a walk would make it skip or repeat.
 //
+// Cost: adding and removing are O(1) amortised. The empty places are closed up (O(n)) only once they are half
+// the list, so removing n behaviours one by one costs O(n) in all and a walk passes over at most as many empty
+// places as entries.
+//
 // Internal to the engine. Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
@@ -38,7 +42,7 @@ public:
         items_[static_cast<std::size_t>(slot)] = nullptr;
         item->*Slot = -1;
         ++holes_;
-        Compact();
+        CompactWhenSparse();
     }
 
     // Calls f for each entry present when the walk began that is still present when its turn comes.
@@ -47,7 +51,7 @@ public:
         // Also when f lets an error out (the guard's rethrow mode), so that the holes close after it.
         const Runtime::ScopeExit walked([this] {
             --walking_;
-            Compact();
+            CompactWhenSparse();
         });
         const std::size_t count = items_.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -60,8 +64,8 @@ public:
     std::size_t size() const noexcept { return items_.size() - holes_; }
 
 private:
-    void Compact() noexcept {
-        if (walking_ > 0 || holes_ == 0) {
+    void CompactWhenSparse() noexcept {
+        if (walking_ > 0 || holes_ * 2 <= items_.size()) {
             return;
         }
         std::size_t kept = 0;

@@ -99,7 +99,7 @@ GameObject* World::CreateGameObject(std::string name) {
         raw->components_.push_back(std::move(transform));
     }
     scene.objects_.emplace(raw, std::move(object));
-    scene.roots_.push_back(raw->transform_);
+    scene.roots_.Append(*raw->transform_);
     return raw;
 }
 

@@ -9,6 +9,7 @@
 //                             walk the behaviour lists (FixedUpdate, pending Start, Update, LateUpdate) and the
 //                             application calls, and the subtree collector the other jobs share
 //   BehaviourList.h           the ordered behaviour lists that stay safe to walk while callbacks change them
+//   TransformList.h           the ordered children of a transform and roots of a scene (O(1) removal)
 //   WorldActivation.cpp       Reconcile, the hub of the lifecycle, and everything that changes what it reads:
 //                             adding components, SetActive, SetEnabled, re-parenting
 //   WorldDestruction.cpp      Destroy, DestroyImmediate, the deferred-destroy queue, the graveyard
@@ -36,6 +37,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,7 +166,9 @@ private:
     BehaviourList<&Behaviour::startSlot_> pendingStart_;
     // Every behaviour that woke and is not destroyed, in the order of waking.
     BehaviourList<&Behaviour::wokenSlot_> woken_;
+    // In the order of the requests; earliestDue_ is the least due time in it (infinity when empty).
     std::vector<PendingDestroy> destroyQueue_;
+    double earliestDue_ = std::numeric_limits<double>::infinity();
     std::optional<PendingLoad> pendingLoad_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int pins_ = 0;

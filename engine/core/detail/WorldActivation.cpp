@@ -10,8 +10,6 @@
 #include "engine/core/Transform.h"
 #include "runtime/Errors.h"
 
-#include <algorithm>
-
 namespace Engine::Detail {
 
 bool World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
@@ -95,7 +93,7 @@ void World::ReconcileTree(GameObject& root) {
         return;
     }
     Transform& node = *root.transform_;
-    const std::vector<Transform*> children = node.children_;
+    const std::vector<Transform*> children = node.children_.Items();
     for (Transform* child : children) {
         // A child moved elsewhere by a callback got its calls from that move.
         if (child->anchor_->alive && child->parent_ == &node) {
@@ -134,25 +132,24 @@ void World::SetParent(Transform& child, Transform* parent, bool worldPositionSta
                                              "take new children.");
     }
     const Transform::WorldPose pose = child.worldPose();
-    std::vector<Transform*>& oldSiblings = child.Siblings();
-    oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), &child));
+    child.Siblings().Remove(child);
     child.parent_ = parent;
     if (worldPositionStays) {
         child.KeepWorldPose(pose);
     }
     if (parent != nullptr) {
-        parent->children_.push_back(&child);
+        parent->children_.Append(child);
         if (parent->gameObject()->scene_ != object.scene_) {
             MoveToScene(object, *parent->gameObject()->scene_);
         }
     } else {
-        object.scene_->roots_.push_back(&child);
+        object.scene_->roots_.Append(child);
     }
     ReconcileTree(object);
 }
 
 void World::DetachChildren(Transform& parent) {
-    const std::vector<Transform*> children = parent.children_;
+    const std::vector<Transform*> children = parent.children_.Items();
     for (Transform* child : children) {
         if (child->parent_ == &parent) {
             SetParent(*child, nullptr, true);

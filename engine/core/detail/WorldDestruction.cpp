@@ -26,6 +26,7 @@ void World::Destroy(Object* target, float delaySeconds) {
     const double due =
         delaySeconds > 0.0F ? Time::timeAsDouble() + delaySeconds : -std::numeric_limits<double>::infinity();
     destroyQueue_.push_back(PendingDestroy{Ref<Object>(target), due});
+    earliestDue_ = std::min(earliestDue_, due);
 }
 
 void World::DestroyImmediate(Object* target) {
@@ -106,8 +107,7 @@ void World::DestroyGameObjectNow(GameObject& object) {
     }
     // SetParent refuses to put anything under a dying object, so the subtree is still the one marked above.
     Transform& node = *object.transform_;
-    std::vector<Transform*>& siblings = node.Siblings();
-    siblings.erase(std::find(siblings.begin(), siblings.end(), &node));
+    node.Siblings().Remove(node);
     node.parent_ = nullptr;
     for (GameObject* doomedObject : nodes) {
         doomedObject->anchor_->alive = false;
@@ -153,15 +153,22 @@ void World::ProcessDeferredDestroys() {
     Guard::Deferral deferral;
     for (int round = 0; round < kMaxRounds && !destroyQueue_.empty(); ++round) {
         const double now = Time::timeAsDouble();
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (PendingDestroy& entry : destroyQueue_) {
-            (entry.due <= now ? due : later).push_back(std::move(entry));
-        }
-        destroyQueue_ = std::move(later);
-        if (due.empty()) {
+        // Delayed destroys wait in the queue; a frame in which none is due does not go through them.
+        if (earliestDue_ > now) {
             break;
         }
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        earliestDue_ = std::numeric_limits<double>::infinity();
+        for (PendingDestroy& entry : destroyQueue_) {
+            if (entry.due <= now) {
+                due.push_back(std::move(entry));
+            } else {
+                earliestDue_ = std::min(earliestDue_, entry.due);
+                later.push_back(std::move(entry));
+            }
+        }
+        destroyQueue_ = std::move(later);
         for (const PendingDestroy& entry : due) {
             DestroyImmediate(entry.target.Get());
         }

@@ -10,7 +10,7 @@ namespace Engine::Detail {
 
 void World::VisitComponents(bool includeInactive, const std::function<bool(Object&)>& visit) {
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-        const std::vector<Transform*> roots = scene->roots_;
+        const std::vector<Transform*> roots = scene->roots_.Items();
         for (Transform* root : roots) {
             bool stop = false;
             root->gameObject()->VisitSubtree(includeInactive, [&](const GameObject& object) {
@@ -39,7 +39,7 @@ GameObject* World::Find(std::string_view name) {
         const std::string_view rootName = name.substr(0, slash);
         const std::string_view rest = name.substr(slash + 1);
         for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-            for (Transform* root : scene->roots_) {
+            for (Transform* root : scene->roots_.Items()) {
                 if (root->gameObject()->name() != rootName) {
                     continue;
                 }
@@ -53,7 +53,7 @@ GameObject* World::Find(std::string_view name) {
     }
     GameObject* found = nullptr;
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-        for (Transform* root : scene->roots_) {
+        for (Transform* root : scene->roots_.Items()) {
             if (anchored) {
                 if (root->gameObject()->name() == name && IsActiveInHierarchy(*root->gameObject())) {
                     return root->gameObject();

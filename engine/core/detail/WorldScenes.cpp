@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "runtime/ScopeExit.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace Engine::Detail {
 
@@ -43,16 +43,15 @@ void World::DontDestroyOnLoad(Object* target) {
     if (object->scene_ == persistentScene_.get()) {
         return;
     }
-    auto& roots = object->scene_->roots_;
-    roots.erase(std::find(roots.begin(), roots.end(), object->transform_));
+    object->scene_->roots_.Remove(*object->transform_);
     MoveToScene(*object, *persistentScene_);
-    persistentScene_->roots_.push_back(object->transform_);
+    persistentScene_->roots_.Append(*object->transform_);
 }
 
 void World::DestroyAllRoots(Scene& scene) {
     const Pin pin(*this);
     for (int round = 0; round < kMaxRounds && !scene.roots_.empty(); ++round) {
-        const std::vector<Transform*> roots = scene.roots_;
+        const std::vector<Transform*> roots = scene.roots_.Items();
         for (Transform* root : roots) {
             // A destroy handler may have moved a later root elsewhere meanwhile (say, to the persistent
             // scene); only what is still a root of this scene goes.
@@ -92,12 +91,12 @@ void World::ApplyPendingSceneLoad() {
     DestroyAllRoots(*activeScene_);
     auto next = std::make_unique<Scene>(std::move(load.name));
     // Whatever the destroy handlers of the old scene still left in it (they ran out of rounds) moves on.
-    for (Transform* root : activeScene_->roots_) {
-        GameObject& object = *root->gameObject();
-        MoveToScene(object, *next);
-        next->roots_.push_back(root);
+    const std::vector<Transform*> left = activeScene_->roots_.Items();
+    activeScene_->roots_.Clear();
+    for (Transform* root : left) {
+        MoveToScene(*root->gameObject(), *next);
+        next->roots_.Append(*root);
     }
-    activeScene_->roots_.clear();
     std::unique_ptr<Scene> old = std::move(activeScene_);
     activeScene_ = std::move(next);
     old.reset();
@@ -112,6 +111,7 @@ void World::DestroyEverything() {
     tearingDown_ = true;
     pendingLoad_.reset();
     destroyQueue_.clear();
+    earliestDue_ = std::numeric_limits<double>::infinity();
     DestroyAllRoots(*activeScene_);
     DestroyAllRoots(*persistentScene_);
 }

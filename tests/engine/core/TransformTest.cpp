@@ -3,6 +3,7 @@
 #include "engine/core/math/Math.h"
 #include "runtime/Errors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Testing {
@@ -245,6 +246,100 @@ TEST_F(TransformTest, SiblingIndexOperations) {
     x->transform()->SetAsLastSibling();
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"y", "z", "x"}));
     EXPECT_EQ(x->transform()->GetSiblingIndex(), 2);
+}
+
+TEST_F(TransformTest, SiblingsKeepTheirOrderThroughRemovalsInAnyPattern) {
+    // A removal leaves an empty place that is closed up later (once half the list is empty, or when an index is
+    // read); whatever the pattern, siblings read in order, know their index, and take moves and additions.
+    struct Case {
+        const char* title;
+        std::vector<int> taken; // of the siblings s0 .. s7, in this order
+    };
+    const std::vector<Case> cases = {
+        {"one from the middle", {3}},           {"the first five, one by one", {0, 1, 2, 3, 4}},
+        {"from the back", {7, 6, 5}},           {"every other one", {0, 2, 4, 6}},
+        {"all but one", {0, 1, 2, 3, 5, 6, 7}}, {"all", {0, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    enum class Way { Destroy, DestroyImmediate, Reparent, PersistRoot };
+    for (const bool roots : {false, true}) {
+        for (const Way way : {Way::Destroy, Way::DestroyImmediate, Way::Reparent, Way::PersistRoot}) {
+            if (way == Way::PersistRoot && !roots) {
+                continue; // only roots can be moved into the persistent scene
+            }
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.title) + (roots ? ", roots" : ", children") + ", way " +
+                             std::to_string(static_cast<int>(way)));
+                GameObject* parent = roots ? nullptr : Make("P");
+                GameObject* elsewhere = Make("Elsewhere");
+                std::vector<GameObject*> siblings;
+                for (int i = 0; i < 8; ++i) {
+                    siblings.push_back(Make("s" + std::to_string(i), parent));
+                }
+                const auto names = [&] {
+                    std::vector<std::string> found;
+                    if (parent != nullptr) {
+                        found = ChildNames(*parent->transform());
+                    } else {
+                        for (const std::string& name : RootNames()) {
+                            if (name != "Elsewhere") {
+                                found.push_back(name);
+                            }
+                        }
+                    }
+                    return found;
+                };
+                std::vector<std::string> expected;
+                for (int i = 0; i < 8; ++i) {
+                    if (std::find(c.taken.begin(), c.taken.end(), i) == c.taken.end()) {
+                        expected.push_back("s" + std::to_string(i));
+                    }
+                }
+                for (const int i : c.taken) {
+                    GameObject* taken = siblings[static_cast<std::size_t>(i)];
+                    switch (way) {
+                    case Way::Destroy:
+                        Object::Destroy(taken);
+                        break;
+                    case Way::DestroyImmediate:
+                        Object::DestroyImmediate(taken);
+                        break;
+                    case Way::Reparent:
+                        taken->transform()->SetParent(elsewhere->transform());
+                        break;
+                    case Way::PersistRoot:
+                        Object::DontDestroyOnLoad(taken);
+                        break;
+                    }
+                }
+                if (way == Way::Destroy) {
+                    Frame();
+                }
+                // Each one left knows its place: after Elsewhere among the roots, from 0 among the children.
+                const auto expectInOrder = [&] {
+                    EXPECT_EQ(names(), expected);
+                    const int first = roots ? 1 : 0;
+                    for (std::size_t i = 0; i < expected.size(); ++i) {
+                        const Transform* sibling = parent != nullptr ? parent->transform()->Find(expected[i])
+                                                                     : GameObject::Find("/" + expected[i])->transform();
+                        EXPECT_EQ(sibling->GetSiblingIndex(), first + static_cast<int>(i)) << expected[i];
+                    }
+                };
+                expectInOrder();
+
+                // A new sibling goes last; moved to the front, it shifts the others on.
+                GameObject* added = Make("new", parent);
+                added->transform()->SetSiblingIndex(roots ? 1 : 0);
+                expected.insert(expected.begin(), "new");
+                expectInOrder();
+                for (GameObject* object : SceneManager::GetActiveScene().GetRootGameObjects()) {
+                    Object::DestroyImmediate(object);
+                }
+                for (GameObject* object : SceneManager::GetPersistentScene().GetRootGameObjects()) {
+                    Object::DestroyImmediate(object);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TransformTest, FindByPathTriesEverySameNamedChild) {
