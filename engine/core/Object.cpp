@@ -13,11 +13,11 @@ std::atomic<std::int32_t> nextInstanceId{1};
 } // namespace
 
 Object::Object(std::string name)
-    : instanceId_(nextInstanceId.fetch_add(1, std::memory_order_relaxed)), name_(std::move(name)),
-      anchor_(std::make_shared<Detail::LifeAnchor>()) {}
+    : instanceId_(nextInstanceId.fetch_add(1, std::memory_order_relaxed)),
+      slot_(Detail::ObjectSlots::Acquire(instanceId_)), name_(std::move(name)) {}
 
 Object::~Object() {
-    anchor_->alive = false;
+    MarkDestroyed();
 }
 
 void Object::Destroy(Object* target, float delaySeconds) {

@@ -6,7 +6,9 @@
 //
 // Ownership. A Scene owns every GameObject of its hierarchy and a GameObject owns its components; nothing
 // outside the engine owns one. Game code holds raw pointers only for the moment (within one call) and a
-// weak handle Ref<T> (Ref.h) across frames: once the target is destroyed the handle reads as none.
+// weak handle Ref<T> (Ref.h) across frames: once the target is destroyed the handle reads as none. Each live
+// object holds a slot of the world's handle table (detail/ObjectSlots.h) from its construction until it reads
+// as destroyed.
 //
 // Destruction. Destroy() takes effect in the frame's deferred-destroy phase (Loop.h): until then the target
 // answers every query and keeps getting its calls. DestroyImmediate() destroys at once. Either way the
@@ -25,21 +27,17 @@
 //
 // Thread: the main thread only.
 
+#include "engine/core/detail/ObjectSlots.h"
 #include "runtime/Object.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 namespace Detail {
-// The liveness record that weak handles share with their target.
-struct LifeAnchor {
-    bool alive = true;
-};
 class World;
 } // namespace Detail
 
@@ -104,10 +102,18 @@ private:
     // Calls visit for every component in the order of FindObjectsOfType until it returns true.
     static void VisitComponents(bool includeInactive, const std::function<bool(Object&)>& visit);
 
+    // Not yet reading as destroyed: the object holds its handle slot.
+    bool alive() const noexcept { return slot_ != Detail::ObjectSlots::kNone; }
+    // From now on the object reads as destroyed, to handles and to the engine.
+    void MarkDestroyed() noexcept {
+        Detail::ObjectSlots::Release(slot_, instanceId_);
+        slot_ = Detail::ObjectSlots::kNone;
+    }
+
     std::int32_t instanceId_;
-    std::string name_;
-    std::shared_ptr<Detail::LifeAnchor> anchor_;
+    std::uint32_t slot_;
     bool destroying_ = false;
+    std::string name_;
 };
 
 } // namespace Engine

@@ -89,7 +89,6 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     const OutsideFramePin pin;
     auto entry = std::make_shared<RoutineEntry>();
     entry->owner = Ref<Behaviour>(&owner);
-    entry->ownerKey = &owner;
     entry->current = routine.handle_;
     routine.handle_.promise().entry = entry.get();
     entry->root = std::move(routine);
@@ -98,20 +97,21 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     return Coroutine(entry);
 }
 
-void RoutineScheduler::Stop(const Behaviour& owner, const Coroutine& routine) {
+void RoutineScheduler::Stop(Behaviour& owner, const Coroutine& routine) {
     const OutsideFramePin pin;
     const auto entry = routine.entry_.lock();
-    if (entry && entry->ownerKey == &owner) {
+    if (entry && entry->owner == Ref<Behaviour>(&owner)) {
         RequestStop(entry);
     }
 }
 
-void RoutineScheduler::StopAll(const Behaviour& owner) {
+void RoutineScheduler::StopAll(Behaviour& owner) {
     const OutsideFramePin pin;
+    const Ref<Behaviour> key(&owner);
     // By index: a stopped routine's destructors may start new routines, which are appended.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto entry = entries_[i];
-        if (entry->ownerKey == &owner) {
+        if (entry->owner == key) {
             RequestStop(entry);
         }
     }

@@ -26,9 +26,8 @@ class Loop;
 namespace Detail {
 
 struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
+    // Also the key of StopAll and Stop: a handle keeps its identity when the owner is destroyed.
     Ref<Behaviour> owner;
-    // The owner's address, for StopAll; compared only, never followed.
-    const Behaviour* ownerKey = nullptr;
     Routine root;
     // The innermost frame of the chain, the one to resume.
     Routine::Handle current;
@@ -54,8 +53,8 @@ public:
 
     Coroutine Start(Behaviour& owner, Routine routine);
     // Stops the routine when `owner` started it; other handles are left alone.
-    void Stop(const Behaviour& owner, const Coroutine& routine);
-    void StopAll(const Behaviour& owner);
+    void Stop(Behaviour& owner, const Coroutine& routine);
+    void StopAll(Behaviour& owner);
 
     // The entry behind a handle (expired for an empty handle).
     static std::weak_ptr<RoutineEntry> EntryOf(const Coroutine& routine) { return routine.entry_; }

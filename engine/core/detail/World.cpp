@@ -27,6 +27,7 @@ World::World()
         throw Runtime::InvalidOperationError("Only one engine loop can exist at a time.");
     }
     current = this;
+    ObjectSlots::MakeCurrent(&slots_);
 }
 
 World::~World() {

@@ -10,6 +10,7 @@
 //                             application calls, and the subtree collector the other jobs share
 //   BehaviourList.h           the ordered behaviour lists that stay safe to walk while callbacks change them
 //   TransformList.h           the ordered children of a transform and roots of a scene (O(1) removal)
+//   ObjectSlots.h             the handle table behind Ref<T>: a slot per live object, owned by the world
 //   WorldActivation.cpp       Reconcile, the hub of the lifecycle, and everything that changes what it reads:
 //                             adding components, SetActive, SetEnabled, re-parenting
 //   WorldDestruction.cpp      Destroy, DestroyImmediate, the deferred-destroy queue, the graveyard
@@ -34,6 +35,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/detail/BehaviourList.h"
+#include "engine/core/detail/ObjectSlots.h"
 
 #include <cstddef>
 #include <functional>
@@ -160,6 +162,8 @@ private:
     void DestroyAllRoots(Scene& scene);
     void MoveToScene(GameObject& root, Scene& scene);
 
+    // The handle table of this world's objects: first, so that it outlives every object the members own.
+    ObjectSlots slots_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     BehaviourList<&Behaviour::enabledSlot_> enabled_;

@@ -15,12 +15,12 @@ namespace Engine::Detail {
 bool World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
     const Pin pin(*this);
     Component* raw = component.get();
-    const std::shared_ptr<LifeAnchor> anchor = raw->anchor_;
     owner.components_.push_back(std::move(component));
     if (Behaviour* behaviour = AsBehaviour(raw)) {
         Reconcile(*behaviour);
     }
-    return anchor->alive;
+    // The pin keeps the memory of a component that its own Awake or OnEnable destroyed.
+    return raw->alive();
 }
 
 bool World::IsActiveInHierarchy(const GameObject& object) noexcept {
@@ -34,14 +34,14 @@ bool World::IsActiveInHierarchy(const GameObject& object) noexcept {
 }
 
 void World::Reconcile(Behaviour& behaviour) {
-    if (!behaviour.anchor_->alive) {
+    if (!behaviour.alive()) {
         return;
     }
     GameObject& owner = *behaviour.gameObject();
     // Routines end with their object's activity or life; disabling the behaviour alone keeps them.
     if (behaviour.hasRoutines_ && (behaviour.destroying_ || !IsActiveInHierarchy(owner))) {
         behaviour.StopAllCoroutines();
-        if (!behaviour.anchor_->alive) {
+        if (!behaviour.alive()) {
             return;
         }
     }
@@ -52,7 +52,7 @@ void World::Reconcile(Behaviour& behaviour) {
         behaviour.awake_ = true;
         woken_.Add(&behaviour);
         Guard::Call(&behaviour, [&behaviour] { behaviour.Awake(); });
-        if (!behaviour.anchor_->alive) {
+        if (!behaviour.alive()) {
             return;
         }
     }
@@ -74,7 +74,7 @@ void World::Reconcile(Behaviour& behaviour) {
 
 void World::ReconcileTree(GameObject& root) {
     const Pin pin(*this);
-    if (!root.anchor_->alive) {
+    if (!root.alive()) {
         return;
     }
     std::vector<Component*> components;
@@ -83,20 +83,20 @@ void World::ReconcileTree(GameObject& root) {
         components.push_back(component.get());
     }
     for (Component* component : components) {
-        if (component->anchor_->alive) {
+        if (component->alive()) {
             if (Behaviour* behaviour = AsBehaviour(component)) {
                 Reconcile(*behaviour);
             }
         }
     }
-    if (!root.anchor_->alive) {
+    if (!root.alive()) {
         return;
     }
     Transform& node = *root.transform_;
     const std::vector<Transform*> children = node.children_.Items();
     for (Transform* child : children) {
         // A child moved elsewhere by a callback got its calls from that move.
-        if (child->anchor_->alive && child->parent_ == &node) {
+        if (child->alive() && child->parent_ == &node) {
             ReconcileTree(*child->gameObject());
         }
     }

@@ -59,7 +59,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     std::unique_ptr<Component> owned = std::move(*entry);
     components.erase(entry);
-    owned->anchor_->alive = false;
+    owned->MarkDestroyed();
     if (Behaviour* behaviour = AsBehaviour(owned.get())) {
         woken_.Remove(behaviour);
     }
@@ -100,7 +100,7 @@ void World::DestroyGameObjectNow(GameObject& object) {
         }
         for (Component* component : components) {
             Behaviour* behaviour = AsBehaviour(component);
-            if (behaviour != nullptr && behaviour->anchor_->alive) {
+            if (behaviour != nullptr && behaviour->alive()) {
                 SendOnDestroy(*behaviour);
             }
         }
@@ -110,9 +110,9 @@ void World::DestroyGameObjectNow(GameObject& object) {
     node.Siblings().Remove(node);
     node.parent_ = nullptr;
     for (GameObject* doomedObject : nodes) {
-        doomedObject->anchor_->alive = false;
+        doomedObject->MarkDestroyed();
         for (const auto& component : doomedObject->components_) {
-            component->anchor_->alive = false;
+            component->MarkDestroyed();
             if (Behaviour* behaviour = AsBehaviour(component.get())) {
                 woken_.Remove(behaviour);
             }
@@ -160,12 +160,12 @@ void World::ProcessDeferredDestroys() {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         earliestDue_ = std::numeric_limits<double>::infinity();
-        for (PendingDestroy& entry : destroyQueue_) {
+        for (const PendingDestroy& entry : destroyQueue_) {
             if (entry.due <= now) {
-                due.push_back(std::move(entry));
+                due.push_back(entry);
             } else {
                 earliestDue_ = std::min(earliestDue_, entry.due);
-                later.push_back(std::move(entry));
+                later.push_back(entry);
             }
         }
         destroyQueue_ = std::move(later);

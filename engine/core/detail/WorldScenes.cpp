@@ -55,7 +55,7 @@ void World::DestroyAllRoots(Scene& scene) {
         for (Transform* root : roots) {
             // A destroy handler may have moved a later root elsewhere meanwhile (say, to the persistent
             // scene); only what is still a root of this scene goes.
-            if (root->anchor_->alive && root->parent_ == nullptr && root->gameObject()->scene_ == &scene) {
+            if (root->alive() && root->parent_ == nullptr && root->gameObject()->scene_ == &scene) {
                 DestroyGameObjectNow(*root->gameObject());
             }
         }

@@ -5,6 +5,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace Engine::Testing {
 namespace {
 
@@ -65,6 +71,7 @@ TEST_F(DestroyTest, HandlesReadAsNoneOnceTheTargetIsGone) {
         const Ref<GameObject> objectRef = object;
         const Ref<Recorder> componentRef = behaviour;
         const Ref<Marker> interfaceRef = static_cast<Marker*>(behaviour);
+        const Ref<Marker> interfaceAgain = static_cast<Marker*>(behaviour);
         const Ref<Behaviour> baseRef = componentRef;
         ASSERT_TRUE(interfaceRef);
 
@@ -79,7 +86,13 @@ TEST_F(DestroyTest, HandlesReadAsNoneOnceTheTargetIsGone) {
         EXPECT_FALSE(componentRef);
         EXPECT_FALSE(interfaceRef);
         EXPECT_FALSE(baseRef);
-        EXPECT_EQ(componentRef, Ref<Recorder>()) << "two dead handles compare equal, as none";
+        EXPECT_EQ(componentRef, nullptr);
+        EXPECT_EQ(interfaceRef.Get(), nullptr);
+        EXPECT_THROW((void)baseRef->enabled(), Runtime::ObjectDisposedError);
+        EXPECT_EQ(baseRef, componentRef) << "a dead handle keeps its identity, whatever type it is seen through";
+        EXPECT_EQ(interfaceRef, interfaceAgain) << "handles through an interface have the identity of the object";
+        EXPECT_NE(interfaceRef, Ref<Marker>());
+        EXPECT_NE(componentRef, Ref<Recorder>()) << "a dead handle is not a null handle, though it reads as none";
         if (c.destroyComponentOnly) {
             ASSERT_TRUE(objectRef);
             EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
@@ -87,6 +100,118 @@ TEST_F(DestroyTest, HandlesReadAsNoneOnceTheTargetIsGone) {
         }
         EXPECT_FALSE(objectRef);
         journal.Take();
+    }
+}
+
+TEST_F(DestroyTest, HandlesAreEqualWhenMadeForTheSameObjectAliveOrNot) {
+    struct Case {
+        const char* title;
+        // Makes the two handles compared from objects a and b.
+        std::function<std::pair<Ref<Object>, Ref<Object>>(GameObject& a, GameObject& b)> make;
+        bool equal; // before and after the destruction
+    };
+    const std::vector<Case> cases = {
+        {"a handle and its copy",
+         [](GameObject& a, GameObject&) {
+             const Ref<Object> handle = &a;
+             return std::make_pair(handle, handle);
+         },
+         true},
+        {"two handles made apart for one object",
+         [](GameObject& a, GameObject&) { return std::make_pair(Ref<Object>(&a), Ref<Object>(&a)); }, true},
+        {"one component through a converted handle and made as its base",
+         [](GameObject& a, GameObject&) {
+             const Ref<Recorder> byClass = a.GetComponent<MarkedRecorder>();
+             return std::make_pair(Ref<Object>(byClass), Ref<Object>(a.GetComponent<Behaviour>()));
+         },
+         true},
+        {"two different objects",
+         [](GameObject& a, GameObject& b) { return std::make_pair(Ref<Object>(&a), Ref<Object>(&b)); }, false},
+        {"an object and its component",
+         [](GameObject& a, GameObject&) {
+             return std::make_pair(Ref<Object>(&a), Ref<Object>(a.GetComponent<MarkedRecorder>()));
+         },
+         false},
+        {"an object and a null handle",
+         [](GameObject& a, GameObject&) { return std::make_pair(Ref<Object>(&a), Ref<Object>()); }, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool immediate : {true, false}) {
+            SCOPED_TRACE(std::string(c.title) + (immediate ? ", DestroyImmediate" : ", Destroy"));
+            GameObject* a = Make("A");
+            a->AddComponent<MarkedRecorder>();
+            GameObject* b = Make("B");
+            const auto [first, second] = c.make(*a, *b);
+            const std::hash<Ref<Object>> hash;
+            EXPECT_EQ(first == second, c.equal);
+            for (GameObject* doomed : {a, b}) {
+                if (immediate) {
+                    Object::DestroyImmediate(doomed);
+                } else {
+                    Object::Destroy(doomed);
+                }
+            }
+            if (!immediate) {
+                EXPECT_EQ(first == second, c.equal) << "while the destroy is pending";
+                Frame();
+            }
+            EXPECT_FALSE(first);
+            EXPECT_FALSE(second);
+            EXPECT_EQ(first == second, c.equal);
+            EXPECT_TRUE(first == first) << "a handle stays equal to itself after its target dies";
+            if (c.equal) {
+                EXPECT_EQ(hash(first), hash(second)) << "equal handles hash alike";
+            }
+            journal.Take();
+        }
+    }
+}
+
+TEST_F(DestroyTest, HandlesKeyMapsThroughTheirTargetsDeaths) {
+    std::unordered_map<Ref<GameObject>, std::string> names;
+    std::vector<GameObject*> objects;
+    for (const char* name : {"A", "B", "C"}) {
+        objects.push_back(Make(name));
+        names.emplace(objects.back(), name);
+    }
+    const Ref<GameObject> first = objects[0];
+    const Ref<GameObject> second = objects[1];
+    Object::DestroyImmediate(objects[0]);
+    Object::DestroyImmediate(objects[1]);
+    ASSERT_EQ(names.size(), 3U) << "three keys, though two of them read as none";
+    EXPECT_EQ(names.at(first), "A");
+    EXPECT_EQ(names.at(second), "B");
+    EXPECT_EQ(names.at(objects[2]), "C");
+    EXPECT_EQ(names.count(nullptr), 0U);
+}
+
+TEST_F(DestroyTest, AStaleHandleNeverReadsAsALaterObject) {
+    // A destroyed object's slot in the handle table goes to the next object made; a new loop starts a new table,
+    // whose first slots its first objects take.
+    GameObject* first = Make("First");
+    const Ref<GameObject> staleObject = first;
+    const Ref<Transform> staleTransform = first->transform();
+    Object::DestroyImmediate(first);
+    GameObject* second = Make("Second");
+    const Ref<GameObject> fresh = second;
+    EXPECT_FALSE(staleObject);
+    EXPECT_FALSE(staleTransform);
+    EXPECT_TRUE(fresh);
+    EXPECT_NE(staleObject, fresh);
+
+    loop.reset();
+    EXPECT_FALSE(fresh) << "its world has ended";
+    loop = std::make_unique<Loop>(clock);
+    std::vector<Ref<GameObject>> later;
+    for (int i = 0; i < 8; ++i) {
+        later.emplace_back(Make("Later"));
+    }
+    EXPECT_FALSE(fresh) << "a later world's objects in the same slots";
+    EXPECT_FALSE(staleObject);
+    EXPECT_FALSE(staleTransform);
+    for (const Ref<GameObject>& handle : later) {
+        EXPECT_TRUE(handle);
+        EXPECT_NE(handle, fresh);
     }
 }
 
