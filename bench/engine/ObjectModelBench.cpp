@@ -3,7 +3,8 @@
 //   create    n game objects with one behaviour each           n objects of a plain class made with new
 //   frame     one frame of the Loop on a manual clock (1/60 s),  virtual calls over the same behaviours, one per
 //             mean of 300 frames                                 pass the frame makes: FixedUpdate for each fixed
-//                                                                step the engine took, Update, LateUpdate
+//                                                                step the engine took, Update, LateUpdate; each
+//                                                                right after the engine's frame
 //   destroy   Object::Destroy of every object and the frame     delete of the plain objects
 //             whose deferred-destroy phase takes them
 //   quit      the Loop's end with n objects alive               (the same delete)
@@ -65,8 +66,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 struct World {
     std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Engine::Loop> loop = std::make_unique<Engine::Loop>(clock);
-    // Fixed steps the engine took in each frame, for the plain loop to make the same FixedUpdate passes.
-    std::vector<int> fixedSteps;
+    // Fixed steps the engine took in the last frame, for the plain loop to make the same FixedUpdate passes.
     int stepsThisFrame = 0;
 
     World() {
@@ -77,7 +77,6 @@ struct World {
         stepsThisFrame = 0;
         clock->Advance(kFrameSeconds);
         loop->RunFrame();
-        fixedSteps.push_back(stepsThisFrame);
     }
 };
 
@@ -89,20 +88,18 @@ struct World {
 #define BRINDLE_REAL_VIRTUAL_CALLS __attribute__((noinline))
 #endif
 
-// The plain loop's frames: the calls the engine's frames made, without the engine.
-BRINDLE_REAL_VIRTUAL_CALLS void PlainFrames(const std::vector<int>& fixedSteps, const std::vector<Ticker*>& tickers) {
-    for (const int steps : fixedSteps) {
-        for (int step = 0; step < steps; ++step) {
-            for (Ticker* ticker : tickers) {
-                ticker->FixedUpdate();
-            }
-        }
+// The plain loop's frame: the calls the engine's frame made, without the engine.
+BRINDLE_REAL_VIRTUAL_CALLS void PlainFrame(int fixedSteps, const std::vector<Ticker*>& tickers) {
+    for (int step = 0; step < fixedSteps; ++step) {
         for (Ticker* ticker : tickers) {
-            ticker->Update();
+            ticker->FixedUpdate();
         }
-        for (Ticker* ticker : tickers) {
-            ticker->LateUpdate();
-        }
+    }
+    for (Ticker* ticker : tickers) {
+        ticker->Update();
+    }
+    for (Ticker* ticker : tickers) {
+        ticker->LateUpdate();
     }
 }
 
@@ -132,16 +129,17 @@ void BM_ObjectModel(benchmark::State& state) {
         const double create = MillisecondsSince(start);
 
         world.Frame(); // the Start calls
-        world.fixedSteps.clear();
-        start = Clock::now();
+        // Each engine frame is followed by the plain loop's, so that a change in the machine's load meets both.
+        double frames = 0.0;
+        double plainFrames = 0.0;
         for (int frame = 0; frame < kFrames; ++frame) {
+            start = Clock::now();
             world.Frame();
+            frames += MillisecondsSince(start);
+            start = Clock::now();
+            PlainFrame(world.stepsThisFrame, tickers);
+            plainFrames += MillisecondsSince(start);
         }
-        const double frames = MillisecondsSince(start);
-
-        start = Clock::now();
-        PlainFrames(world.fixedSteps, tickers);
-        const double plainFrames = MillisecondsSince(start);
         benchmark::DoNotOptimize(tickers.front()->ticks);
 
         start = Clock::now();
