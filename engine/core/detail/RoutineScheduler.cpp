@@ -93,6 +93,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     routine.handle_.promise().entry = entry.get();
     entry->root = std::move(routine);
     entries_.push_back(entry);
+    byOwner_[entry->owner].push_back(entry);
     Step(entry);
     return Coroutine(entry);
 }
@@ -106,14 +107,21 @@ void RoutineScheduler::Stop(Behaviour& owner, const Coroutine& routine) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
+    const auto found = byOwner_.find(Ref<Behaviour>(&owner));
+    if (found == byOwner_.end()) {
+        return;
+    }
     const OutsideFramePin pin;
-    const Ref<Behaviour> key(&owner);
-    // By index: a stopped routine's destructors may start new routines, which are appended.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const auto entry = entries_[i];
-        if (entry->owner == key) {
-            RequestStop(entry);
-        }
+    // The owner's list stays in place meanwhile: a map keeps its elements where they are, and compaction waits.
+    // The stopped entries are dropped by the next phase's compaction, not here: a pass over every entry for each
+    // owner stopped would make destroying n owners quadratic again.
+    ++walking_;
+    const Runtime::ScopeExit walked([this] { --walking_; });
+    // By index: a stopped routine's destructors may start new routines of this owner, which are appended.
+    std::vector<std::shared_ptr<RoutineEntry>>& own = found->second;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const auto entry = own[i];
+        RequestStop(entry);
     }
 }
 
@@ -222,6 +230,7 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineEntry>& entry) {
 
 void RoutineScheduler::End(const std::shared_ptr<RoutineEntry>& entry, bool finished) {
     entry->ended = true;
+    ++ended_;
     entry->wait = std::monostate{};
     entry->current = nullptr;
     auto waiters = std::move(entry->waiters);
@@ -244,10 +253,25 @@ void RoutineScheduler::End(const std::shared_ptr<RoutineEntry>& entry, bool fini
 }
 
 void RoutineScheduler::Compact() {
-    if (walking_ == 0) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& entry) { return entry->ended; }),
-                       entries_.end());
+    if (walking_ > 0 || ended_ == 0) {
+        return;
     }
+    const auto ended = [](const std::shared_ptr<RoutineEntry>& entry) { return entry->ended; };
+    for (const auto& entry : entries_) {
+        if (entry->ended) {
+            // The owner's first ended entry drops all its ended ones; its later ones find nothing more to drop.
+            const auto own = byOwner_.find(entry->owner);
+            if (own != byOwner_.end()) {
+                std::vector<std::shared_ptr<RoutineEntry>>& list = own->second;
+                list.erase(std::remove_if(list.begin(), list.end(), ended), list.end());
+                if (list.empty()) {
+                    byOwner_.erase(own);
+                }
+            }
+        }
+    }
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), ended), entries_.end());
+    ended_ = 0;
 }
 
 } // namespace Engine::Detail

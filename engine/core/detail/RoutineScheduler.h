@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -54,6 +55,7 @@ public:
     Coroutine Start(Behaviour& owner, Routine routine);
     // Stops the routine when `owner` started it; other handles are left alone.
     void Stop(Behaviour& owner, const Coroutine& routine);
+    // Stops every routine `owner` started, in the order of starting; costs O(the owner's routines).
     void StopAll(Behaviour& owner);
 
     // The entry behind a handle (expired for an empty handle).
@@ -75,11 +77,18 @@ private:
     void Step(const std::shared_ptr<RoutineEntry>& entry);
     void RequestStop(const std::shared_ptr<RoutineEntry>& entry);
     void End(const std::shared_ptr<RoutineEntry>& entry, bool finished);
+    // Drops the ended entries, unless a walk over entries_ or an owner's list is running.
     void Compact();
 
+    // Every entry not yet dropped, in the order of starting.
     std::vector<std::shared_ptr<RoutineEntry>> entries_;
+    // The same entries by owner, so that the StopAll of each deactivation or destruction of an owner with
+    // routines visits only that owner's routines (destroying n such owners stays linear).
+    std::unordered_map<Ref<Behaviour>, std::vector<std::shared_ptr<RoutineEntry>>> byOwner_;
     std::uint64_t endOfFramePasses_ = 0;
     std::uint64_t fixedPasses_ = 0;
+    // Ended entries not yet dropped.
+    std::size_t ended_ = 0;
     int walking_ = 0;
 };
 

@@ -436,6 +436,61 @@ TEST_F(RoutineTest, StopCoroutineLeavesOtherBehavioursRoutinesAlone) {
     EXPECT_FALSE(counter.running());
 }
 
+Routine WaitsForever(Journal& journal, std::string label) {
+    const FrameProbe probe(journal, std::move(label));
+    for (;;) {
+        co_yield nullptr;
+    }
+}
+
+Routine EndsAtOnce(Journal& journal) {
+    journal.lines.emplace_back("ended at once");
+    co_return;
+}
+
+// A local whose destructor starts another routine on the same owner.
+struct StartsAnotherWhenReleased {
+    Recorder& owner;
+    Journal& journal;
+    ~StartsAnotherWhenReleased() {
+        journal.lines.emplace_back("late started");
+        owner.StartCoroutine(WaitsForever(journal, "late"));
+    }
+};
+
+Routine StartsAnotherWhenStopped(Recorder& owner, Journal& journal) {
+    const FrameProbe probe(journal, "second");
+    const StartsAnotherWhenReleased starts{owner, journal};
+    for (;;) {
+        co_yield nullptr;
+    }
+}
+
+TEST_F(RoutineTest, StopAllCoroutinesStopsTheOwnersRoutinesInStartOrderAndThoseTheyStartMeanwhile) {
+    Recorder* other = AddRecorder(Make("Other"), "O");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first" : "again, after the stopped ones were dropped");
+        host->StartCoroutine(EndsAtOnce(journal));
+        const Coroutine first = host->StartCoroutine(WaitsForever(journal, "first"));
+        const Coroutine others = other->StartCoroutine(WaitsForever(journal, "other's"));
+        const Coroutine second = host->StartCoroutine(StartsAnotherWhenStopped(*host, journal));
+        Frames(1);
+        journal.Take();
+
+        host->StopAllCoroutines();
+        EXPECT_EQ(journal.Take(), (Lines{"first released", "late started", "second released", "late released"}));
+        EXPECT_FALSE(first.running());
+        EXPECT_FALSE(second.running());
+        EXPECT_TRUE(others.running()) << "another behaviour's routine goes on";
+        host->StopAllCoroutines();
+        EXPECT_TRUE(journal.Take().empty()) << "nothing is left to stop";
+        Frames(1);
+        journal.Take();
+        other->StopCoroutine(others);
+        EXPECT_EQ(journal.Take(), (Lines{"other's released"}));
+    }
+}
+
 Routine Holds(Journal& journal, std::shared_ptr<int> token) {
     journal.lines.push_back(At("holding"));
     co_yield nullptr;
