@@ -109,8 +109,12 @@ GameObject* World::CreateGameObject(std::string name) {
 template <class F> void World::CallStarted(const F& call) {
     const Pin pin(*this);
     // The list holds exactly the behaviours that are enabled and active; one disabled meanwhile has left it.
-    enabled_.ForEach([&call](Behaviour& behaviour) {
-        if (behaviour.started_) {
+    // Those not yet started are the ones waiting for Start. When none waits as the walk begins, every entry it
+    // reaches has started (started stays true, and one enabled meanwhile lands past the walk's end), so the walk
+    // need not read each behaviour's flag.
+    const bool allStarted = pendingStart_.size() == 0;
+    enabled_.ForEach([&call, allStarted](Behaviour& behaviour) {
+        if (allStarted || behaviour.started_) {
             Guard::Call(&behaviour, [&behaviour, &call] { call(behaviour); });
         }
     });
