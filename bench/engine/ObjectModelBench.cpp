@@ -10,6 +10,10 @@
 //   quit      the Loop's end with n objects alive               (the same delete)
 // Each figure is the mean per operation of one pass at that size (ms for the whole set, us per frame); the
 // frame ratio is ours over the plain loop's.
+//
+// Two kinds of behaviour: Ticker has one trivial Update and the base's empty FixedUpdate and LateUpdate, as most
+// behaviours have; BusyTicker overrides those two as well (empty), so that every pass of the engine calls into
+// it as the plain loop does.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -24,13 +28,21 @@
 #include <vector>
 
 // Outside an anonymous namespace, so that the compiler cannot see every override and turn the plain loop's virtual
-// calls into direct ones.
+// calls into direct ones. The per-frame calls are made public, so that the plain loop can make them.
 namespace ObjectModelBench {
 
-// A behaviour with one trivial Update; the per-frame calls are public so that the plain loop can make them.
 class Ticker : public Engine::Behaviour {
 public:
     BRINDLE_OBJECT(Ticker)
+    using Engine::Behaviour::FixedUpdate;
+    using Engine::Behaviour::LateUpdate;
+    void Update() override { ++ticks; }
+    std::int64_t ticks = 0;
+};
+
+class BusyTicker : public Engine::Behaviour {
+public:
+    BRINDLE_OBJECT(BusyTicker)
     void FixedUpdate() override {}
     void Update() override { ++ticks; }
     void LateUpdate() override {}
@@ -52,6 +64,7 @@ public:
 
 namespace {
 
+using ObjectModelBench::BusyTicker;
 using ObjectModelBench::PlainTicker;
 using ObjectModelBench::Ticker;
 using Clock = std::chrono::steady_clock;
@@ -89,26 +102,26 @@ struct World {
 #endif
 
 // The plain loop's frame: the calls the engine's frame made, without the engine.
-BRINDLE_REAL_VIRTUAL_CALLS void PlainFrame(int fixedSteps, const std::vector<Ticker*>& tickers) {
+template <class T> BRINDLE_REAL_VIRTUAL_CALLS void PlainFrame(int fixedSteps, const std::vector<T*>& tickers) {
     for (int step = 0; step < fixedSteps; ++step) {
-        for (Ticker* ticker : tickers) {
+        for (T* ticker : tickers) {
             ticker->FixedUpdate();
         }
     }
-    for (Ticker* ticker : tickers) {
+    for (T* ticker : tickers) {
         ticker->Update();
     }
-    for (Ticker* ticker : tickers) {
+    for (T* ticker : tickers) {
         ticker->LateUpdate();
     }
 }
 
-std::vector<Engine::GameObject*> Populate(int count, std::vector<Ticker*>* tickers) {
+template <class T> std::vector<Engine::GameObject*> Populate(int count, std::vector<T*>* tickers) {
     std::vector<Engine::GameObject*> objects;
     objects.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* object = Engine::GameObject::Create("Ticker");
-        Ticker* ticker = object->AddComponent<Ticker>();
+        T* ticker = object->AddComponent<T>();
         if (tickers != nullptr) {
             tickers->push_back(ticker);
         }
@@ -117,15 +130,15 @@ std::vector<Engine::GameObject*> Populate(int count, std::vector<Ticker*>* ticke
     return objects;
 }
 
-void BM_ObjectModel(benchmark::State& state) {
+template <class T> void BM_ObjectModel(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         World world;
-        std::vector<Ticker*> tickers;
+        std::vector<T*> tickers;
         tickers.reserve(static_cast<std::size_t>(count));
 
         Clock::time_point start = Clock::now();
-        std::vector<Engine::GameObject*> objects = Populate(count, &tickers);
+        std::vector<Engine::GameObject*> objects = Populate<T>(count, &tickers);
         const double create = MillisecondsSince(start);
 
         world.Frame(); // the Start calls
@@ -149,7 +162,7 @@ void BM_ObjectModel(benchmark::State& state) {
         world.Frame();
         const double destroy = MillisecondsSince(start);
 
-        Populate(count, nullptr);
+        Populate<T>(count, nullptr);
         start = Clock::now();
         world.loop.reset();
         const double quit = MillisecondsSince(start);
@@ -180,6 +193,17 @@ void BM_ObjectModel(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ObjectModel)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ObjectModel, Ticker)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ObjectModel, BusyTicker)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
