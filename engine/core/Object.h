@@ -20,7 +20,8 @@
 // children before parents and each object's Transform last, so a component's destructor may still read its
 // transform and the objects above it.
 //
-// Instance ids are 32-bit, positive, unique and never reused while the process runs.
+// Instance ids are 32-bit, positive, unique and never reused while the process runs; the weak handles rely on
+// it to tell a destroyed object from a later one (Ref.h).
 //
 // Every engine object is a Runtime::Object (a virtual base, so that interfaces deriving from it share it):
 // each concrete component class declares BRINDLE_OBJECT(Class) in its public part.
