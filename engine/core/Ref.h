@@ -47,11 +47,10 @@ public:
             slot_ = object->slot_;
         }
     }
+    // Derived to base, like raw pointers. Only a live pointer is converted: the conversion may read the object (a
+    // virtual base), whose memory is gone once it is destroyed. The identity goes on either way.
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>&
-            other) noexcept // NOLINT(google-explicit-constructor): derived-to-base like raw pointers
-                            // Only a live pointer is converted: the conversion may read the object (a virtual base),
-                            // whose memory is gone once it is destroyed. The identity goes on either way.
+    Ref(const Ref<U>& other) noexcept // NOLINT(google-explicit-constructor)
         : target_(other.Get()), id_(other.id_), slot_(other.slot_) {}
 
     // The target, or nullptr once it is destroyed.
