@@ -9,8 +9,13 @@
 //   ScriptableObject    the base of data assets; DataAssetRegistry / BRINDLE_DATA_ASSET name their types
 //   ComponentRegistry   BRINDLE_COMPONENT: the component types templates name and cloning copies
 //   TextAsset, Texture2D, Sprite, AudioClip, Material, Mesh (MeshGenerators, ObjReader, WavReader)
-//   ContentCodec        field values from JSON through the reflection tables (runtime/Reflection.h)
 //   ContentCheck        every file under the resources folder read strictly, for the content test and tools
+//   detail/ContentCodec field values from JSON through the reflection tables (runtime/Reflection.h)
+//
+// This header includes every public header of the module except the two registries: registering a type
+// instantiates its content readers and brings in the JSON reader, so ComponentRegistry.h and
+// DataAssetRegistry.h are included by the .cpp files that register (or look types up), and by nothing else.
+// No header here includes more of the JSON library than its declarations (<nlohmann/json_fwd.hpp>).
 //
 // Thread: the main thread only, for everything here.
 //
@@ -81,10 +86,7 @@
 // Brindle.Play.CannonMode"; invalid JSON gives the parser's line and column.
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentCheck.h"
-#include "engine/assets/ContentCodec.h"
-#include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"

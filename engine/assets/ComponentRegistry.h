@@ -2,27 +2,31 @@
 // ComponentRegistry: the component types that templates can name and Instantiate can clone, by type name and
 // by C++ type.
 //
-// A component type registers once, with BRINDLE_COMPONENT(Type) at namespace scope next to its class (in its
-// header, so that every file that uses the type registers it; registering again changes nothing), or with
-// ComponentRegistry::Register<Type>() from code. The type needs:
+// A component type registers once, with BRINDLE_COMPONENT(Type) at namespace scope in the type's .cpp file, or
+// with ComponentRegistry::Register<Type>() from code. The registration instantiates the content readers of the
+// type's fields, and this header brings the JSON reader with it (detail/ContentCodec.h): include it from .cpp
+// files only, so that headers naming a component stay light. The macro refuses to compile in a header. The type
+// needs:
 //   - BRINDLE_OBJECT(Type) and a registered type identity (BRINDLE_TYPE), whose full name ("Brindle.Play.Cannon")
 //     or short name ("Cannon") content uses;
 //   - a field table, BRINDLE_FIELDS(Type, ...) or BRINDLE_DERIVED_FIELDS(Type, Base, ...); a component without
 //     stored state declares an empty one, BRINDLE_FIELDS(Type). Its stored fields are what templates set and what
-//     cloning copies (ContentCodec.h); the registration does not compile without a table, so that no component
-//     is cloned with its state silently dropped;
+//     cloning copies (detail/ContentCodec.h); the registration does not compile without a table, so that no
+//     component is cloned with its state silently dropped;
 //   - a default constructor (AddComponent<Type>()).
 // Cloning a live object whose components include an unregistered type is a Runtime::NotSupportedError that
 // names the type, raised before anything is created.
 //
-// A note on static libraries: a registration runs when the file holding it is linked into the program. A
-// component that only content names (nothing in code refers to it) must still be registered from code that is
-// linked, for example by including its header in the room's start-up file.
+// A note on static libraries: a registration runs when the object file holding it is linked into the program,
+// and a linker takes from a static library only the object files that something it already has refers to. The
+// game, the test executables and the fuzz targets therefore link every room's library whole (CMakeLists.txt,
+// brindle_link_rooms_whole), so each registration in a room's .cpp files is present even for a component that
+// only content names. A program that links a room's library plainly must refer to each such .cpp file itself.
 //
 // Thread: registration happens during static initialisation or on the main thread; lookups on the main thread.
 
 #include "engine/assets/ComponentType.h"
-#include "engine/assets/ContentCodec.h"
+#include "engine/assets/detail/ContentCodec.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -79,7 +83,9 @@ template <class C> const ComponentType& ComponentRegistry::Register() {
 #define BRINDLE_DETAIL_COMPONENT_CONCAT2(a, b) a##b
 #define BRINDLE_DETAIL_COMPONENT_CONCAT(a, b) BRINDLE_DETAIL_COMPONENT_CONCAT2(a, b)
 
-// Registers a component type for templates and cloning; at namespace scope, once per file is enough.
+// Registers a component type for templates and cloning; at namespace scope in the type's .cpp file.
 #define BRINDLE_COMPONENT(Type)                                                                                        \
+    static_assert(__INCLUDE_LEVEL__ == 0, "BRINDLE_COMPONENT belongs in a .cpp file, not in a header "                 \
+                                          "(engine/assets/ComponentRegistry.h)");                                      \
     [[maybe_unused]] static const ::Engine::ComponentType& BRINDLE_DETAIL_COMPONENT_CONCAT(                            \
         brindleComponent_, __COUNTER__) = ::Engine::ComponentRegistry::Register<Type>()

@@ -2,20 +2,19 @@
 // DataAssetRegistry: the data asset types (ScriptableObject.h) that files can name, by full or short type name,
 // with what it takes to create one and read its fields.
 //
-// A type registers with BRINDLE_DATA_ASSET(Type) at namespace scope next to its class (registering again
+// A type registers with BRINDLE_DATA_ASSET(Type) at namespace scope in the type's .cpp file (registering again
 // changes nothing), or DataAssetRegistry::Register<Type>(). It needs BRINDLE_OBJECT, a registered type identity
-// (BRINDLE_TYPE), a field table and a default constructor. The note on static libraries in
-// ComponentRegistry.h applies here too.
+// (BRINDLE_TYPE), a field table and a default constructor. As with components, the registration instantiates
+// the content readers and this header brings the JSON reader with it: include it from .cpp files only (the
+// macro refuses to compile in a header). The note on static libraries in ComponentRegistry.h applies here too.
 //
 // Thread: registration during static initialisation or on the main thread; lookups on the main thread.
 
-#include "engine/assets/ContentCodec.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/ScriptableObject.h"
+#include "engine/assets/detail/ContentCodec.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -85,7 +84,9 @@ private:
 #define BRINDLE_DETAIL_DATA_ASSET_CONCAT2(a, b) a##b
 #define BRINDLE_DETAIL_DATA_ASSET_CONCAT(a, b) BRINDLE_DETAIL_DATA_ASSET_CONCAT2(a, b)
 
-// Registers a data asset type so that files can name it; at namespace scope.
+// Registers a data asset type so that files can name it; at namespace scope in the type's .cpp file.
 #define BRINDLE_DATA_ASSET(Type)                                                                                       \
+    static_assert(__INCLUDE_LEVEL__ == 0, "BRINDLE_DATA_ASSET belongs in a .cpp file, not in a header "                \
+                                          "(engine/assets/DataAssetRegistry.h)");                                      \
     [[maybe_unused]] static const ::Engine::DataAssetType& BRINDLE_DETAIL_DATA_ASSET_CONCAT(                           \
         brindleDataAsset_, __COUNTER__) = ::Engine::DataAssetRegistry::Register<Type>()

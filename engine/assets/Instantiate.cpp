@@ -154,7 +154,7 @@ GameObject* InstantiateTemplate(const Template* original, const Placement& place
             for (std::size_t k = 0; k < nodes[i].components.size(); ++k) {
                 const TemplateComponent& part = nodes[i].components[k];
                 ContentReader reader(original->file(), part.location + ".fields", &scope, &assets);
-                part.type->operations().readFields(*components[i][k], part.fields, reader);
+                part.type->operations().readFields(*components[i][k], *part.fields, reader);
             }
         }
     } catch (...) {

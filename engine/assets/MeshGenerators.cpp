@@ -3,6 +3,8 @@
 #include "engine/core/math/Mathf.h"
 #include "runtime/Errors.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <map>
 
@@ -188,18 +190,22 @@ std::map<std::string, MeshGenerator, std::less<>>& Registry() {
 
 // [SECTION] MeshParameters
 
-MeshParameters::MeshParameters(nlohmann::json values) : values_(std::move(values)) {
-    if (values_.is_null()) {
-        values_ = nlohmann::json::object();
+MeshParameters::MeshParameters() : values_(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {}
+
+MeshParameters::MeshParameters(const nlohmann::json& values) {
+    if (values.is_null()) {
+        values_ = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+        return;
     }
-    if (!values_.is_object()) {
+    if (!values.is_object()) {
         throw Runtime::ArgumentError("Mesh parameters are an object of named values.", "parameters");
     }
+    values_ = std::make_shared<const nlohmann::json>(values);
 }
 
 const nlohmann::json* MeshParameters::Find(const std::string& name) const {
-    const auto found = values_.find(name);
-    if (found == values_.end()) {
+    const auto found = values_->find(name);
+    if (found == values_->end()) {
         return nullptr;
     }
     read_.insert(name);
@@ -287,7 +293,7 @@ Vector3 MeshParameters::GetVector3(const std::string& name, const Vector3& fallb
 
 std::vector<std::string> MeshParameters::Unread() const {
     std::vector<std::string> unread;
-    for (const auto& item : values_.items()) {
+    for (const auto& item : values_->items()) {
         if (read_.count(item.key()) == 0) {
             unread.push_back(item.key());
         }

@@ -16,7 +16,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -29,11 +29,14 @@ namespace Engine {
 
 // The parameters of one generator call: a JSON object read through typed getters. Every getter returns the
 // fallback when the name is absent and throws Runtime::ArgumentError (ParamName: the parameter) for a value
-// of the wrong kind or range.
+// of the wrong kind or range. Copies share the values (they never change) but each keeps its own record of
+// the names read.
 class MeshParameters {
 public:
-    // Runtime::ArgumentError unless `values` is an object (or null, read as no parameters).
-    MeshParameters(nlohmann::json values = nlohmann::json::object()); // NOLINT(google-explicit-constructor)
+    // No parameters.
+    MeshParameters();
+    // A copy of `values`. Runtime::ArgumentError unless it is an object (or null, read as no parameters).
+    MeshParameters(const nlohmann::json& values); // NOLINT(google-explicit-constructor)
 
     float GetFloat(const std::string& name, float fallback) const;
     // A finite value above zero.
@@ -51,7 +54,8 @@ private:
     const nlohmann::json* Find(const std::string& name) const;
     float Number(const std::string& name, const nlohmann::json& value) const;
 
-    nlohmann::json values_;
+    // Never null: an empty object when there are no parameters.
+    std::shared_ptr<const nlohmann::json> values_;
     mutable std::set<std::string> read_;
 };
 

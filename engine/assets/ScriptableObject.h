@@ -3,9 +3,10 @@
 // ({"dataAsset": "<type name>", "fields": {...}}, see Assets.h) and are shared by everything that loads them.
 //
 // A game record derives from it, declares BRINDLE_OBJECT(Type), its fields with BRINDLE_FIELDS (or
-// BRINDLE_DERIVED_FIELDS over another data asset), and registers itself with BRINDLE_DATA_ASSET(Type)
-// (DataAssetRegistry.h) so that files can name it:
+// BRINDLE_DERIVED_FIELDS over another data asset), and registers itself in its .cpp file with
+// BRINDLE_DATA_ASSET(Type) (DataAssetRegistry.h) so that files can name it:
 //
+//     // LobbyData.h
 //     class LobbyData final : public Engine::ScriptableObject {
 //     public:
 //         BRINDLE_OBJECT(LobbyData)
@@ -13,6 +14,8 @@
 //         BRINDLE_FIELDS(LobbyData, BRINDLE_FIELD(allItemIds))
 //     };
 //     BRINDLE_TYPE(LobbyData, "Brindle.Data", "LobbyData");
+//
+//     // LobbyData.cpp
 //     BRINDLE_DATA_ASSET(LobbyData);
 //
 // CreateInstance makes one in memory with the field defaults of the code (what a missing asset falls back

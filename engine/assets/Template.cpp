@@ -1,8 +1,8 @@
 #include "engine/assets/Template.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/ContentCodec.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/detail/ContentCodec.h"
 #include "engine/assets/detail/JsonDocument.h"
 #include "engine/assets/detail/TemplateScope.h"
 #include "engine/core/LayerMask.h"
@@ -105,7 +105,7 @@ public:
         for (const TemplateNode& node : target_.nodes_) {
             for (const TemplateComponent& part : node.components) {
                 ContentReader reader(reader_.file(), part.location + ".fields", &scope, &assets);
-                part.type->operations().checkFields(part.fields, reader);
+                part.type->operations().checkFields(*part.fields, reader);
             }
         }
     }
@@ -179,11 +179,14 @@ private:
                 Content::ReadValue(entry["enabled"], part.enabled, reader_);
             }
             if (entry.contains("fields")) {
-                part.fields = entry["fields"];
-                if (!part.fields.is_object()) {
+                const json& fields = entry["fields"];
+                if (!fields.is_object()) {
                     const auto fieldsScope = reader_.Enter("fields");
-                    reader_.Fail("expected an object of field values, found " + Content::Describe(part.fields));
+                    reader_.Fail("expected an object of field values, found " + Content::Describe(fields));
                 }
+                part.fields = std::make_shared<const json>(fields);
+            } else {
+                part.fields = std::make_shared<const json>(json::object());
             }
             node.components.push_back(std::move(part));
         }

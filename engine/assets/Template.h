@@ -6,7 +6,8 @@
 // alive by it. Instantiating a template that was read without error does not fail on its content.
 //
 // The nodes are kept in depth-first order (a node, then its children's subtrees in order); node 0 is the
-// root. Field values stay as JSON and are read into each clone's components when it is made.
+// root. Field values stay as JSON and are read into each clone's components when it is made. This header
+// declares the JSON type only (json_fwd.hpp): code that looks into the values includes the JSON reader itself.
 //
 // Thread: the main thread only.
 
@@ -14,7 +15,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <memory>
@@ -35,7 +36,8 @@ class ComponentType;
 struct TemplateComponent {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    nlohmann::json fields = nlohmann::json::object();
+    // The entry's "fields" object as written (an empty object when it has none); shared by copies of the entry.
+    std::shared_ptr<const nlohmann::json> fields;
     // Where the entry sits in the file, for messages ("template.children[0].components[1]").
     std::string location;
 };

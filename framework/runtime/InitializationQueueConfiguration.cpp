@@ -1,11 +1,14 @@
 #include "framework/runtime/InitializationQueueConfiguration.h"
 
+#include "engine/assets/DataAssetRegistry.h"
 #include "framework/runtime/KnownServiceTypes.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Modules::General::InitializationQueue {
+
+BRINDLE_DATA_ASSET(InitializationQueueConfiguration);
 
 void InitializationQueueConfiguration::AddBinding(const Runtime::TypeInfo* serviceClass,
                                                   std::shared_ptr<Engine::Template> serviceTemplate) {

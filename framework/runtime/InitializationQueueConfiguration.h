@@ -8,7 +8,6 @@
 //
 // Thread: the main thread only.
 
-#include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/Template.h"
 #include "framework/runtime/AssetSingleton.h"
 #include "runtime/Reflection.h"
@@ -50,6 +49,5 @@ BRINDLE_TYPE(InitializationQueueConfiguration, "Modules.General.InitializationQu
              "InitializationQueueConfiguration");
 BRINDLE_NESTED_TYPE(InitializationQueueConfiguration::ServiceBinding, InitializationQueueConfiguration,
                     "ServiceBinding", ValueType);
-BRINDLE_DATA_ASSET(InitializationQueueConfiguration);
 
 } // namespace Modules::General::InitializationQueue

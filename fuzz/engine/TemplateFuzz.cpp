@@ -3,9 +3,17 @@
 // must fail only with a FormatError, and a template that was read must always instantiate.
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/DataAssetRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ManualClock.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/AnimationCurve.h"
+#include "engine/core/math/Gradient.h"
+#include "runtime/EnumInfo.h"
+#include "runtime/Reflection.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "engine/assets/detail/ContentFile.h"
 
-#include "engine/assets/ContentCodec.h"
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/MeshGenerators.h"
@@ -9,6 +8,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/assets/WavReader.h"
+#include "engine/assets/detail/ContentCodec.h"
 #include "engine/assets/detail/JsonDocument.h"
 
 #include <string_view>
@@ -101,9 +101,10 @@ std::shared_ptr<Object> ReadGeneratedMesh(const json& document, const std::strin
     if (!body.contains("generator") || !body["generator"].is_string()) {
         reader.Fail("a generated mesh needs \"generator\": the generator's name");
     }
-    const json parameters = body.contains("parameters") ? body["parameters"] : json::object();
     try {
-        return MeshGenerators::Generate(body["generator"].get<std::string>(), MeshParameters(parameters), name);
+        const MeshParameters parameters =
+            body.contains("parameters") ? MeshParameters(body["parameters"]) : MeshParameters();
+        return MeshGenerators::Generate(body["generator"].get<std::string>(), parameters, name);
     } catch (const Runtime::ArgumentError& error) {
         const std::string& parameter = error.ParamName();
         if (parameter == "generator") {

@@ -1,5 +1,6 @@
 #include "framework/runtime/sample/InitializationQueueSample.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "framework/runtime/CustomDebug.h"
 #include "framework/runtime/InitializationQueue.h"
 #include "framework/runtime/Services.h"
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace Modules::General::InitializationQueue::Sample {
+
+BRINDLE_COMPONENT(InitializationQueueSample);
 
 void InitializationQueueSample::Awake() {
     InitializationQueue::Instance()

@@ -7,7 +7,6 @@
 //
 // Thread: the main thread only.
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
 #include "framework/runtime/IRegisterable.h"
@@ -36,6 +35,5 @@ private:
 };
 BRINDLE_TYPE(InitializationQueueSample, "Modules.General.InitializationQueue.Sample", "InitializationQueueSample",
              Bases<Engine::Behaviour>);
-BRINDLE_COMPONENT(InitializationQueueSample);
 
 } // namespace Modules::General::InitializationQueue::Sample

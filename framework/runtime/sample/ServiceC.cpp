@@ -1,9 +1,12 @@
 #include "framework/runtime/sample/ServiceC.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "framework/runtime/CustomDebug.h"
 
 namespace Modules::General::InitializationQueue::Sample {
+
+BRINDLE_COMPONENT(ServiceC);
 
 void ServiceC::Register(std::shared_ptr<Foundation::Ioc::IServiceContainer> container,
                         CompleteCallback onCompleteCallback, ErrorCallback /*onErrorCallback*/) {

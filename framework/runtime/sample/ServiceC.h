@@ -6,7 +6,6 @@
 // destroyed component once its object is gone: a sample may do that, a real service made from a template must
 // outlive its registration (the queue keeps such objects across scene loads).
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "framework/runtime/IRegisterable.h"
 #include "framework/runtime/KnownServiceTypes.h"
@@ -33,7 +32,6 @@ public:
 };
 BRINDLE_TYPE(ServiceC, "Modules.General.InitializationQueue.Sample", "ServiceC",
              Bases<Engine::Behaviour, IRegisterable, IServiceC>);
-BRINDLE_COMPONENT(ServiceC);
 BRINDLE_QUEUE_SERVICE(ServiceC);
 
 } // namespace Modules::General::InitializationQueue::Sample

@@ -1,10 +1,21 @@
 #pragma once
 // The assets tests' fixture: a running Loop (EngineTest), Resources pointed at a fresh temporary folder with an
-// empty cache, the engine log captured, and test components and records registered for templates.
+// empty cache, the engine log captured, and test components and records for templates (registered in
+// AssetsFixture.cpp, as components and data assets register in their .cpp files).
 
 #include "engine/assets/Assets.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/AnimationCurve.h"
+#include "engine/core/math/Bounds.h"
+#include "engine/core/math/Color32.h"
+#include "engine/core/math/Gradient.h"
+#include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector2Int.h"
+#include "runtime/EnumInfo.h"
+#include "runtime/Reflection.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/support/TempDirectory.h"
 
@@ -112,7 +123,6 @@ private:
                    BRINDLE_FIELD(cache, NotSerialized), BRINDLE_FIELD(hidden, Private, SerializedPrivate))
 };
 BRINDLE_TYPE(Gun, "Tests", "Gun");
-BRINDLE_COMPONENT(Gun);
 
 // A target the gun can aim at through an interface.
 class Dummy : public Recorder, public ITarget {
@@ -123,7 +133,6 @@ public:
     BRINDLE_FIELDS(Dummy, BRINDLE_FIELD(points))
 };
 BRINDLE_TYPE(Dummy, "Tests", "Dummy");
-BRINDLE_COMPONENT(Dummy);
 
 // A plain component (not a behaviour) without stored state.
 class Marker : public Component {
@@ -132,7 +141,6 @@ public:
     BRINDLE_FIELDS(Marker)
 };
 BRINDLE_TYPE(Marker, "Tests", "Marker");
-BRINDLE_COMPONENT(Marker);
 
 // Registered nowhere: cloning an object that has one is refused.
 class Stray : public Behaviour {
@@ -157,7 +165,6 @@ public:
                    BRINDLE_FIELD(table), BRINDLE_FIELD(prizes), BRINDLE_FIELD(owner))
 };
 BRINDLE_TYPE(Arsenal, "Tests", "Arsenal");
-BRINDLE_DATA_ASSET(Arsenal);
 
 } // namespace Engine::Testing::AssetTypes
 

@@ -1,5 +1,6 @@
 #include "AssetsFixture.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 

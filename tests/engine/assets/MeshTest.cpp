@@ -1,5 +1,7 @@
 #include "AssetsFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace Engine::Testing {

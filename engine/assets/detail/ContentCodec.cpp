@@ -1,4 +1,4 @@
-#include "engine/assets/ContentCodec.h"
+#include "engine/assets/detail/ContentCodec.h"
 
 #include <charconv>
 #include <cmath>
