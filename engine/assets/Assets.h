@@ -44,7 +44,8 @@
 //   "components"  [{"type": "<type name>", "enabled": true, "fields": {<field name>: <value>}}], in order;
 //                 "enabled" only for behaviours; the Transform is not listed
 //   "children"    [<object>, ...], in order
-// Unknown members are errors everywhere, so that a misspelt name is reported instead of ignored.
+// Unknown members are errors everywhere, so that a misspelt name is reported instead of ignored, and so is a
+// member given twice in one object. A JSON file nests at most 256 arrays and objects (detail/JsonDocument.h).
 //
 // Field values, by the field's C++ type:
 //   bool true/false; integers (range-checked; 3.0 counts as 3); float/double numbers, or "Infinity",

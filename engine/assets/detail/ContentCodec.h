@@ -2,8 +2,8 @@
 // ContentCodec: reads field values from content (JSON) into C++ values, and copies component fields from one
 // instance to another with references remapped, both driven by the reflection tables (runtime/Reflection.h).
 // Internal to the assets module: the registries (ComponentRegistry.h, DataAssetRegistry.h) instantiate it for
-// each registered type, and the content readers use it. It is the one header that brings in the whole JSON
-// library, so only .cpp files include it, through those.
+// each registered type, and the content readers use it. It brings in the whole JSON library (as
+// detail/JsonDocument.h does), so only .cpp files include it, directly or through the registries.
 //
 // ReadValue(json, value, reader) handles, by the value's C++ type (the JSON forms are listed in Assets.h):
 //   bool, the integer types (range-checked), float and double ("Infinity", "-Infinity", "NaN" as strings),

@@ -123,8 +123,15 @@ std::shared_ptr<Object> ReadGeneratedMesh(const json& document, const std::strin
 std::shared_ptr<Object> ReadJson(std::span<const std::uint8_t> bytes, const std::string& name, const std::string& file,
                                  AssetReferences& assets) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size()); // NOLINT: UTF-8 bytes
-    const json document = ParseJsonDocument(text, file);
-    if (document.is_object()) {
+    const ParsedJson parsed = ParseJson(text, file);
+    const json& document = parsed.root;
+    const bool content = document.is_object() && (document.contains("template") || document.contains("dataAsset") ||
+                                                  document.contains("material") || document.contains("mesh"));
+    // Any other document is kept as text, for code that reads it with rules of its own.
+    if (content) {
+        if (!parsed.duplicateMember.empty()) {
+            throw Runtime::FormatError(parsed.duplicateMember);
+        }
         if (document.contains("template")) {
             ContentReader reader(file, "", nullptr, nullptr);
             Content::RequireOnlyKeys(document, {"template"}, "a template document", reader);

@@ -67,6 +67,8 @@ TEST_F(DataAssetTest, BadDataAssetFilesNameTheProblem) {
          "Data/X.json: fields.table: there is no Engine.TextAsset at the resource path 'Data/Picture'"},
         {"an asset reference without a path", R"({"dataAsset": "Arsenal", "fields": {"table": {"path": "x"}}})",
          "Data/X.json: fields.table.path: not a member of an asset reference"},
+        {"a field given twice", R"({"dataAsset": "Arsenal", "fields": {"title": "A", "title": "B"}})",
+         "Data/X.json: fields.title: the member 'title' is given twice in one object"},
     };
     Write("Data/Picture.png", Media::Png(1, 1, 0, {{0}}));
     for (const Case& c : cases) {

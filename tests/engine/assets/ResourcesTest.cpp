@@ -204,5 +204,71 @@ TEST_F(ResourcesTest, ContentThatRefersBackToItselfIsAnErrorNotARecursion) {
     EXPECT_EQ(clone->GetComponent<Gun>()->shell, Resources::Load<Template>("Prefabs/D"));
 }
 
+// Nesting is counted by the parser as it reads, so no comment or string can hide it from the count, and nothing
+// that walks the document afterwards (copies of template fields and mesh parameters, the readers) recurses
+// deeper than the limit.
+TEST_F(ResourcesTest, ContentNestedDeeperThanTheLimitIsRefusedWhateverTheTextAroundIt) {
+    const auto nest = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        const char* title;
+        std::string json;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"template fields behind a block comment holding a quote",
+         R"({"template": /*"*/ {"components": [{"type": "Gun", "fields": {"sequence": )" + nest(100000) + "}}]}}",
+         true},
+        {"mesh parameters behind a line comment holding a quote",
+         "{\"mesh\": {\"generator\": \"box\", // \"\n \"parameters\": {\"size\": " + nest(100000) + "}}}", true},
+        {"brackets inside a string", R"({"text": ")" + std::string(1000, '[') + R"("})", false},
+        {"the deepest document allowed", nest(256), false},
+        {"one level deeper", nest(257), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Resources::Reset();
+        Resources::AddFile("Data/Deep.json", c.json);
+        try {
+            EXPECT_NE(Resources::LoadOrThrow<Object>("Data/Deep"), nullptr);
+            EXPECT_FALSE(c.refused) << "no error";
+        } catch (const Runtime::FormatError& error) {
+            EXPECT_TRUE(c.refused) << error.what();
+            EXPECT_STREQ(error.what(), "Data/Deep.json: not valid content: nested deeper than 256 levels");
+        }
+    }
+}
+
+// A member given twice is an error in content documents, as an unknown member is; any other JSON document is text
+// for code with rules of its own, and keeps its text.
+TEST_F(ResourcesTest, OnlyContentDocumentsRefuseAMemberGivenTwice) {
+    Write("Data/Notes.json", R"({"note": "a", "note": "b"})");
+    const auto notes = Resources::LoadOrThrow<TextAsset>("Data/Notes");
+    EXPECT_EQ(notes->text(), R"({"note": "a", "note": "b"})");
+
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"material": {"floats": {"_Glossiness": 0.5}, "floats": {}}})",
+         "Data/X.json: material.floats: the member 'floats' is given twice in one object"},
+        {R"({"mesh": {"generator": "box", "parameters": {"size": [1, 1, 1], "size": [2, 2, 2]}}})",
+         "Data/X.json: mesh.parameters.size: the member 'size' is given twice in one object"},
+        {R"({"template": {"children": [{"name": "A"}, {"name": "B", "name": "C"}]}})",
+         "Data/X.json: template.children[1].name: the member 'name' is given twice in one object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Resources::Reset();
+        Resources::AddFile("Data/X.json", c.json);
+        try {
+            Resources::LoadOrThrow<Object>("Data/X");
+            ADD_FAILURE() << "no error";
+        } catch (const Runtime::FormatError& error) {
+            EXPECT_STREQ(error.what(), c.expected);
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing

@@ -137,6 +137,11 @@ TEST_F(TemplateTest, MalformedContentIsAFormatErrorNamingFileAndPosition) {
          "template.transform.rotation: a rotation needs a quaternion of non-zero, finite length"},
         {"children that are no list", R"({"template": {"children": {"name": "x"}}})",
          "template.children: expected an array of objects, found an object"},
+        {"a member given twice", R"({"template": {"name": "A", "active": true, "name": "B"}})",
+         "template.name: the member 'name' is given twice in one object"},
+        {"a field given twice, deep in a list",
+         R"({"template": {"children": [{}, {"components": [{"type": "Gun", "fields": {"shots": 1, "shots": 2}}]}]}})",
+         "template.children[1].components[0].fields.shots: the member 'shots' is given twice in one object"},
     };
     for (const BadContent& c : cases) {
         SCOPED_TRACE(c.title);
