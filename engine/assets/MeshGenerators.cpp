@@ -77,12 +77,13 @@ void Box(Mesh& mesh, const MeshParameters& parameters) {
 void Plane(Mesh& mesh, const MeshParameters& parameters) {
     const Vector2 size = parameters.GetVector2("size", Vector2(10.0F, 10.0F), true);
     const Vector2 segments = parameters.GetVector2("segments", Vector2(10.0F, 10.0F), true);
-    const auto countX = static_cast<int>(segments.x);
-    const auto countZ = static_cast<int>(segments.y);
-    if (segments.x != static_cast<float>(countX) || segments.y != static_cast<float>(countZ) || countX > 256 ||
-        countZ > 256) {
+    // Checked before the conversion, which is undefined for a float beyond int's range.
+    if (!(segments.x <= 256.0F && segments.y <= 256.0F) || segments.x != std::floor(segments.x) ||
+        segments.y != std::floor(segments.y)) {
         throw Runtime::ArgumentError("Plane segments are whole numbers from 1 to 256.", "segments");
     }
+    const auto countX = static_cast<int>(segments.x);
+    const auto countZ = static_cast<int>(segments.y);
     Builder builder;
     for (int iz = 0; iz <= countZ; ++iz) {
         for (int ix = 0; ix <= countX; ++ix) {

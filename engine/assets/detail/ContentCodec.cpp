@@ -473,12 +473,18 @@ std::int64_t ReadSigned(const json& value, std::int64_t min, std::int64_t max, c
         number = value.get<std::int64_t>();
     } else if (value.is_number_float()) {
         const auto raw = value.get<double>();
-        // Whole numbers written with a fraction part (3.0) are accepted; the range check is done in double so
-        // that no conversion overflows.
-        if (raw != std::floor(raw) || raw < static_cast<double>(min) || raw > static_cast<double>(max)) {
+        // Whole numbers written with a fraction part (3.0) are accepted. Before the conversion the value is
+        // checked against bounds that double holds exactly: -2^63 <= raw < 2^63 is exactly the range of
+        // std::int64_t, so the conversion is defined (INT64_MAX itself would round up to 2^63 in double, which
+        // does not fit). NaN fails the comparisons and infinities the bounds. The type's own range is then
+        // checked on the integer.
+        if (!(raw >= -0x1p63 && raw < 0x1p63) || raw != std::floor(raw)) {
             reader.Fail("expected a whole number for " + typeName + ", found " + value.dump());
         }
         number = static_cast<std::int64_t>(raw);
+        if (number < min || number > max) {
+            reader.Fail("expected a whole number for " + typeName + ", found " + value.dump());
+        }
     } else {
         Expected("a whole number", value, reader);
     }
@@ -496,10 +502,15 @@ std::uint64_t ReadUnsigned(const json& value, std::uint64_t max, const std::stri
         reader.Fail("the number " + value.dump() + " is out of the range of " + typeName);
     } else if (value.is_number_float()) {
         const auto raw = value.get<double>();
-        if (raw != std::floor(raw) || raw < 0.0 || raw > static_cast<double>(max)) {
+        // As in ReadSigned: 0 <= raw < 2^64 is exactly the range of std::uint64_t (UINT64_MAX would round up to
+        // 2^64 in double), so the conversion is defined; -0.0 is 0.
+        if (!(raw >= 0.0 && raw < 0x1p64) || raw != std::floor(raw)) {
             reader.Fail("expected a whole number for " + typeName + ", found " + value.dump());
         }
         number = static_cast<std::uint64_t>(raw);
+        if (number > max) {
+            reader.Fail("expected a whole number for " + typeName + ", found " + value.dump());
+        }
     } else {
         Expected("a whole number", value, reader);
     }

@@ -78,10 +78,15 @@ TEST_F(MeshTest, BadGeneratorCallsNameTheParameter) {
         const char* parameter;
     };
     const std::vector<Case> cases = {
-        {"sphere", {{"radius", -1}}, "radius"},          {"sphere", {{"radius", "big"}}, "radius"},
-        {"cylinder", {{"segments", 2}}, "segments"},     {"cylinder", {{"segments", 4.5}}, "segments"},
-        {"box", {{"size", {1, 0, 1}}}, "size"},          {"box", {{"sise", {1, 1, 1}}}, "sise"},
-        {"plane", {{"segments", {0.5, 1}}}, "segments"}, {"pyramid", nlohmann::json::object(), "generator"},
+        {"sphere", {{"radius", -1}}, "radius"},
+        {"sphere", {{"radius", "big"}}, "radius"},
+        {"cylinder", {{"segments", 2}}, "segments"},
+        {"cylinder", {{"segments", 4.5}}, "segments"},
+        {"box", {{"size", {1, 0, 1}}}, "size"},
+        {"box", {{"sise", {1, 1, 1}}}, "sise"},
+        {"plane", {{"segments", {0.5, 1}}}, "segments"},
+        {"plane", {{"segments", {1, 1e30}}}, "segments"},
+        {"pyramid", nlohmann::json::object(), "generator"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.generator) + " " + c.parameters.dump());
