@@ -15,8 +15,10 @@
 #include "runtime/Errors.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -108,13 +110,32 @@ bool FileExists(const std::string& file) {
     return TheState().memoryFiles.count(file) != 0 || File::Exists(Root() + "/" + file);
 }
 
+void RefuseOversized(const std::string& file, std::uintmax_t size) {
+    if (size > Resources::kMaxFileBytes) {
+        throw Runtime::FormatError(file + ": the file is " + std::to_string(size) + " bytes, more than the " +
+                                   std::to_string(Resources::kMaxFileBytes) + " bytes (" +
+                                   std::to_string(Resources::kMaxFileBytes >> 20U) + " MiB) a content file may have");
+    }
+}
+
+// The file's bytes; a file above the size limit is refused before it is read.
 std::vector<std::uint8_t> ReadBytes(const std::string& file) {
     const State& state = TheState();
     const auto memory = state.memoryFiles.find(file);
     if (memory != state.memoryFiles.end()) {
+        RefuseOversized(file, memory->second.size());
         return memory->second;
     }
-    return File::ReadAllBytes(Root() + "/" + file);
+    const std::string path = Root() + "/" + file;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    // A size the file system cannot give leaves the error to the read, which reports it as usual.
+    if (!error) {
+        RefuseOversized(file, size);
+    }
+    std::vector<std::uint8_t> bytes = File::ReadAllBytes(path);
+    RefuseOversized(file, bytes.size());
+    return bytes;
 }
 
 class LoaderReferences final : public AssetReferences {

@@ -25,6 +25,15 @@
 // logging that error (Runtime::FormatError: file, position in the file, problem) through Debug. LoadOrThrow is
 // the strict form for tools and the content checker.
 //
+// Size. A file larger than kMaxFileBytes (32 MiB) is refused with a Runtime::FormatError naming the file, its
+// size and the limit, before it is read: its size is asked of the file system first (and checked again on the
+// bytes read, in case the file grew meanwhile). The limit is well above what content needs (templates, data
+// assets and materials are kilobytes; a generated mesh of 100,000 vertices written as OBJ text is some 15 MB;
+// a three-minute stereo 16-bit WAV at 44.1 kHz, 31.8 MB, still fits), and it bounds what a damaged or hostile
+// file can cost: a JSON document takes about 18 bytes of memory per byte of text at worst
+// (a long array of small numbers), so a file at the limit costs some 600 MB and a second or two, where an
+// unbounded one could exhaust memory before it was refused. The in-memory layer (AddFile) keeps the same limit.
+//
 // Thread: the main thread only.
 
 #include "engine/assets/ContentReader.h"
@@ -42,6 +51,9 @@ namespace Engine {
 
 class Resources {
 public:
+    // The largest content file a load reads (see "Size" above).
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{32} * 1024U * 1024U;
+
     // The asset of type T at the path, or nullptr (see above).
     template <class T = Object> static std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(LoadAny(path, Detail::LoadKindOf<T>(), false));

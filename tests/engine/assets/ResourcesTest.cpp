@@ -204,6 +204,46 @@ TEST_F(ResourcesTest, ContentThatRefersBackToItselfIsAnErrorNotARecursion) {
     EXPECT_EQ(clone->GetComponent<Gun>()->shell, Resources::Load<Template>("Prefabs/D"));
 }
 
+// The size is asked of the file system before anything is read: sparse files stand for large ones, so that the
+// refusal of a file of several gigabytes shows that nothing of it was read.
+TEST_F(ResourcesTest, FilesAboveTheSizeLimitAreRefusedBeforeTheyAreRead) {
+    ASSERT_EQ(Resources::kMaxFileBytes, 32U << 20U);
+    struct Case {
+        const char* file;
+        std::uintmax_t size;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"Data/Full.bytes", Resources::kMaxFileBytes, nullptr},
+        {"Data/Over.bytes", Resources::kMaxFileBytes + 1,
+         "Data/Over.bytes: the file is 33554433 bytes, more than the 33554432 bytes (32 MiB) a content file may "
+         "have"},
+        {"Data/Huge.json", std::uintmax_t{8} << 30U,
+         "Data/Huge.json: the file is 8589934592 bytes, more than the 33554432 bytes (32 MiB) a content file may "
+         "have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write(c.file, "");
+        std::filesystem::resize_file(std::filesystem::path(folder.Path()) / c.file, c.size);
+        const std::string path = std::string(c.file).substr(0, std::string(c.file).rfind('.'));
+        if (c.expected == nullptr) {
+            const auto text = Resources::LoadOrThrow<TextAsset>(path);
+            EXPECT_EQ(text->bytes().size(), c.size);
+            continue;
+        }
+        try {
+            Resources::LoadOrThrow<Object>(path);
+            ADD_FAILURE() << "no error";
+        } catch (const Runtime::FormatError& error) {
+            EXPECT_STREQ(error.what(), c.expected);
+        }
+    }
+    Resources::AddFile("Data/Memory.txt", std::string(Resources::kMaxFileBytes + 1, 'x'));
+    EXPECT_THROW(Resources::LoadOrThrow<TextAsset>("Data/Memory"), Runtime::FormatError)
+        << "the in-memory layer keeps the same limit";
+}
+
 // Nesting is counted by the parser as it reads, so no comment or string can hide it from the count, and nothing
 // that walks the document afterwards (copies of template fields and mesh parameters, the readers) recurses
 // deeper than the limit.
