@@ -402,6 +402,50 @@ void ReadBuiltin(const json& value, AnimationCurve& out, ContentReader& reader) 
     out = curve;
 }
 
+namespace {
+
+// The gradient's keys are read as records, through field tables built here the way BRINDLE_FIELDS builds them:
+// the key types belong to the maths module, which knows nothing of content.
+const auto& ColorKeyFields() {
+    using Runtime::Detail::MakeField;
+    static const auto table = Runtime::Detail::MakeFieldTable<GradientColorKey>(
+        MakeField<GradientColorKey>("color", &GradientColorKey::color),
+        MakeField<GradientColorKey>("time", &GradientColorKey::time));
+    return table;
+}
+
+const auto& AlphaKeyFields() {
+    using Runtime::Detail::MakeField;
+    static const auto table = Runtime::Detail::MakeFieldTable<GradientAlphaKey>(
+        MakeField<GradientAlphaKey>("alpha", &GradientAlphaKey::alpha),
+        MakeField<GradientAlphaKey>("time", &GradientAlphaKey::time));
+    return table;
+}
+
+// The list `member` of the gradient, when given, replaces `keys`.
+template <class Key, class Table>
+void ReadGradientKeys(const json& gradient, const char* member, const Table& table, const char* keyName,
+                      const char* what, std::vector<Key>& keys, ContentReader& reader) {
+    if (!gradient.contains(member)) {
+        return;
+    }
+    const auto scope = reader.Enter(member);
+    const json& list = gradient[member];
+    if (!list.is_array() || list.size() > Gradient::kMaxKeys) {
+        reader.Fail(std::string("expected an array of at most 8 ") + what);
+    }
+    keys.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto keyScope = reader.Enter(i);
+        Key key;
+        ReadRecordWith(
+            list[i], key, table, [keyName] { return std::string(keyName); }, reader);
+        keys.push_back(key);
+    }
+}
+
+} // namespace
+
 void ReadBuiltin(const json& value, Gradient& out, ContentReader& reader) {
     RequireOnlyKeys(value, {"mode", "colorKeys", "alphaKeys"}, "a Gradient", reader);
     Gradient gradient;
@@ -412,50 +456,8 @@ void ReadBuiltin(const json& value, Gradient& out, ContentReader& reader) {
     }
     std::vector<GradientColorKey> colorKeys = gradient.colorKeys();
     std::vector<GradientAlphaKey> alphaKeys = gradient.alphaKeys();
-    if (value.contains("colorKeys")) {
-        const auto scope = reader.Enter("colorKeys");
-        const json& list = value["colorKeys"];
-        if (!list.is_array() || list.size() > Gradient::kMaxKeys) {
-            reader.Fail("expected an array of at most 8 colour keys");
-        }
-        colorKeys.clear();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto keyScope = reader.Enter(i);
-            RequireOnlyKeys(list[i], {"color", "time"}, "a colour key", reader);
-            GradientColorKey key;
-            if (list[i].contains("color")) {
-                const auto inner = reader.Enter("color");
-                ReadBuiltin(list[i]["color"], key.color, reader);
-            }
-            if (list[i].contains("time")) {
-                const auto inner = reader.Enter("time");
-                key.time = ReadFloat(list[i]["time"], reader);
-            }
-            colorKeys.push_back(key);
-        }
-    }
-    if (value.contains("alphaKeys")) {
-        const auto scope = reader.Enter("alphaKeys");
-        const json& list = value["alphaKeys"];
-        if (!list.is_array() || list.size() > Gradient::kMaxKeys) {
-            reader.Fail("expected an array of at most 8 alpha keys");
-        }
-        alphaKeys.clear();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const auto keyScope = reader.Enter(i);
-            RequireOnlyKeys(list[i], {"alpha", "time"}, "an alpha key", reader);
-            GradientAlphaKey key;
-            if (list[i].contains("alpha")) {
-                const auto inner = reader.Enter("alpha");
-                key.alpha = ReadFloat(list[i]["alpha"], reader);
-            }
-            if (list[i].contains("time")) {
-                const auto inner = reader.Enter("time");
-                key.time = ReadFloat(list[i]["time"], reader);
-            }
-            alphaKeys.push_back(key);
-        }
-    }
+    ReadGradientKeys(value, "colorKeys", ColorKeyFields(), "GradientColorKey", "colour keys", colorKeys, reader);
+    ReadGradientKeys(value, "alphaKeys", AlphaKeyFields(), "GradientAlphaKey", "alpha keys", alphaKeys, reader);
     gradient.SetKeys(std::move(colorKeys), std::move(alphaKeys));
     out = gradient;
 }

@@ -149,55 +149,57 @@ template <class T> std::string TypeName() {
 
 template <class T> void ReadValue(const nlohmann::json& value, T& out, ContentReader& reader);
 
-// Calls f(field) with the typed field of R that `info` describes.
-template <class R, class F> void WithField(const Runtime::FieldInfo& info, F&& f) {
-    std::apply(
-        [&](const auto&... field) {
-            (void)((static_cast<const Runtime::FieldInfo*>(&field) == &info ? (f(field), true) : false) || ...);
-        },
-        Runtime::FieldTableOf<R>().Tuple());
-}
-
-// The stored field of R named `key`, or a failure naming the problem.
-template <class R> const Runtime::FieldInfo& StoredField(const std::string& key, ContentReader& reader) {
-    const Runtime::FieldInfo* info = Runtime::FieldTableOf<R>().Find(key);
-    if (info == nullptr) {
-        reader.Fail(TypeName<R>() + " has no field '" + key + "'");
-    }
-    if (!IsStored(*info)) {
-        reader.Fail("the field '" + key + "' of " + TypeName<R>() + " is not stored, so content cannot set it");
-    }
-    return *info;
-}
-
-// Reads the JSON object's members into the record's fields.
-template <class R> void ReadRecord(const nlohmann::json& value, R& out, ContentReader& reader) {
+// Calls visit(field, member) for each member of the JSON object, with the typed field of the table that the
+// member names; a member the table lacks, or one whose field is not stored, fails. `recordName()` names the
+// record in messages (only a failure calls it).
+template <class Table, class Name, class Visit>
+void ForEachStoredMember(const nlohmann::json& value, const Table& table, const Name& recordName, ContentReader& reader,
+                         Visit&& visit) {
     if (!value.is_object()) {
-        reader.Fail("expected an object with fields of " + TypeName<R>() + ", found " + Describe(value));
+        reader.Fail("expected an object with fields of " + recordName() + ", found " + Describe(value));
     }
     for (const auto& item : value.items()) {
         const std::string& key = item.key();
         const auto scope = reader.Enter(key);
-        const Runtime::FieldInfo& info = StoredField<R>(key, reader);
-        WithField<R>(info, [&](const auto& field) { ReadValue(item.value(), field.Ref(out), reader); });
+        const Runtime::FieldInfo* info = table.Find(key);
+        if (info == nullptr) {
+            reader.Fail(recordName() + " has no field '" + key + "'");
+        }
+        if (!IsStored(*info)) {
+            reader.Fail("the field '" + key + "' of " + recordName() + " is not stored, so content cannot set it");
+        }
+        std::apply(
+            [&](const auto&... field) {
+                (void)((static_cast<const Runtime::FieldInfo*>(&field) == info ? (visit(field, item.value()), true)
+                                                                               : false) ||
+                       ...);
+            },
+            table.Tuple());
     }
+}
+
+// Reads the JSON object's members into the record's fields through a field table.
+template <class R, class Table, class Name>
+void ReadRecordWith(const nlohmann::json& value, R& out, const Table& table, const Name& recordName,
+                    ContentReader& reader) {
+    ForEachStoredMember(value, table, recordName, reader, [&](const auto& field, const nlohmann::json& member) {
+        ReadValue(member, field.Ref(out), reader);
+    });
+}
+
+// Reads the JSON object's members into the record's fields.
+template <class R> void ReadRecord(const nlohmann::json& value, R& out, ContentReader& reader) {
+    ReadRecordWith(value, out, Runtime::FieldTableOf<R>(), TypeName<R>, reader);
 }
 
 // Reads the JSON object's members into scratch values of the fields' types: every problem ReadRecord would
 // find, without an R.
 template <class R> void CheckRecord(const nlohmann::json& value, ContentReader& reader) {
-    if (!value.is_object()) {
-        reader.Fail("expected an object with fields of " + TypeName<R>() + ", found " + Describe(value));
-    }
-    for (const auto& item : value.items()) {
-        const std::string& key = item.key();
-        const auto scope = reader.Enter(key);
-        const Runtime::FieldInfo& info = StoredField<R>(key, reader);
-        WithField<R>(info, [&](const auto& field) {
-            typename std::decay_t<decltype(field)>::ValueType scratch{};
-            ReadValue(item.value(), scratch, reader);
-        });
-    }
+    ForEachStoredMember(value, Runtime::FieldTableOf<R>(), TypeName<R>, reader,
+                        [&](const auto& field, const nlohmann::json& member) {
+                            typename std::decay_t<decltype(field)>::ValueType scratch{};
+                            ReadValue(member, scratch, reader);
+                        });
 }
 
 template <class T> void ReadInteger(const nlohmann::json& value, T& out, ContentReader& reader) {
