@@ -8,7 +8,8 @@
 // files only, so that headers naming a component stay light. The macro refuses to compile in a header. The type
 // needs:
 //   - BRINDLE_OBJECT(Type) and a registered type identity (BRINDLE_TYPE), whose full name ("Brindle.Play.Cannon")
-//     or short name ("Cannon") content uses;
+//     or short name ("Cannon") content uses, and whose listed bases (Bases<...>) tell which reference fields of
+//     registered types the component can fill (ComponentType::IsA);
 //   - a field table, BRINDLE_FIELDS(Type, ...) or BRINDLE_DERIVED_FIELDS(Type, Base, ...); a component without
 //     stored state declares an empty one, BRINDLE_FIELDS(Type). Its stored fields are what templates set and what
 //     cloning copies (detail/ContentCodec.h); the registration does not compile without a table, so that no
@@ -59,6 +60,8 @@ private:
 template <class C> const ComponentType& ComponentRegistry::Register() {
     static_assert(std::is_base_of_v<Component, C>, "BRINDLE_COMPONENT registers components");
     static_assert(!std::is_base_of_v<Transform, C>, "the Transform is part of every template object already");
+    static_assert(Runtime::Detail::HasDescription<C>,
+                  "a component registered for templates has a registered type identity: BRINDLE_TYPE(Type, ...)");
     static_assert(Runtime::Detail::HasFieldTable<C>,
                   "a component registered for templates declares its stored fields: BRINDLE_FIELDS(Type, ...), "
                   "an empty BRINDLE_FIELDS(Type) when it has none");

@@ -3,8 +3,11 @@
 // cloning (ComponentRegistry.h): its identity and names, how to add one to a game object, how to read its
 // fields from content, how to copy them from another instance, and whether it is a T.
 //
-// Thread: the main thread only (IsA keeps its answers).
+// Thread: the main thread only (IsA keeps the answers of its fallback).
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "runtime/TypeInfo.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,18 +15,17 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
 namespace Engine {
 
-class Component;
 class ContentReader;
 class GameObject;
-class Object;
 
-// Original object or component → its clone, while a tree is being cloned.
+// Each object and component of the tree being cloned → its clone.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
 class ComponentType {
@@ -37,7 +39,7 @@ public:
         void (*checkFields)(const nlohmann::json& fields, ContentReader& reader);
         // Copies the stored fields, remapping references through the map.
         void (*copyFields)(const Component& source, Component& target, const CloneMap& clones);
-        // Throws a null pointer of the type, so that IsA can ask whether it converts to another type.
+        // Throws a null pointer of the type: IsA's fallback for types the type registry does not describe.
         void (*throwNull)();
     };
 
@@ -55,9 +57,38 @@ public:
     bool IsNamed(std::string_view name) const noexcept { return name == fullName_ || name == shortName_; }
 
     // Whether an instance of this type is a T (a class or interface it derives from), known without an
-    // instance: a thrown null pointer of the type is caught as T* exactly when it converts to one. The answer
-    // is kept, so the throw happens once per type pair.
+    // instance, for the reference fields of content ({"ref": ...}):
+    //   - every registered component is an Object and a Component, and none is a Transform (the registration
+    //     refuses Transforms), a GameObject or an asset;
+    //   - it is a Behaviour when it derives from one, which the registration records;
+    //   - for a T with a registered type identity (BRINDLE_TYPE), the answer is the runtime's type relation,
+    //     Runtime::TypeInfo::IsAssignableFrom, which follows the bases each BRINDLE_TYPE lists (Bases<...>): a
+    //     component whose registration leaves out a base it has in C++ is not that base for content, as it is
+    //     not for any other reader of the relation;
+    //   - a T the type registry does not describe (an interface or base class without BRINDLE_TYPE) has no
+    //     relation to ask, and the engine's own classes above are not registered either; for such a T the
+    //     answer falls back to C++ itself (CatchesAs).
     template <class T> bool IsA() const {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return true;
+        } else if constexpr (std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T>) {
+            return false;
+        } else if constexpr (std::is_base_of_v<Transform, T>) {
+            return false;
+        } else if constexpr (std::is_same_v<T, Behaviour>) {
+            return isBehaviour_;
+        } else if constexpr (Runtime::Detail::HasDescription<T>) {
+            return Runtime::TypeOf<T>().IsAssignableFrom(*type_);
+        } else {
+            return CatchesAs<T>();
+        }
+    }
+
+private:
+    // Whether a null pointer of this type, thrown, is caught as T*: exactly when it converts to one, by the same
+    // rules as a C++ conversion (public, unambiguous bases). It needs no declaration of the relation, at the cost
+    // of a throw, so the answer is kept and the throw happens once per type pair.
+    template <class T> bool CatchesAs() const {
         const std::type_index key(typeid(T));
         const auto known = isA_.find(key);
         if (known != isA_.end()) {
@@ -75,7 +106,6 @@ public:
         return result;
     }
 
-private:
     const Runtime::TypeInfo* type_;
     std::type_index cppType_;
     std::string fullName_;

@@ -1,5 +1,6 @@
 #include "AssetsFixture.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/math/Mathf.h"
 
 #include <cmath>
@@ -11,6 +12,49 @@ namespace {
 using AssetTypes::Ammo;
 using AssetTypes::FireMode;
 using AssetTypes::Gun;
+
+using AssetTypes::Dummy;
+using AssetTypes::ITarget;
+using AssetTypes::Marker;
+
+// An interface the type registry knows, a component that declares it among its bases and one that derives from it
+// without declaring it, and a component whose references are of the engine's base classes and of both kinds of
+// interface.
+class ISighted {
+public:
+    virtual ~ISighted() = default;
+};
+BRINDLE_TYPE(ISighted, "Tests", "ISighted", Interface);
+
+class Sight : public Behaviour, public ISighted {
+public:
+    BRINDLE_OBJECT(Sight)
+    BRINDLE_FIELDS(Sight)
+};
+BRINDLE_TYPE(Sight, "Tests", "Sight", Bases<Behaviour, ISighted>);
+BRINDLE_COMPONENT(Sight);
+
+class UndeclaredSight : public Behaviour, public ISighted {
+public:
+    BRINDLE_OBJECT(UndeclaredSight)
+    BRINDLE_FIELDS(UndeclaredSight)
+};
+BRINDLE_TYPE(UndeclaredSight, "Tests", "UndeclaredSight", Bases<Behaviour>);
+BRINDLE_COMPONENT(UndeclaredSight);
+
+class Picker : public Component {
+public:
+    BRINDLE_OBJECT(Picker)
+    Ref<Object> object;
+    Ref<Component> component;
+    Ref<Behaviour> behaviour;
+    Ref<ISighted> sighted;
+    Ref<ITarget> target;
+    BRINDLE_FIELDS(Picker, BRINDLE_FIELD(object), BRINDLE_FIELD(component), BRINDLE_FIELD(behaviour),
+                   BRINDLE_FIELD(sighted), BRINDLE_FIELD(target))
+};
+BRINDLE_TYPE(Picker, "Tests", "Picker");
+BRINDLE_COMPONENT(Picker);
 
 class TemplateTest : public AssetsTest {};
 
@@ -158,6 +202,52 @@ TEST_F(TemplateTest, MalformedContentIsAFormatErrorNamingFileAndPosition) {
             const std::string message = error.what();
             EXPECT_EQ(message.rfind("Prefabs/Bad.json: ", 0), 0U) << message;
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        }
+    }
+}
+
+// A reference without a component name takes the object's first component that is of the field's type: for the
+// engine's classes by what every component is (the Transform first), for registered types by the bases their
+// registrations declare, and for an interface the type registry does not know by the C++ conversion.
+TEST_F(TemplateTest, AReferenceTakesTheFirstComponentOfItsFieldsType) {
+    const auto source = Template::Parse(R"({"template": {
+        "components": [{"type": "Picker", "fields": {
+            "object": {"ref": "Parts"}, "component": {"ref": "Parts"}, "behaviour": {"ref": "Parts"},
+            "sighted": {"ref": "Parts"}, "target": {"ref": "Parts"}}}],
+        "children": [{"name": "Parts", "components": [
+            {"type": "Marker"}, {"type": "UndeclaredSight"}, {"type": "Sight"}, {"type": "Dummy"}]}]}})",
+                                        "Picker");
+    GameObject* clone = Instantiate(source);
+    ASSERT_NE(clone, nullptr);
+    const Picker* picker = clone->GetComponent<Picker>();
+    GameObject* parts = clone->transform()->Find("Parts")->gameObject();
+    EXPECT_EQ(picker->object.Get(), parts) << "an Object reference to an object is the object itself";
+    EXPECT_EQ(picker->component.Get(), parts->transform()) << "every object's first component is its Transform";
+    EXPECT_EQ(picker->behaviour.Get(), parts->GetComponent<UndeclaredSight>());
+    EXPECT_EQ(picker->sighted.Get(), parts->GetComponent<Sight>()) << "only the declared base counts";
+    EXPECT_EQ(picker->target.Get(), static_cast<ITarget*>(parts->GetComponent<Dummy>()));
+
+    struct Case {
+        const char* fields;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"behaviour": {"ref": "Parts", "component": "Marker"}})",
+         "fields.behaviour: the component 'Marker' is not a Engine::Behaviour"},
+        {R"({"sighted": {"ref": "Parts", "component": "UndeclaredSight"}})",
+         "fields.sighted: the component 'UndeclaredSight' is not a Tests.ISighted"},
+        {R"({"target": {"ref": "Parts", "component": "Sight"}})", "fields.target: the component 'Sight' is not a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        try {
+            Template::Parse(std::string(R"({"template": {"components": [{"type": "Picker", "fields": )") + c.fields +
+                                R"(}], "children": [{"name": "Parts", "components": [
+                                    {"type": "Marker"}, {"type": "UndeclaredSight"}, {"type": "Sight"}]}]}})",
+                            "Picker");
+            ADD_FAILURE() << "no error";
+        } catch (const Runtime::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
         }
     }
 }
