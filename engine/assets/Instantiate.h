@@ -40,7 +40,8 @@
 
 namespace Engine {
 
-// What the clone's suffix is: the original engine's, without a space.
+// The suffix after the copied object's name that names a clone's root: "Cannon" becomes "Cannon(Clone)", with no
+// space between, so that code recognising clones by name has one exact form to look for.
 inline constexpr const char* kCloneSuffix = "(Clone)";
 
 namespace Detail {

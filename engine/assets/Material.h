@@ -5,7 +5,8 @@
 // A new material has the colour "_Color" white, the parameter behind color(); mainTexture() is the texture
 // "_MainTex". Reading a parameter that was never set gives the type's zero (0, clear black, the zero vector,
 // no texture). Copying a material (the copy constructor) copies every parameter and keyword; the copy is a
-// new object that can change without touching the original, which is how a renderer gets its own instance.
+// new object that can change without touching the material it was copied from, which is how a renderer gets its
+// own instance.
 //
 // Thread: the main thread only.
 

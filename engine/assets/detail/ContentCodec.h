@@ -16,9 +16,10 @@
 // A record read from JSON keeps the code's defaults for the fields the JSON leaves out; lists and maps are
 // replaced as a whole. A field name the record does not have, or one it does not store, is an error.
 //
-// Stored fields: what the engine serialises, as the original engine did: public fields unless marked
-// NotSerialized, and private fields marked SerializedPrivate. Only they are read from content and copied by
-// cloning; the others keep the values the constructor gave them.
+// Stored fields: public fields unless marked NotSerialized, and private fields marked SerializedPrivate. A public
+// field is part of what a component shows to content and a private one its own business unless it says
+// otherwise, so only stored fields are read from content and copied by cloning; the others keep the values the
+// constructor gave them.
 //
 // CloneFields copies a component's stored fields whole (nested records, lists and maps included) and then
 // points every Ref inside them that names an object of the cloned tree at that object's clone; references to
