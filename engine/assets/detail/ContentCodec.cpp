@@ -404,24 +404,6 @@ void ReadBuiltin(const json& value, AnimationCurve& out, ContentReader& reader) 
 
 namespace {
 
-// The gradient's keys are read as records, through field tables built here the way BRINDLE_FIELDS builds them:
-// the key types belong to the maths module, which knows nothing of content.
-const auto& ColorKeyFields() {
-    using Runtime::Detail::MakeField;
-    static const auto table = Runtime::Detail::MakeFieldTable<GradientColorKey>(
-        MakeField<GradientColorKey>("color", &GradientColorKey::color),
-        MakeField<GradientColorKey>("time", &GradientColorKey::time));
-    return table;
-}
-
-const auto& AlphaKeyFields() {
-    using Runtime::Detail::MakeField;
-    static const auto table = Runtime::Detail::MakeFieldTable<GradientAlphaKey>(
-        MakeField<GradientAlphaKey>("alpha", &GradientAlphaKey::alpha),
-        MakeField<GradientAlphaKey>("time", &GradientAlphaKey::time));
-    return table;
-}
-
 // The list `member` of the gradient, when given, replaces `keys`.
 template <class Key, class Table>
 void ReadGradientKeys(const json& gradient, const char* member, const Table& table, const char* keyName,
@@ -434,12 +416,12 @@ void ReadGradientKeys(const json& gradient, const char* member, const Table& tab
     if (!list.is_array() || list.size() > Gradient::kMaxKeys) {
         reader.Fail(std::string("expected an array of at most 8 ") + what);
     }
+    const auto name = [keyName] { return std::string(keyName); };
     keys.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto keyScope = reader.Enter(i);
         Key key;
-        ReadRecordWith(
-            list[i], key, table, [keyName] { return std::string(keyName); }, reader);
+        ReadRecordWith(list[i], key, table, name, reader);
         keys.push_back(key);
     }
 }
@@ -454,10 +436,20 @@ void ReadBuiltin(const json& value, Gradient& out, ContentReader& reader) {
         gradient.mode = ReadNamed<GradientMode>(
             value["mode"], {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}}, "a gradient mode", reader);
     }
+    // The keys are read as records, through field tables built here the way BRINDLE_FIELDS builds them: the key
+    // types belong to the maths module, which knows nothing of content.
+    using Runtime::Detail::MakeField;
+    using Runtime::Detail::MakeFieldTable;
+    static const auto colorKeyFields =
+        MakeFieldTable<GradientColorKey>(MakeField<GradientColorKey>("color", &GradientColorKey::color),
+                                         MakeField<GradientColorKey>("time", &GradientColorKey::time));
+    static const auto alphaKeyFields =
+        MakeFieldTable<GradientAlphaKey>(MakeField<GradientAlphaKey>("alpha", &GradientAlphaKey::alpha),
+                                         MakeField<GradientAlphaKey>("time", &GradientAlphaKey::time));
     std::vector<GradientColorKey> colorKeys = gradient.colorKeys();
     std::vector<GradientAlphaKey> alphaKeys = gradient.alphaKeys();
-    ReadGradientKeys(value, "colorKeys", ColorKeyFields(), "GradientColorKey", "colour keys", colorKeys, reader);
-    ReadGradientKeys(value, "alphaKeys", AlphaKeyFields(), "GradientAlphaKey", "alpha keys", alphaKeys, reader);
+    ReadGradientKeys(value, "colorKeys", colorKeyFields, "GradientColorKey", "colour keys", colorKeys, reader);
+    ReadGradientKeys(value, "alphaKeys", alphaKeyFields, "GradientAlphaKey", "alpha keys", alphaKeys, reader);
     gradient.SetKeys(std::move(colorKeys), std::move(alphaKeys));
     out = gradient;
 }
