@@ -20,9 +20,10 @@
 //
 // A note on static libraries: a registration runs when the object file holding it is linked into the program,
 // and a linker takes from a static library only the object files that something it already has refers to. The
-// game, the test executables and the fuzz targets therefore link every room's library whole (CMakeLists.txt,
-// brindle_link_rooms_whole), so each registration in a room's .cpp files is present even for a component that
-// only content names. A program that links a room's library plainly must refer to each such .cpp file itself.
+// game therefore links every room's library whole, and each test executable and fuzz target links its room's
+// library and those of the rooms below it whole (CMakeLists.txt, brindle_link_rooms_whole), so every
+// registration in those rooms' .cpp files is present even for a component that only content names. A program
+// that links a room's library plainly (the benchmarks do) must refer to each such .cpp file itself.
 //
 // Thread: registration happens during static initialisation or on the main thread; lookups on the main thread.
 
