@@ -25,7 +25,7 @@
 //   (BRINDLE_TYPE ... Bases<...>), because the relation is read from Runtime::TypeInfo; IEventSubscriber of
 //   Runtime::Object itself takes every object event. SubscriberMatching::Exact matches the type only.
 // - Subscribers, objects and handlers alike, are the same when they are the same object (Runtime::Object has no
-//   value equality); the descriptors' hashes are 32-bit values as in the original.
+//   value equality); the descriptors' hashes are 32-bit values, the same on every platform (SubscriberHash.h).
 // - An aggregator must be owned by a std::shared_ptr (std::make_shared): each scope keeps its aggregator alive.
 // - Aggregators and scopes are runtime objects, so containers can hold them as services; a scope is a
 //   Runtime::IDisposable and is disposed by Dispose() only: destroying it without Dispose leaves its

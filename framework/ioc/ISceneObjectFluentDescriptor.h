@@ -6,8 +6,8 @@
 //
 // Thread safety: belongs to the thread that builds it.
 
-#include "framework/ioc/core/IFluentGeneral.h"
-#include "framework/ioc/core/IFluentImplementationInstance.h"
+#include "runtime/ioc/IFluentGeneral.h"
+#include "runtime/ioc/IFluentImplementationInstance.h"
 
 #include <memory>
 #include <string>

@@ -18,75 +18,65 @@
 //     CreateService<SoundManager>(container, self).BindTo<ISoundManager>().AsSingleton();
 //     auto playerData = GetRequiredService<IPlayerDataService>(container);
 //
+// The container is one configuration (FoundationIoc, framework/ioc/FoundationIoc.h) of the core in
+// runtime/ioc/, whose module header (runtime/ioc/Configured.h) describes the design, the mapping to C++ and the
+// safeguards; the application host's container is another configuration of the same core. The aliases below give
+// the core's types their Foundation::Ioc names. The container's own types print "Foundation.Ioc.IServiceContainer",
+// "Foundation.Ioc.ServiceContainer", "Foundation.Ioc.ServiceProviderUtils", ... and its helper
+// "Foundation.TypeNameHelper"; the types both containers share print their platform names
+// ("System.IServiceProvider", "System.IDisposable", "System.Collections.Generic.IReadOnlyList<...>").
+//
+// CreateScope() gives the core's IServiceScope, whose object is this container's IServiceScope (a dynamic cast
+// reaches it); IServiceScope::ServiceContainer() likewise gives the engine, which is this container's
+// IServiceContainer.
+//
 // The scene-object registration (an engine object loaded from the resources, copied into the scene on
 // resolution) is framework/ioc/SceneObjectFluentDescriptor.h, on the game's side only, since the core does not
 // depend on the engine.
 //
 // Thread safety: any thread may register, remove, resolve and create scopes (see
-// framework/ioc/core/ServiceProviderEngine.h for the locks and their order).
-//
-// [SECTION] One core, two containers
-// The container is written once, as the class templates of namespace IocCore (framework/ioc/core/), over a
-// traits class; FoundationIocTraits makes them the game's container and the aliases below give them their
-// Foundation::Ioc names. The application host carries a second container of the same design: it is meant to be
-// another traits class and another set of aliases over the same templates. The core depends on runtime/ only,
-// so that it can move below both rooms when the host needs it. What differs between the two containers:
-//   - the namespaces and class names that display names print: Foundation.Ioc / Foundation.TypeNameHelper /
-//     ServiceProviderUtils here (the traits' fields);
-//   - only the host validates registrations (ServiceEntity.Validate) and has CompositeDisposable; only the
-//     game's scene-object builder has SetUseInstance; these belong to the respective sides, not to the core;
-//   - the host answers a collection request from the element type also when the request's own registration
-//     gives none; the game does so only when nothing is bound to the request itself.
-// Types shared by both, as they were the platform's: IServiceProvider ("System.IServiceProvider"),
-// Runtime::IDisposable ("System.IDisposable") and the collection forms IEnumerable<T>, IReadOnlyCollection<T>
-// and IReadOnlyList<T> ("System.Collections.Generic").
-//
-// [SECTION] The mapping to C++
-// - Types are Runtime::TypeInfo identities (runtime/TypeInfo.h); every type a message names must be registered
-//   with BRINDLE_TYPE (or a sibling macro) to print its namespace.
-// - Service objects are std::shared_ptr<Runtime::Object>; interfaces derive virtually from Runtime::Object.
-//   GetService<T> is a dynamic cast that gives none for an object of another class. "Disposable" means
-//   implementing Runtime::IDisposable (declared in runtime/, found by a cross cast).
-// - Constructor injection without reflection: an implementation type lists its public constructors as
-//   parameter-type lists (framework/ioc/core/ConstructorInfo.h); the container chooses among them as the
-//   original did (most parameters first, the ambiguity test, AllowToInjectDefaults) and prints their
-//   signatures as "Widget(IocTests.IA, IocTests.IB)". A polymorphic parameter type receives std::shared_ptr of
-//   it, any other parameter type its zero value. Types registered only by their TypeInfo must record their
-//   constructors once with ConstructorTable::Register<T>().
-// - Factories are Runtime::Delegate-based (ServiceFactory): they compare equal when made from the same member
-//   function on the same object, the same free function, or copies of one lambda.
-// - Collection requests answer with ServiceArray<T>, which implements the three forms and reports "T[]" as its
-//   type; it is built by a per-element builder recorded when C++ code names a form of T.
-// - ServiceDescriptor<> is the plain record (a class and a class template cannot share one name).
-// - The built-in registrations hold the engine weakly; a ServiceContainer destroyed without Dispose lets go of
-//   its instances without disposing them.
-//
-// [SECTION] Where this container is safer than the original design
-// - A factory that resolves the service it is building (directly or through others), or a cycle closed by a
-//   registration added after a constructor was chosen, fails with the circular-dependency message instead of
-//   recursing until the stack overflows (framework/ioc/core/InstanceBuildGuard.h).
-// - A constructor is never called with none for a service parameter unless AllowToInjectDefaults is set: a
-//   service that was registered when the constructor was chosen and gives none now (removed, or a factory gave
-//   none) fails with "Unable to activate type '{0}'. There is no service of type '{1}' for its constructor.",
-//   and an object of the wrong class with the invalid-cast message.
-// - ServiceContainerOptions::Default() is immutable.
-// - Count is kept in an atomic, so reading it without the lock is no data race.
-// A scope's disposal still ends at the first error a disposable raises, leaving the rest undisposed, as
-// designed.
+// runtime/ioc/ServiceProviderEngine.h for the locks and their order).
 
-#include "framework/ioc/FoundationIocTraits.h"
+#include "framework/ioc/FoundationIoc.h"
 #include "framework/ioc/TypeNameHelper.h"
-#include "framework/ioc/core/Container.h"
+#include "runtime/ioc/CallSites.h"
+#include "runtime/ioc/Configured.h"
+#include "runtime/ioc/ConstructorInfo.h"
+#include "runtime/ioc/ConstructorTable.h"
+#include "runtime/ioc/FluentDescriptorBase.h"
+#include "runtime/ioc/Forward.h"
+#include "runtime/ioc/IFluentGeneral.h"
+#include "runtime/ioc/IFluentImplementationFactory.h"
+#include "runtime/ioc/IFluentImplementationInstance.h"
+#include "runtime/ioc/IFluentImplementationType.h"
+#include "runtime/ioc/IServiceDescriptor.h"
+#include "runtime/ioc/IServiceFluentDescriptor.h"
+#include "runtime/ioc/IServiceProvider.h"
+#include "runtime/ioc/ServiceBinding.h"
+#include "runtime/ioc/ServiceCollectionTypes.h"
+#include "runtime/ioc/ServiceContainerOptions.h"
+#include "runtime/ioc/ServiceDescriptor.h"
+#include "runtime/ioc/ServiceDescriptorExtensions.h"
+#include "runtime/ioc/ServiceFactory.h"
+#include "runtime/ioc/ServiceFluentDescriptor.h"
+#include "runtime/ioc/ServiceFluentDescriptorExtensions.h"
+#include "runtime/ioc/ServiceLifetime.h"
+#include "runtime/ioc/ServiceProviderExtension.h"
 
 namespace Foundation::Ioc {
 
-// Shared by both containers.
+// Shared by every container built on the core. The machinery (CallSiteChain ... ServiceEntityCollection) is only
+// declared here; its headers are in runtime/ioc/.
 using IocCore::CallSiteChain;
+using IocCore::CallSiteFactory;
 using IocCore::CallSiteKind;
+using IocCore::CallSiteResolver;
 using IocCore::Constructor;
 using IocCore::ConstructorInfo;
 using IocCore::Constructors;
 using IocCore::ConstructorTable;
+using IocCore::FluentDescriptorBase;
+using IocCore::ICallSite;
 using IocCore::IEnumerable;
 using IocCore::IFluentGeneral;
 using IocCore::IFluentImplementationFactory;
@@ -103,7 +93,10 @@ using IocCore::ServiceBindingOptions;
 using IocCore::ServiceContainerMode;
 using IocCore::ServiceContainerOptions;
 using IocCore::ServiceDescriptor;
+using IocCore::ServiceEntity;
+using IocCore::ServiceEntityCollection;
 using IocCore::ServiceFactory;
+using IocCore::ServiceFluentDescriptor;
 using IocCore::ServiceLifetime;
 using IocCore::TypedFactory;
 
@@ -117,28 +110,16 @@ using IocCore::GetService;
 using IocCore::GetServices;
 
 // The game's container.
-using IServiceScope = IocCore::IServiceScope<FoundationIocTraits>;
-using IServiceScopeFactory = IocCore::IServiceScopeFactory<FoundationIocTraits>;
-using IServiceContainer = IocCore::IServiceContainer<FoundationIocTraits>;
-using ServiceContainer = IocCore::ServiceContainer<FoundationIocTraits>;
-using ServiceProviderEngine = IocCore::ServiceProviderEngine<FoundationIocTraits>;
-using ServiceProviderEngineScope = IocCore::ServiceProviderEngineScope<FoundationIocTraits>;
-using ServiceEntity = IocCore::ServiceEntity<FoundationIocTraits>;
-using ServiceEntityCollection = IocCore::ServiceEntityCollection<FoundationIocTraits>;
-using ICallSite = IocCore::ICallSite<FoundationIocTraits>;
-using CallSiteFactory = IocCore::CallSiteFactory<FoundationIocTraits>;
-using CallSiteResolver = IocCore::CallSiteResolver<FoundationIocTraits>;
-using ServiceProviderUtils = IocCore::ServiceProviderUtils<FoundationIocTraits>;
-using FluentDescriptorBase = IocCore::FluentDescriptorBase<FoundationIocTraits>;
-// ServiceFluentDescriptor<> is the untyped fluent registration, ServiceFluentDescriptor<T> the typed one.
-template <class T = void> using ServiceFluentDescriptor = IocCore::ServiceFluentDescriptor<FoundationIocTraits, T>;
+using IServiceScope = IocCore::Configured::IServiceScope<FoundationIoc>;
+using IServiceScopeFactory = IocCore::Configured::IServiceScopeFactory<FoundationIoc>;
+using IServiceContainer = IocCore::Configured::IServiceContainer<FoundationIoc>;
+using ServiceContainer = IocCore::Configured::ServiceContainer<FoundationIoc>;
+using ServiceProviderUtils = IocCore::Configured::ServiceProviderUtils<FoundationIoc>;
+// Defined in runtime/ioc/ConfiguredEngine.h, which framework/ioc/Ioc.cpp instantiates.
+using ServiceProviderEngine = IocCore::Configured::ServiceProviderEngine<FoundationIoc>;
+using ServiceProviderEngineScope = IocCore::Configured::ServiceProviderEngineScope<FoundationIoc>;
 
 } // namespace Foundation::Ioc
 
 // Instantiated once, in framework/ioc/Ioc.cpp.
-extern template class IocCore::ServiceEntityCollection<Foundation::Ioc::FoundationIocTraits>;
-extern template class IocCore::CallSiteFactory<Foundation::Ioc::FoundationIocTraits>;
-extern template class IocCore::CallSiteResolver<Foundation::Ioc::FoundationIocTraits>;
-extern template class IocCore::ServiceProviderEngine<Foundation::Ioc::FoundationIocTraits>;
-extern template class IocCore::ServiceProviderEngineScope<Foundation::Ioc::FoundationIocTraits>;
-extern template class IocCore::ServiceContainer<Foundation::Ioc::FoundationIocTraits>;
+extern template class IocCore::Configured::ServiceContainer<Foundation::Ioc::FoundationIoc>;

@@ -1,7 +1,8 @@
 #pragma once
-// The 32-bit hashes of subscriber descriptors. The descriptors' hashes are the original's 32-bit integers, and
-// the combination of the simple descriptor wraps around as the original's integer arithmetic did: it is done in
-// unsigned arithmetic here, never by signed overflow.
+// The 32-bit hashes of subscriber descriptors. A descriptor's hash is a signed 32-bit integer
+// (ISubscriberDescriptor::GetHashCode), so that it is the same value on every platform whatever the width of a
+// pointer or of std::size_t; the simple descriptor combines its two parts with a formula that wraps around at 32
+// bits, which is computed in unsigned arithmetic here, never by signed overflow.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,14 @@
 #pragma once
 // Foundation::TypeNameHelper: the readable type names of the game's container messages. See
-// framework/ioc/core/TypeNameFormatter.h for the rules.
+// runtime/ioc/TypeNameFormatter.h for the rules.
 
-#include "framework/ioc/FoundationIocTraits.h"
-#include "framework/ioc/core/TypeNameHelper.h"
+#include "framework/ioc/FoundationIoc.h"
+#include "runtime/ioc/Configured.h"
+#include "runtime/ioc/TypeNameFormatter.h"
 
 namespace Foundation {
 
-using TypeNameHelper = IocCore::TypeNameHelper<Ioc::FoundationIocTraits>;
+using TypeNameHelper = IocCore::Configured::TypeNameHelper<Ioc::FoundationIoc>;
 using DisplayNameOptions = IocCore::DisplayNameOptions;
 
 } // namespace Foundation

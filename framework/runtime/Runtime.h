@@ -10,8 +10,9 @@
 //   CustomGUI                         the developer overlay switch and its OnDebugGUI event;
 //   Modules::General::ThreadDispatcher the main thread's identity and the Java VM attachment of other threads;
 //   Modules::General::CodeStrippingResolver, SystemTime, ExceptionExtensions;
-//   Modules::General::Services        the static service locator of the framework services (Services.h), and in
-//                                     abstraction/ the contracts the framework declares for other rooms;
+//   Modules::General::Services        the static service locator of the framework services (Services.h, its
+//                                     scene-object forms in SceneObjectServices.h), and in abstraction/ the
+//                                     contracts the framework declares for other rooms;
 //   InitializationQueue (namespace Modules::General::InitializationQueue) with IRegisterable, InitializationStatus,
 //                                     InitializationQueueConfiguration and KnownServiceTypes: the start-up queue
 //                                     (InitializationQueue.h); its sample services are in sample/;
@@ -37,6 +38,7 @@
 #include "framework/runtime/InitializationQueueConfiguration.h"
 #include "framework/runtime/InitializationStatus.h"
 #include "framework/runtime/KnownServiceTypes.h"
+#include "framework/runtime/SceneObjectServices.h"
 #include "framework/runtime/Scheduler.h"
 #include "framework/runtime/SchedulerTask.h"
 #include "framework/runtime/Services.h"

@@ -34,7 +34,6 @@
 // which is never held while the container resolves, so a service built on resolution may use the locator.
 
 #include "framework/ioc/Ioc.h"
-#include "framework/ioc/SceneObjectFluentDescriptor.h"
 #include "framework/runtime/IStatisticsManager.h"
 #include "framework/runtime/abstraction/IAbTestService.h"
 #include "framework/runtime/abstraction/IAdvertisingManager.h"
@@ -50,6 +49,10 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+namespace Foundation::Ioc {
+template <class T> class SceneObjectFluentDescriptor;
+} // namespace Foundation::Ioc
 
 namespace Modules::General {
 
@@ -124,25 +127,19 @@ public:
         CreateService<TInterface, TService>().AsScoped();
     }
 
+    // The scene-object forms. They are defined in framework/runtime/SceneObjectServices.h, which brings the
+    // engine's assets with it: a caller includes that header (without it, a call does not compile, since the
+    // descriptor's type is only declared here).
+    //
     // Starts a scene-object registration of T (framework/ioc/SceneObjectFluentDescriptor.h) in the locator's
     // container.
-    template <class T> static Foundation::Ioc::SceneObjectFluentDescriptor<T> CreateSceneObjectService() {
-        return Foundation::Ioc::CreateSceneObjectService<T>(*Container());
-    }
+    template <class T> static Foundation::Ioc::SceneObjectFluentDescriptor<T> CreateSceneObjectService();
     // A scene-object registration of `instance` itself bound to TInterface (binding options None): no copy on
     // resolution and no resource, the instance is the registration. Returned unfinished: the caller applies a
     // lifetime.
     template <class TInterface, class TService>
     static Foundation::Ioc::SceneObjectFluentDescriptor<TService>
-    CreateSceneObjectService(std::shared_ptr<TService> instance) {
-        Foundation::Ioc::SceneObjectFluentDescriptor<TService> descriptor =
-            Foundation::Ioc::CreateSceneObjectService<TService>(*Container());
-        descriptor.template BindTo<TInterface>(Foundation::Ioc::ServiceBindingOptions::None);
-        descriptor.SetInstantiateOnDemand(false);
-        descriptor.SetImplementationInstance(std::move(instance));
-        descriptor.SetUseInstance();
-        return descriptor;
-    }
+    CreateSceneObjectService(std::shared_ptr<TService> instance);
 
     // For tests: a new, empty container (with default options) and empty caches. The old container is let
     // go without being disposed.

@@ -1,35 +1,21 @@
-// The container test suites, run over the game's container.
+// The container's test tables (tests/framework/ioc/core/), run over the game's container, and the game's own
+// registration patterns and names.
 
 #include "framework/ioc/Ioc.h"
-#include "tests/framework/ioc/core/BindingSuite.h"
-#include "tests/framework/ioc/core/FluentSuite.h"
-#include "tests/framework/ioc/core/ResolutionSuite.h"
-#include "tests/framework/ioc/core/ScopeSuite.h"
-#include "tests/framework/ioc/core/ThreadedSuite.h"
+#include "tests/framework/ioc/core/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
+namespace IocTests {
 namespace {
-
-struct FoundationContainerUnderTest {
-    using Traits = Foundation::Ioc::FoundationIocTraits;
-    static constexpr std::string_view ContainerNamespace = "Foundation.Ioc";
-};
-
-using UnderTest = ::testing::Types<FoundationContainerUnderTest>;
-
+const ContainerUnderTest foundation = UnderTest<Foundation::Ioc::FoundationIoc>();
 } // namespace
 
-namespace IocTests {
-// The prefixes name the suites in ctest, which drops the suite name of typed tests; "Threaded" selects the
-// threaded suite for the ThreadSanitizer run.
-INSTANTIATE_TYPED_TEST_SUITE_P(FoundationBinding, ServiceBindingTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(FoundationResolution, ServiceResolutionTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(FoundationScope, ServiceScopeTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(FoundationThreaded, ServiceContainerThreadedTest, UnderTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(FoundationFluent, FluentRegistrationTest, UnderTest);
+INSTANTIATE_TEST_SUITE_P(Foundation, ServiceBindingTest, ::testing::Values(&foundation));
+INSTANTIATE_TEST_SUITE_P(Foundation, ServiceResolutionTest, ::testing::Values(&foundation));
+INSTANTIATE_TEST_SUITE_P(Foundation, ServiceScopeTest, ::testing::Values(&foundation));
+INSTANTIATE_TEST_SUITE_P(Foundation, ServiceContainerThreadedTest, ::testing::Values(&foundation));
+INSTANTIATE_TEST_SUITE_P(Foundation, FluentRegistrationTest, ::testing::Values(&foundation));
 } // namespace IocTests
 
 namespace {

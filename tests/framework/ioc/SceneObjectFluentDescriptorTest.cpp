@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/ioc/Ioc.h"
-#include "framework/runtime/Services.h"
+#include "framework/runtime/SceneObjectServices.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>

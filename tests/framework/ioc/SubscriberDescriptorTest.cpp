@@ -216,11 +216,11 @@ TEST(SubscriberDescriptorTest, NullSubscribersAreRejected) {
 
 TEST(SubscriberDescriptorTest, CopiedSubscriberEntersItsOwnInterfaces) {
     auto log = std::make_shared<CallLog>();
-    auto original = std::make_shared<Handler<BaseEvent, OtherEvent>>(log, "s");
-    auto copy = std::make_shared<Handler<BaseEvent, OtherEvent>>(*original);
-    original.reset();
+    auto source = std::make_shared<Handler<BaseEvent, OtherEvent>>(log, "s");
+    auto copy = std::make_shared<Handler<BaseEvent, OtherEvent>>(*source);
+    source.reset();
 
-    // The copy's list must point into the copy: the original is gone.
+    // The copy's list must point into the copy: the object it was copied from is gone.
     ComplexSubscriberDescriptor descriptor(copy);
     auto evt = std::make_shared<const OtherEvent>();
     ASSERT_TRUE(descriptor.PublishEventAsync<OtherEvent>(evt));

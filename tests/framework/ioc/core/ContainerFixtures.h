@@ -1,25 +1,43 @@
 #pragma once
-// Services, descriptors and the fixture shared by the container test suites. The suites are typed over a
-// "container under test": a struct naming the traits class of a container built on the core and the namespace
-// its own types print with, so that every container built on the core runs the same tables:
+// Services, descriptors and the fixture shared by the container's test tables (ServiceBindingTest.cpp,
+// ServiceResolutionTest.cpp, ServiceScopeTest.cpp, FluentRegistrationTest.cpp, ServiceContainerThreadedTest.cpp).
+// The tables are value-parameterized over a container configuration (runtime/ioc/Configured.h), described by a
+// ContainerUnderTest, so that every container built on the core runs the same tables. A configuration's test file
+// instantiates each table for it:
 //
-//     struct FoundationContainerUnderTest {
-//         using Traits = Foundation::Ioc::FoundationIocTraits;
-//         static constexpr std::string_view ContainerNamespace = "Foundation.Ioc";
-//     };
+//     const IocTests::ContainerUnderTest foundation = IocTests::UnderTest<Foundation::Ioc::FoundationIoc>();
+//     INSTANTIATE_TEST_SUITE_P(Foundation, ServiceBindingTest, ::testing::Values(&foundation));
+//     ... (the same for the other four tables)
 //
-// and instantiate every suite for it (BindingSuite.h, ResolutionSuite.h, ScopeSuite.h, FluentSuite.h,
-// ThreadedSuite.h) with INSTANTIATE_TYPED_TEST_SUITE_P. ctest drops the suite name of typed tests, so each
-// instantiation's prefix names the container and the suite, and the threaded suite's prefix contains "Threaded"
-// for the ThreadSanitizer run (see tests/framework/ioc/FoundationContainerTest.cpp).
+// The threaded table's suite is ServiceContainerThreadedTest, so that ctest names its cases ".../
+// ServiceContainerThreadedTest.*" and the ThreadSanitizer run (ctest -R Threaded) picks them. The game's
+// configuration is instantiated in tests/framework/ioc/FoundationContainerTest.cpp, a test-only one with other
+// names in tests/framework/ioc/core/OtherContainerTest.cpp.
 //
 // The services live in the namespace "IocTests".
 
-#include "framework/ioc/core/Container.h"
 #include "runtime/Errors.h"
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
+#include "runtime/ioc/Configured.h"
+#include "runtime/ioc/ConstructorInfo.h"
+#include "runtime/ioc/ConstructorTable.h"
+#include "runtime/ioc/IServiceDescriptor.h"
+#include "runtime/ioc/ServiceBinding.h"
+#include "runtime/ioc/ServiceCollectionTypes.h"
+#include "runtime/ioc/ServiceContainer.h"
+#include "runtime/ioc/ServiceContainerOptions.h"
+#include "runtime/ioc/ServiceDescriptor.h"
+#include "runtime/ioc/ServiceDescriptorExtensions.h"
+#include "runtime/ioc/ServiceEntity.h"
+#include "runtime/ioc/ServiceEntityCollection.h"
+#include "runtime/ioc/ServiceFactory.h"
+#include "runtime/ioc/ServiceFluentDescriptorExtensions.h"
+#include "runtime/ioc/ServiceLifetime.h"
+#include "runtime/ioc/ServiceProviderEngine.h"
+#include "runtime/ioc/ServiceProviderExtension.h"
+#include "runtime/ioc/TypeNameFormatter.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +45,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -384,26 +403,60 @@ template <class F> std::optional<std::pair<std::string, std::string>> ErrorOf(F&
     return std::nullopt;
 }
 
+// [SECTION] The configuration under test
+
+// One container configuration, as the tables see it: the namespace its own types print, its own interface types,
+// and how to make one of its containers.
+struct ContainerUnderTest {
+    std::string_view containerNamespace;
+    const Runtime::TypeInfo& (*containerType)();
+    const Runtime::TypeInfo& (*scopeFactoryType)();
+    std::shared_ptr<IocCore::ServiceContainer> (*make)(std::shared_ptr<const IocCore::ServiceContainerOptions>);
+};
+
+namespace Detail {
+template <class C>
+std::shared_ptr<IocCore::ServiceContainer>
+MakeConfigured(std::shared_ptr<const IocCore::ServiceContainerOptions> options) {
+    return std::make_shared<IocCore::Configured::ServiceContainer<C>>(std::move(options));
+}
+} // namespace Detail
+
+// The description of configuration C.
+template <class C> ContainerUnderTest UnderTest() {
+    return ContainerUnderTest{C::Names.ContainerNamespace, &Runtime::TypeOf<IocCore::Configured::IServiceContainer<C>>,
+                              &Runtime::TypeOf<IocCore::Configured::IServiceScopeFactory<C>>,
+                              &Detail::MakeConfigured<C>};
+}
+
 // [SECTION] The fixture
 
-template <class UnderTest> class ContainerTest : public ::testing::Test {
-public:
-    using Traits = typename UnderTest::Traits;
-    using Container = IocCore::ServiceContainer<Traits>;
-    using IServiceContainer = IocCore::IServiceContainer<Traits>;
-    using IServiceScopeFactory = IocCore::IServiceScopeFactory<Traits>;
-    using IServiceScope = IocCore::IServiceScope<Traits>;
-    using Options = IocCore::ServiceContainerOptions;
-
+class ContainerTest : public ::testing::TestWithParam<const ContainerUnderTest*> {
 protected:
     void SetUp() override { ClearDisposals(); }
 
-    static std::shared_ptr<Container> MakeContainer(bool allowDefaults = false, bool captureTransients = false) {
-        auto options = std::make_shared<Options>();
+    // A container of the configuration under test; no options means the defaults.
+    static std::shared_ptr<IocCore::ServiceContainer>
+    NewContainer(std::shared_ptr<const IocCore::ServiceContainerOptions> options = nullptr) {
+        return GetParam()->make(std::move(options));
+    }
+    static std::shared_ptr<IocCore::ServiceContainer> MakeContainer(bool allowDefaults = false,
+                                                                    bool captureTransients = false) {
+        auto options = std::make_shared<IocCore::ServiceContainerOptions>();
         options->AllowToInjectDefaults = allowDefaults;
         options->CaptureDisposableTransientServices = captureTransients;
-        return std::make_shared<Container>(options);
+        return NewContainer(options);
     }
+    // The configuration's own IServiceContainer and IServiceScopeFactory forms.
+    static const Runtime::TypeInfo& ContainerType() { return GetParam()->containerType(); }
+    static const Runtime::TypeInfo& ScopeFactoryType() { return GetParam()->scopeFactoryType(); }
 };
+
+// The test tables, one fixture each (the tests are in the .cpp file of the same name).
+class ServiceBindingTest : public ContainerTest {};
+class ServiceResolutionTest : public ContainerTest {};
+class ServiceScopeTest : public ContainerTest {};
+class FluentRegistrationTest : public ContainerTest {};
+class ServiceContainerThreadedTest : public ContainerTest {};
 
 } // namespace IocTests

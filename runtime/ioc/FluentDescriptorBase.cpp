@@ -1,0 +1,10 @@
+#include "runtime/ioc/FluentDescriptorBase.h"
+
+namespace IocCore {
+
+void FluentDescriptorBase::ApplyToContainer() {
+    Build();
+    container_->AddService(*this);
+}
+
+} // namespace IocCore
