@@ -39,7 +39,6 @@
 
 #include "framework/ioc/FoundationIoc.h"
 #include "framework/ioc/TypeNameHelper.h"
-#include "runtime/ioc/CallSites.h"
 #include "runtime/ioc/Configured.h"
 #include "runtime/ioc/ConstructorInfo.h"
 #include "runtime/ioc/ConstructorTable.h"
@@ -65,8 +64,8 @@
 
 namespace Foundation::Ioc {
 
-// Shared by every container built on the core. The machinery (CallSiteChain ... ServiceEntityCollection) is only
-// declared here; its headers are in runtime/ioc/.
+// Shared by every container built on the core. The machinery (the call sites, the call-site chain, factory and
+// resolver, the entities and their collections) is only declared here; its headers are in runtime/ioc/.
 using IocCore::CallSiteChain;
 using IocCore::CallSiteFactory;
 using IocCore::CallSiteKind;

@@ -42,7 +42,7 @@
 //   2. in one .cpp file of the container's room: #include "runtime/ioc/ConfiguredEngine.h" and the explicit
 //      instantiations of Configured::ServiceContainer<C>, ServiceProviderEngine<C> and
 //      ServiceProviderEngineScope<C>;
-//   3. in its tests, an instantiation of the container's test tables for it (see
+//   3. in its tests, the container's test tables instantiated for it (BRINDLE_IOC_CONTAINER_TABLES,
 //      tests/framework/ioc/core/ContainerFixtures.h).
 // The host's container is such a configuration: "Modules.Zellum.Ioc.IServiceContainer",
 // "Modules.Zellum.Ioc.IServiceScopeFactory" and "Modules.Zellum.TypeNameHelper", with every registration,

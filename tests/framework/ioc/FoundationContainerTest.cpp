@@ -11,11 +11,7 @@ namespace {
 const ContainerUnderTest foundation = UnderTest<Foundation::Ioc::FoundationIoc>();
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Foundation, ServiceBindingTest, ::testing::Values(&foundation));
-INSTANTIATE_TEST_SUITE_P(Foundation, ServiceResolutionTest, ::testing::Values(&foundation));
-INSTANTIATE_TEST_SUITE_P(Foundation, ServiceScopeTest, ::testing::Values(&foundation));
-INSTANTIATE_TEST_SUITE_P(Foundation, ServiceContainerThreadedTest, ::testing::Values(&foundation));
-INSTANTIATE_TEST_SUITE_P(Foundation, FluentRegistrationTest, ::testing::Values(&foundation));
+BRINDLE_IOC_CONTAINER_TABLES(Foundation, foundation);
 } // namespace IocTests
 
 namespace {

@@ -3,14 +3,13 @@
 // ServiceResolutionTest.cpp, ServiceScopeTest.cpp, FluentRegistrationTest.cpp, ServiceContainerThreadedTest.cpp).
 // The tables are value-parameterized over a container configuration (runtime/ioc/Configured.h), described by a
 // ContainerUnderTest, so that every container built on the core runs the same tables. A configuration's test file
-// instantiates each table for it:
+// instantiates every table for it, in namespace IocTests:
 //
-//     const IocTests::ContainerUnderTest foundation = IocTests::UnderTest<Foundation::Ioc::FoundationIoc>();
-//     INSTANTIATE_TEST_SUITE_P(Foundation, ServiceBindingTest, ::testing::Values(&foundation));
-//     ... (the same for the other four tables)
+//     const ContainerUnderTest foundation = UnderTest<Foundation::Ioc::FoundationIoc>();
+//     BRINDLE_IOC_CONTAINER_TABLES(Foundation, foundation);
 //
-// The threaded table's suite is ServiceContainerThreadedTest, so that ctest names its cases ".../
-// ServiceContainerThreadedTest.*" and the ThreadSanitizer run (ctest -R Threaded) picks them. The game's
+// The threaded table's suite is ServiceContainerThreadedTest, so that ctest names its cases
+// "Foundation/ServiceContainerThreadedTest.*" and the ThreadSanitizer run (ctest -R Threaded) picks them. The game's
 // configuration is instantiated in tests/framework/ioc/FoundationContainerTest.cpp, a test-only one with other
 // names in tests/framework/ioc/core/OtherContainerTest.cpp.
 //
@@ -460,3 +459,11 @@ class FluentRegistrationTest : public ContainerTest {};
 class ServiceContainerThreadedTest : public ContainerTest {};
 
 } // namespace IocTests
+
+// Instantiates every test table for the ContainerUnderTest `underTest`, the cases named "Prefix/<table>.<case>".
+#define BRINDLE_IOC_CONTAINER_TABLES(Prefix, underTest)                                                                \
+    INSTANTIATE_TEST_SUITE_P(Prefix, ServiceBindingTest, ::testing::Values(&(underTest)));                             \
+    INSTANTIATE_TEST_SUITE_P(Prefix, ServiceResolutionTest, ::testing::Values(&(underTest)));                          \
+    INSTANTIATE_TEST_SUITE_P(Prefix, ServiceScopeTest, ::testing::Values(&(underTest)));                               \
+    INSTANTIATE_TEST_SUITE_P(Prefix, ServiceContainerThreadedTest, ::testing::Values(&(underTest)));                   \
+    INSTANTIATE_TEST_SUITE_P(Prefix, FluentRegistrationTest, ::testing::Values(&(underTest)))

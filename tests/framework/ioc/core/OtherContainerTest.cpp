@@ -18,11 +18,7 @@ namespace {
 const ContainerUnderTest other = UnderTest<OtherIoc>();
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Other, ServiceBindingTest, ::testing::Values(&other));
-INSTANTIATE_TEST_SUITE_P(Other, ServiceResolutionTest, ::testing::Values(&other));
-INSTANTIATE_TEST_SUITE_P(Other, ServiceScopeTest, ::testing::Values(&other));
-INSTANTIATE_TEST_SUITE_P(Other, ServiceContainerThreadedTest, ::testing::Values(&other));
-INSTANTIATE_TEST_SUITE_P(Other, FluentRegistrationTest, ::testing::Values(&other));
+BRINDLE_IOC_CONTAINER_TABLES(Other, other);
 
 } // namespace IocTests
 
