@@ -43,6 +43,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -420,6 +421,12 @@ MakeConfigured(std::shared_ptr<const IocCore::ServiceContainerOptions> options) 
     return std::make_shared<IocCore::Configured::ServiceContainer<C>>(std::move(options));
 }
 } // namespace Detail
+
+// Test names show the configuration by its namespace ("Foundation/ServiceBindingTest.Case/Foundation.Ioc" in
+// ctest), not by the description's address.
+inline void PrintTo(const ContainerUnderTest* underTest, std::ostream* os) {
+    *os << underTest->containerNamespace;
+}
 
 // The description of configuration C.
 template <class C> ContainerUnderTest UnderTest() {
