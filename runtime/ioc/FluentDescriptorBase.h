@@ -35,7 +35,10 @@ protected:
     virtual void Build() = 0;
 
     // Build, then AddService with this descriptor.
-    void ApplyToContainer();
+    void ApplyToContainer() {
+        Build();
+        container_->AddService(*this);
+    }
 
     void SetLifetimeField(ServiceLifetime lifetime) { lifetime_ = lifetime; }
     void AddAbstraction(const Runtime::TypeInfo& type, ServiceBindingOptions options) {

@@ -28,12 +28,24 @@ template <> class ServiceDescriptor<void> final : public IServiceDescriptor {
 public:
     // Built from the implementation type's constructors (see ConstructorTable for how they are known).
     ServiceDescriptor(ServiceLifetime lifetime, const Runtime::TypeInfo& implementationType,
-                      std::vector<ServiceBinding> bindings);
+                      std::vector<ServiceBinding> bindings)
+        : lifetime_(lifetime), bindings_(std::move(bindings)), implementationType_(&implementationType) {}
+
     ServiceDescriptor(ServiceLifetime lifetime, const Runtime::TypeInfo& implementationType,
-                      std::vector<ServiceBinding> bindings, ServiceFactory factory);
+                      std::vector<ServiceBinding> bindings, ServiceFactory factory)
+        : lifetime_(lifetime), bindings_(std::move(bindings)), implementationType_(&implementationType),
+          implementationFactory_(std::move(factory)) {}
+
     // A ready instance: lifetime Singleton, implementation type the instance's own run-time type. Throws
     // ArgumentNullError("implementationInstance") for no instance.
-    ServiceDescriptor(std::shared_ptr<Runtime::Object> instance, std::vector<ServiceBinding> bindings);
+    ServiceDescriptor(std::shared_ptr<Runtime::Object> instance, std::vector<ServiceBinding> bindings)
+        : lifetime_(ServiceLifetime::Singleton), bindings_(std::move(bindings)),
+          implementationType_(instance != nullptr ? &instance->GetType() : nullptr),
+          implementationInstance_(std::move(instance)) {
+        if (implementationInstance_ == nullptr) {
+            throw Runtime::ArgumentNullError("implementationInstance");
+        }
+    }
 
     ServiceLifetime Lifetime() const override { return lifetime_; }
     const Runtime::TypeInfo* ImplementationType() const override { return implementationType_; }

@@ -18,10 +18,23 @@
 
 namespace IocCore {
 
-ServiceFluentDescriptor<> CreateService(IServiceContainer& container);
-ServiceFluentDescriptor<> CreateService(IServiceContainer& container, const Runtime::TypeInfo& implementationType);
-ServiceFluentDescriptor<> CreateService(IServiceContainer& container,
-                                        std::shared_ptr<Runtime::Object> implementationInstance);
+inline ServiceFluentDescriptor<> CreateService(IServiceContainer& container) {
+    return ServiceFluentDescriptor<>(container);
+}
+
+inline ServiceFluentDescriptor<> CreateService(IServiceContainer& container,
+                                               const Runtime::TypeInfo& implementationType) {
+    ServiceFluentDescriptor<> descriptor(container);
+    descriptor.SetImplementationType(implementationType);
+    return descriptor;
+}
+
+inline ServiceFluentDescriptor<> CreateService(IServiceContainer& container,
+                                               std::shared_ptr<Runtime::Object> implementationInstance) {
+    ServiceFluentDescriptor<> descriptor(container);
+    descriptor.SetImplementationInstance(std::move(implementationInstance));
+    return descriptor;
+}
 
 template <class T> ServiceFluentDescriptor<T> CreateService(IServiceContainer& container) {
     return ServiceFluentDescriptor<T>(container);

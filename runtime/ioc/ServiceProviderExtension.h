@@ -9,10 +9,12 @@
 //
 // Thread safety: as the provider's.
 
+#include "runtime/Errors.h"
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
 #include "runtime/ioc/IServiceProvider.h"
 #include "runtime/ioc/ServiceCollectionTypes.h"
+#include "runtime/ioc/ServiceProviderMessages.h"
 
 #include <memory>
 
@@ -24,7 +26,9 @@ template <class T> std::shared_ptr<T> GetService(IServiceProvider& provider) {
 
 namespace Detail {
 // InvalidOperationError with the missing-service message naming `type`.
-[[noreturn]] void ThrowMissingService(const Runtime::TypeInfo& type);
+[[noreturn]] inline void ThrowMissingService(const Runtime::TypeInfo& type) {
+    throw Runtime::InvalidOperationError(ServiceProviderMessages::MissingServiceExceptionMessage(type));
+}
 } // namespace Detail
 
 template <class T> std::shared_ptr<T> GetRequiredService(IServiceProvider& provider) {
@@ -35,13 +39,22 @@ template <class T> std::shared_ptr<T> GetRequiredService(IServiceProvider& provi
     return service;
 }
 
-std::shared_ptr<Runtime::Object> GetRequiredService(IServiceProvider& provider, const Runtime::TypeInfo& serviceType);
+inline std::shared_ptr<Runtime::Object> GetRequiredService(IServiceProvider& provider,
+                                                           const Runtime::TypeInfo& serviceType) {
+    std::shared_ptr<Runtime::Object> service = provider.GetService(serviceType);
+    if (service == nullptr) {
+        Detail::ThrowMissingService(serviceType);
+    }
+    return service;
+}
 
 template <class T> std::shared_ptr<IReadOnlyList<T>> GetServices(IServiceProvider& provider) {
     return std::dynamic_pointer_cast<IReadOnlyList<T>>(provider.GetService(Runtime::TypeOf<IReadOnlyList<T>>()));
 }
 
-std::shared_ptr<Runtime::Object> GetServices(IServiceProvider& provider, const Runtime::TypeInfo& elementType);
+inline std::shared_ptr<Runtime::Object> GetServices(IServiceProvider& provider, const Runtime::TypeInfo& elementType) {
+    return provider.GetService(Runtime::GenericDefinitionOf<IReadOnlyList>().MakeGenericType({&elementType}));
+}
 
 template <class T> std::shared_ptr<IReadOnlyList<T>> GetRequiredServices(IServiceProvider& provider) {
     std::shared_ptr<IReadOnlyList<T>> services = GetServices<T>(provider);
@@ -51,6 +64,13 @@ template <class T> std::shared_ptr<IReadOnlyList<T>> GetRequiredServices(IServic
     return services;
 }
 
-std::shared_ptr<Runtime::Object> GetRequiredServices(IServiceProvider& provider, const Runtime::TypeInfo& elementType);
+inline std::shared_ptr<Runtime::Object> GetRequiredServices(IServiceProvider& provider,
+                                                            const Runtime::TypeInfo& elementType) {
+    std::shared_ptr<Runtime::Object> services = GetServices(provider, elementType);
+    if (services == nullptr) {
+        Detail::ThrowMissingService(elementType);
+    }
+    return services;
+}
 
 } // namespace IocCore
