@@ -22,11 +22,7 @@ public:
 
     // One shared object with every field at its default. It is immutable, so that no caller can change the
     // behaviour of every container that was created without options.
-    static const std::shared_ptr<const ServiceContainerOptions>& Default() {
-        static const std::shared_ptr<const ServiceContainerOptions> instance =
-            std::make_shared<const ServiceContainerOptions>();
-        return instance;
-    }
+    static const std::shared_ptr<const ServiceContainerOptions>& Default();
 };
 
 } // namespace IocCore

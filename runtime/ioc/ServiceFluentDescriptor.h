@@ -69,35 +69,16 @@ public:
 
     explicit ServiceFluentDescriptor(IServiceContainer& container) : FluentDescriptorBase(container) {}
 
-    Fluent& SetLifetime(ServiceLifetime lifetime) override {
-        SetLifetimeField(lifetime);
-        return *this;
-    }
+    Fluent& SetLifetime(ServiceLifetime lifetime) override;
     Fluent& BindTo(const Runtime::TypeInfo& abstractionType,
-                   ServiceBindingOptions bindingOptions = ServiceBindingOptions::Default) override {
-        AddAbstraction(abstractionType, bindingOptions);
-        return *this;
-    }
-    void Apply() override { ApplyToContainer(); }
-    Fluent& SetImplementationType(const Runtime::TypeInfo& implementationType) override {
-        SetImplementationTypeField(&implementationType);
-        return *this;
-    }
-    Fluent& SetImplementationInstance(std::shared_ptr<Runtime::Object> implementationInstance) override {
-        SetImplementationInstanceField(std::move(implementationInstance));
-        return *this;
-    }
-    Fluent& SetImplementationFactory(TypedFactory<Runtime::Object> implementationFactory) override {
-        SetImplementationFactoryField(ServiceFactory(std::move(implementationFactory)));
-        return *this;
-    }
+                   ServiceBindingOptions bindingOptions = ServiceBindingOptions::Default) override;
+    void Apply() override;
+    Fluent& SetImplementationType(const Runtime::TypeInfo& implementationType) override;
+    Fluent& SetImplementationInstance(std::shared_ptr<Runtime::Object> implementationInstance) override;
+    Fluent& SetImplementationFactory(TypedFactory<Runtime::Object> implementationFactory) override;
 
 private:
-    void Build() override {
-        if (ImplementationType() == nullptr && ImplementationInstance() != nullptr) {
-            SetImplementationTypeField(&ImplementationInstance()->GetType());
-        }
-    }
+    void Build() override;
 };
 
 } // namespace IocCore

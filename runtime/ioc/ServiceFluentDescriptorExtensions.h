@@ -18,23 +18,10 @@
 
 namespace IocCore {
 
-inline ServiceFluentDescriptor<> CreateService(IServiceContainer& container) {
-    return ServiceFluentDescriptor<>(container);
-}
-
-inline ServiceFluentDescriptor<> CreateService(IServiceContainer& container,
-                                               const Runtime::TypeInfo& implementationType) {
-    ServiceFluentDescriptor<> descriptor(container);
-    descriptor.SetImplementationType(implementationType);
-    return descriptor;
-}
-
-inline ServiceFluentDescriptor<> CreateService(IServiceContainer& container,
-                                               std::shared_ptr<Runtime::Object> implementationInstance) {
-    ServiceFluentDescriptor<> descriptor(container);
-    descriptor.SetImplementationInstance(std::move(implementationInstance));
-    return descriptor;
-}
+ServiceFluentDescriptor<> CreateService(IServiceContainer& container);
+ServiceFluentDescriptor<> CreateService(IServiceContainer& container, const Runtime::TypeInfo& implementationType);
+ServiceFluentDescriptor<> CreateService(IServiceContainer& container,
+                                        std::shared_ptr<Runtime::Object> implementationInstance);
 
 template <class T> ServiceFluentDescriptor<T> CreateService(IServiceContainer& container) {
     return ServiceFluentDescriptor<T>(container);
