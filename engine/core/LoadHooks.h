@@ -9,9 +9,10 @@
 // after the hooks have started running is an error: such a hook could never run.
 //
 // Registration: call LoadHooks::Shared().Register(...) from the room's set-up code, or define a namespace-scope
-// LoadHook object in a source file. Note that a static library's object file is only linked when something in
-// it is referenced, so a LoadHook object belongs in a file the program uses anyway (next to the class whose
-// hook it is), never in a file of its own.
+// LoadHook object in a source file, next to the class whose hook it is. The game, the test executables and the
+// fuzz targets link their rooms' libraries whole, so such an object runs even when nothing else in its file is
+// used; a program that links a room's library plainly (the benchmarks) gets only the object files it refers to
+// (see the note on static libraries in engine/assets/ComponentRegistry.h).
 //
 // Thread: the main thread; registration objects run during static initialisation, before main.
 
