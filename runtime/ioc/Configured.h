@@ -45,9 +45,14 @@
 //   3. in its tests, the container's test tables instantiated for it (BRINDLE_IOC_CONTAINER_TABLES,
 //      tests/framework/ioc/core/ContainerFixtures.h).
 // The host's container is such a configuration: "Modules.Zellum.Ioc.IServiceContainer",
-// "Modules.Zellum.Ioc.IServiceScopeFactory" and "Modules.Zellum.TypeNameHelper", with every registration,
-// resolution, scope, fluent and message rule of the game's container. Whatever only one side has (the game's
-// scene-object registrations, a check only the host makes) is written on that side over the shared types.
+// "Modules.Zellum.Ioc.IServiceScopeFactory" and "Modules.Zellum.TypeNameHelper". Its registration, scope, fluent
+// and message rules are the game's; what differs belongs to one side, written there over the shared types:
+//   - only the host offers a validation of a registration (its ServiceEntity.Validate) and has its
+//     CompositeDisposable; only the game has the scene-object registrations (framework/ioc);
+//   - one resolution rule: the host answers a collection request (IEnumerable<T>, IReadOnlyList<T>, ...) from the
+//     element type also when the request's own registration makes none, where the game's container does so only
+//     when nothing is bound to the request itself. The resolver is shared, so this becomes a setting of the
+//     configuration, beside its names, when the host is built.
 //
 // [SECTION] The mapping to C++
 // - Types are Runtime::TypeInfo identities (runtime/TypeInfo.h); every type a message names must be registered
