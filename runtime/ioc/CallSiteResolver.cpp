@@ -1,6 +1,7 @@
 #include "runtime/ioc/CallSiteResolver.h"
 
 #include "runtime/Errors.h"
+#include "runtime/ioc/CollectionFallback.h"
 #include "runtime/ioc/InstanceBuildGuard.h"
 #include "runtime/ioc/ServiceCollectionTypes.h"
 #include "runtime/ioc/ServiceEntityCollection.h"
@@ -17,7 +18,8 @@ namespace IocCore {
 
 CallSiteResolver::Result CallSiteResolver::Resolve(const Runtime::TypeInfo& serviceType, Scope& scope) {
     Result service;
-    if (TryResolveExact(serviceType, scope, service)) {
+    if (TryResolveExact(serviceType, scope, service) &&
+        (service != nullptr || scope.GetEngine().Fallback() == CollectionFallback::WhenUnbound)) {
         return service;
     }
     if (TryResolveCollection(serviceType, scope, service)) {

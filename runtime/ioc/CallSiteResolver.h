@@ -1,7 +1,9 @@
 #pragma once
 // CallSiteResolver: turns a request into an instance. The registration bound last to the requested type
 // answers; a collection form (IEnumerable<T>, IReadOnlyCollection<T>, IReadOnlyList<T>) that nothing is bound to
-// answers with an array of every registration bound to T, oldest first; otherwise nothing answers. Each
+// answers with an array of every registration bound to T, oldest first (an empty one gives none); otherwise
+// nothing answers. Under the configuration's CollectionFallback::WhenNoInstance a collection form whose own
+// registration gives none is answered from T as well. Each
 // registration's instance comes from walking its call site: singletons are cached and owned in the root scope,
 // scoped instances in the resolving scope, transients are new every time.
 //

@@ -8,6 +8,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
+#include "runtime/ioc/CollectionFallback.h"
 #include "runtime/ioc/Configured.h"
 #include "runtime/ioc/ServiceProviderEngine.h"
 #include "runtime/ioc/ServiceProviderEngineScope.h"
@@ -46,7 +47,8 @@ public:
 
     ServiceProviderEngine(ConstructionKey /*key*/, std::shared_ptr<const ServiceContainerOptions> options)
         : IocCore::ServiceProviderEngine(std::move(options), Runtime::TypeOf<Configured::IServiceContainer<C>>(),
-                                         Runtime::TypeOf<Configured::IServiceScopeFactory<C>>()) {}
+                                         Runtime::TypeOf<Configured::IServiceScopeFactory<C>>(),
+                                         CollectionFallbackOf<C>()) {}
 
 private:
     std::shared_ptr<IocCore::ServiceProviderEngineScope>

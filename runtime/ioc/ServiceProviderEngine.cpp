@@ -11,8 +11,9 @@ namespace IocCore {
 
 ServiceProviderEngine::ServiceProviderEngine(std::shared_ptr<const ServiceContainerOptions> options,
                                              const Runtime::TypeInfo& containerType,
-                                             const Runtime::TypeInfo& scopeFactoryType)
-    : options_(std::move(options)), containerType_(&containerType), scopeFactoryType_(&scopeFactoryType) {}
+                                             const Runtime::TypeInfo& scopeFactoryType, CollectionFallback fallback)
+    : options_(std::move(options)), fallback_(fallback), containerType_(&containerType),
+      scopeFactoryType_(&scopeFactoryType) {}
 
 ServiceProviderEngine::~ServiceProviderEngine() = default;
 

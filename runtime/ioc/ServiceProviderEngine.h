@@ -24,6 +24,7 @@
 #include "runtime/ioc/CallSiteFactory.h"
 #include "runtime/ioc/CallSiteResolver.h"
 #include "runtime/ioc/CallSites.h"
+#include "runtime/ioc/CollectionFallback.h"
 #include "runtime/ioc/IServiceContainer.h"
 #include "runtime/ioc/IServiceDescriptor.h"
 #include "runtime/ioc/ServiceContainerOptions.h"
@@ -74,6 +75,8 @@ public:
 
     // The options as given at construction; read at every use.
     const ServiceContainerOptions& Options() const noexcept { return *options_; }
+    // The configuration's rule for answering a collection request from its element type.
+    CollectionFallback Fallback() const noexcept { return fallback_; }
     Scope& RootScope() const noexcept { return *rootScope_; }
     bool IsDisposed() const noexcept { return disposed_.load(std::memory_order_acquire); }
     // The engine itself, shared; none once its last owner let it go.
@@ -85,9 +88,10 @@ public:
 
 protected:
     // `containerType` and `scopeFactoryType` are the container's own IServiceContainer and IServiceScopeFactory
-    // forms, registered (with IServiceProvider) by Start.
+    // forms, registered (with IServiceProvider) by Start; `fallback` is the configuration's collection rule.
     ServiceProviderEngine(std::shared_ptr<const ServiceContainerOptions> options,
-                          const Runtime::TypeInfo& containerType, const Runtime::TypeInfo& scopeFactoryType);
+                          const Runtime::TypeInfo& containerType, const Runtime::TypeInfo& scopeFactoryType,
+                          CollectionFallback fallback);
 
     // Completes a new engine, once, right after it is made shared: its root scope and its three own
     // registrations, which answer with `self`, held weakly.
@@ -115,6 +119,7 @@ private:
     std::atomic<int> count_{0};
     std::atomic<bool> disposed_{false};
     std::shared_ptr<const ServiceContainerOptions> options_;
+    const CollectionFallback fallback_;
     const Runtime::TypeInfo* containerType_;
     const Runtime::TypeInfo* scopeFactoryType_;
     std::weak_ptr<ServiceProviderEngine> self_;

@@ -2,7 +2,7 @@
 // the tables hold for any configuration, and the names are the only thing a configuration changes.
 
 #include "runtime/ioc/ConfiguredEngine.h"
-#include "tests/framework/ioc/core/ContainerFixtures.h"
+#include "tests/shared/ioc/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 

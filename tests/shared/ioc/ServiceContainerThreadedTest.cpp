@@ -1,7 +1,7 @@
 // The container under threads: racing resolutions build a singleton once. Run over every container configuration
 // (ContainerFixtures.h); the suite's name makes the sanitizer run of threaded tests pick it.
 
-#include "tests/framework/ioc/core/ContainerFixtures.h"
+#include "tests/shared/ioc/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // all-or-nothing), removing by field-wise equality, options and disposal. Run over every container configuration
 // (ContainerFixtures.h).
 
-#include "tests/framework/ioc/core/ContainerFixtures.h"
+#include "tests/shared/ioc/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 

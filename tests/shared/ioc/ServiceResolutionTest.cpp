@@ -1,7 +1,7 @@
 // Resolution: constructor choice, cycles, the guards for factories and vanished services, collection forms
 // and the typed lookups. Run over every container configuration (ContainerFixtures.h).
 
-#include "tests/framework/ioc/core/ContainerFixtures.h"
+#include "tests/shared/ioc/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +321,37 @@ TEST_P(ServiceResolutionTest, RegistrationOfTheFormItselfAnswersFirst) {
     EXPECT_EQ(container.GetService(TypeOf<IocCore::IEnumerable<IPlugin>>()), own);
     // The other forms still collect the element's registrations.
     EXPECT_EQ(IocCore::GetServices<IPlugin>(container)->Count(), 1);
+}
+
+// A registration of the collection form itself whose factory gives none: the configuration's collection rule says
+// whether the element type's registrations answer instead.
+TEST_P(ServiceResolutionTest, CollectionFormWhoseOwnRegistrationGivesNone) {
+    const auto containerOwner = NewContainer();
+    auto& container = *containerOwner;
+    container.AddService(Descriptor<PluginOne>(ServiceLifetime::Singleton, {Bind<IPlugin>()}));
+    container.AddService(Descriptor<PluginTwo>(ServiceLifetime::Singleton, {Bind<IPlugin>()}));
+    int calls = 0;
+    container.AddService(Descriptor<IocCore::ServiceArray<IPlugin>>(
+        ServiceLifetime::Transient, {Bind<IocCore::IEnumerable<IPlugin>>()}, [&calls](IocCore::IServiceProvider&) {
+            ++calls;
+            return std::shared_ptr<IocCore::ServiceArray<IPlugin>>();
+        }));
+
+    const auto answer = container.GetService(TypeOf<IocCore::IEnumerable<IPlugin>>());
+    EXPECT_EQ(calls, 1);
+    if (Fallback() == IocCore::CollectionFallback::WhenUnbound) {
+        EXPECT_EQ(answer, nullptr);
+    } else {
+        const auto plugins = std::dynamic_pointer_cast<IocCore::IEnumerable<IPlugin>>(answer);
+        ASSERT_NE(plugins, nullptr);
+        const auto list = std::dynamic_pointer_cast<IocCore::IReadOnlyList<IPlugin>>(answer);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Count(), 2);
+        EXPECT_NE(std::dynamic_pointer_cast<PluginOne>((*list)[0]), nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<PluginTwo>((*list)[1]), nullptr);
+    }
+    // The other forms are not bound themselves: they answer from the element type under either rule.
+    EXPECT_EQ(IocCore::GetServices<IPlugin>(container)->Count(), 2);
 }
 
 TEST_P(ServiceResolutionTest, FactoryGetsTheResolvingScopeAndMayGiveNone) {

@@ -1,6 +1,6 @@
 // The fluent registrations and the one-call forms. Run over every container configuration (ContainerFixtures.h).
 
-#include "tests/framework/ioc/core/ContainerFixtures.h"
+#include "tests/shared/ioc/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 

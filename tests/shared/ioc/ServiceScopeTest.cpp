@@ -1,7 +1,7 @@
 // Lifetimes, scopes and ownership: which instances are shared, who disposes them and in which order. Run over
 // every container configuration (ContainerFixtures.h).
 
-#include "tests/framework/ioc/core/ContainerFixtures.h"
+#include "tests/shared/ioc/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 
