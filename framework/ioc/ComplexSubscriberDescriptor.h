@@ -1,47 +1,28 @@
 #pragma once
-// ComplexSubscriberDescriptor: the subscription of a plain object, for every event type it implements
-// IEventSubscriber<T> for (see IEventSubscriber.h and SubscriberMatching.h).
+// Foundation::Ioc::ComplexSubscriberDescriptor: the core's subscription of a plain object
+// (runtime/ioc/ComplexSubscriberDescriptor.h) under the game's rules: contravariant matching unless told otherwise,
+// and an event of a type the object does not handle, passed to it directly, is written to the engine log as the
+// warning "Failed to pass an event of type '{0}' to subscriber of type '{1}' because the subscriber doesn't inherit
+// interface IEventSubscriber" and gives no task.
 
-#include "framework/ioc/EventSubscriberInterfaces.h"
-#include "framework/ioc/EventTypeKey.h"
-#include "framework/ioc/IMultiEventsSubscriberDescriptor.h"
-#include "framework/ioc/PublishedEvent.h"
-#include "framework/ioc/SubscriberMatching.h"
+#include "framework/ioc/FoundationIoc.h"
 #include "runtime/Object.h"
-#include "runtime/Task.h"
+#include "runtime/ioc/ComplexSubscriberDescriptor.h"
+#include "runtime/ioc/SubscriberMatching.h"
 
-#include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Foundation::Ioc {
 
-class ComplexSubscriberDescriptor final : public IMultiEventsSubscriberDescriptor {
+using IocCore::SubscriberMatching;
+
+class ComplexSubscriberDescriptor final : public IocCore::ComplexSubscriberDescriptor {
 public:
     // Throws ArgumentNullError("subscriber") for a null subscriber.
     explicit ComplexSubscriberDescriptor(std::shared_ptr<Runtime::Object> subscriber,
-                                         SubscriberMatching matching = SubscriberMatching::Contravariant);
-
-    const std::shared_ptr<Runtime::Object>& Subscriber() const noexcept { return subscriber_; }
-    SubscriberMatching Matching() const noexcept { return matching_; }
-
-    bool HandlesEventType(const EventTypeKey& type) const override;
-
-    // Passes the event to the object's interface for its type: the interface for exactly that type when the
-    // object has one, otherwise the first matching one in the order the class lists them. When none matches it
-    // writes a warning to the engine log and gives an empty task.
-    Runtime::Task<void> PublishEvent(const PublishedEvent& evt) override;
-
-    // Equal to a complex descriptor of the same object, whatever the matching.
-    bool Equals(const ISubscriberDescriptor& other) const override;
-    std::int32_t GetHashCode() const override;
-
-private:
-    const EventSubscriberInterfaces::Entry* FindInterface(const EventTypeKey& type) const;
-
-    std::shared_ptr<Runtime::Object> subscriber_;
-    // The object's interface list, inside the object subscriber_ keeps alive; null when it implements none.
-    const EventSubscriberInterfaces* interfaces_;
-    SubscriberMatching matching_;
+                                         SubscriberMatching matching = SubscriberMatching::Contravariant)
+        : IocCore::ComplexSubscriberDescriptor(std::move(subscriber), matching, &FoundationIoc::ReportUnmatchedEvent) {}
 };
 
 } // namespace Foundation::Ioc

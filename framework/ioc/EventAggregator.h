@@ -4,108 +4,42 @@
 // scopes (EventAggregator::Scope) collect subscriptions and drop them together; Modules::General::EventDispatcher
 // (EventDispatcher.h) is a static facade over one shared aggregator.
 //
-// Main types: EventAggregator, EventAggregator::Scope (EventAggregatorScope.h), IEventSubscriber<T>, the three
-// subscriber descriptors (SimpleSubscriberDescriptor<T>, DelegateSubscriberDescriptor<T>,
-// ComplexSubscriberDescriptor), whose objects are also the subscription tokens, and IEvent, the marker of event
-// records.
+// Main types: EventAggregator, EventAggregator::Scope, IEventSubscriber<T>, the three subscriber descriptors
+// (SimpleSubscriberDescriptor<T>, DelegateSubscriberDescriptor<T>, ComplexSubscriberDescriptor), whose objects are
+// also the subscription tokens, and IEvent, the marker of event records.
 //
-// How it maps to C++:
-// - An event is published under the C++ type named at the call, as std::shared_ptr<const T>:
-//   PublishEventAsync<LevelFinished>(evt). A null pointer is "no event" and calls nobody. Subscribers receive
-//   the same pointer, which keeps the event alive for as long as their tasks run.
-// - Handlers return Runtime::Task<void>; an empty task handle means "no task" and is left out of the combined
-//   task. The combined task is Runtime::WhenAll over the rest: it carries every error of the handlers' tasks.
-// - Function subscribers are AsyncEventHandler<T>, a Runtime::Delegate: two are the same subscription when they
-//   call the same member function on the same object or the same free function; a lambda is the same only as
-//   copies of its own delegate.
-// - Object subscribers are std::shared_ptr<Runtime::Object> and handle the types of their IEventSubscriber<T>
-//   bases, which enter themselves in the object's EventSubscriberInterfaces while it is built. With
-//   SubscriberMatching::Contravariant (the default, the game's aggregator) an object handling a base class or an
-//   interface of T handles T too: both must derive from Runtime::Object and be registered with their bases
-//   (BRINDLE_TYPE ... Bases<...>), because the relation is read from Runtime::TypeInfo; IEventSubscriber of
-//   Runtime::Object itself takes every object event. SubscriberMatching::Exact matches the type only.
-// - Subscribers, objects and handlers alike, are the same when they are the same object (Runtime::Object has no
-//   value equality); the descriptors' hashes are 32-bit values, the same on every platform (SubscriberHash.h).
-// - An aggregator must be owned by a std::shared_ptr (std::make_shared): each scope keeps its aggregator alive.
-// - Aggregators and scopes are runtime objects, so containers can hold them as services; a scope is a
-//   Runtime::IDisposable and is disposed by Dispose() only: destroying it without Dispose leaves its
-//   subscriptions in place.
+// The hub is the game's configuration (FoundationIoc, framework/ioc/FoundationIoc.h) of the core hub in
+// runtime/ioc/, whose header (runtime/ioc/EventAggregator.h) gives the rules of publication, matching, scopes and
+// threads; the application host's hub is another configuration of it. Here: object subscribers are matched
+// contravariantly (a handler of a base class or an interface of T handles T) unless the aggregator is made with
+// SubscriberMatching::Exact; an event passed directly to an object subscriber that does not handle its type is
+// written to the engine log as a warning (ComplexSubscriberDescriptor.h); the hub's own types print
+// "Foundation.Ioc.EventAggregator", "Foundation.Ioc.EventAggregator+Scope", "Foundation.Ioc.IEventAggregator", ...
 //
-// Threads: any thread may subscribe, unsubscribe and publish. One re-entrant lock (the aggregator lock) guards
-// the subscriber set, and a publication holds it while it calls the subscribers, one after another on the
-// publishing thread, each up to the point where it returns its task; nothing is awaited inside. Publications are
-// therefore serialised, and once RemoveSubscriber has returned on any thread, no publication calls that
-// subscriber again. A subscriber may subscribe, unsubscribe, publish or use scopes of the same aggregator while
-// it is called:
-// - the publication walks a snapshot of the set taken when it began, so a subscriber added meanwhile is first
-//   called by the next publication, and a subscriber removed meanwhile is no longer called by this one;
-// - a nested publication from a subscriber runs at once, on the same thread.
-// A subscriber must not wait for another thread that uses the same aggregator: that thread waits for the lock.
-// Each scope has its own lock for its token set. It is never held while the aggregator lock is taken, so the
-// only order in which both are held is aggregator lock, then scope lock (a subscriber using a scope).
-//
-// Subscribers are called in the order in which they were first subscribed.
+// Threads: any thread may subscribe, unsubscribe and publish (see runtime/ioc/EventAggregator.h).
 
-#include "framework/ioc/IEventAggregator.h"
-#include "framework/ioc/IEventAggregatorScope.h"
-#include "framework/ioc/ISubscriberDescriptor.h"
-#include "framework/ioc/ISubscriptionToken.h"
-#include "framework/ioc/PublishedEvent.h"
-#include "framework/ioc/SubscriberMatching.h"
-#include "runtime/Object.h"
-#include "runtime/Task.h"
-#include "runtime/TypeInfo.h"
-
-#include <memory>
-#include <mutex>
-#include <vector>
+#include "framework/ioc/ComplexSubscriberDescriptor.h"
+#include "framework/ioc/FoundationIoc.h"
+#include "runtime/ioc/ConfiguredEvents.h"
+#include "runtime/ioc/SharedEventNames.h"
+#include "runtime/ioc/SubscriberHash.h"
 
 namespace Foundation::Ioc {
 
-class EventAggregator : public IEventAggregator, public std::enable_shared_from_this<EventAggregator> {
-public:
-    BRINDLE_OBJECT(EventAggregator)
+// Shared by every hub built on the core.
+using namespace IocCore::SharedEventNames;
 
-    class Scope;
+namespace Detail {
+using IocCore::Detail::CombineSimpleHash;
+using IocCore::Detail::FoldHash;
+using IocCore::Detail::HashOfAddress;
+} // namespace Detail
 
-    explicit EventAggregator(SubscriberMatching matching = SubscriberMatching::Contravariant);
-
-    using ISubscribersCollection::AddSubscriber;
-    using ISubscribersCollection::RemoveSubscriber;
-
-    // A new scope over this aggregator. Throws std::bad_weak_ptr when the aggregator is not owned by a
-    // std::shared_ptr.
-    std::shared_ptr<IEventAggregatorScope> CreateScope() override;
-
-    int SubscribersCount() const override;
-    SubscriptionTokenPtr AddSubscriber(std::shared_ptr<Runtime::Object> subscriber) override;
-    // False for a null token or one that is no subscriber descriptor.
-    bool RemoveSubscriber(const SubscriptionTokenPtr& token) override;
-    bool RemoveSubscriber(std::shared_ptr<Runtime::Object> subscriber) override;
-
-    SubscriberMatching Matching() const noexcept { return matching_; }
-
-    // The current subscriptions in calling order (a copy).
-    std::vector<SubscriberDescriptorPtr> GetSubscriberDescriptors() const;
-
-protected:
-    Runtime::Task<void> PublishEvent(const PublishedEvent& evt) override;
-    SubscriptionTokenPtr AddSubscriberDescriptor(SubscriberDescriptorPtr descriptor) override;
-    bool RemoveSubscriberDescriptor(const SubscriberDescriptorPtr& descriptor) override;
-
-private:
-    // The stored descriptor equal to `descriptor`, removed; null when there was none.
-    SubscriberDescriptorPtr RemoveSubscriberInternal(const SubscriberDescriptorPtr& descriptor);
-    // Removes all of them in one step.
-    void RemoveSubscribersImpl(const std::vector<SubscriberDescriptorPtr>& tokens);
-    // Whether `descriptor` itself (not only an equal one) is still subscribed. Needs the lock.
-    bool IsSubscribed(const SubscriberDescriptorPtr& descriptor) const;
-
-    const SubscriberMatching matching_;
-    // Re-entrant, because subscribers run while it is held and may use the aggregator again.
-    mutable std::recursive_mutex mutex_;
-    SubscriberDescriptorSet subscribers_;
-};
-BRINDLE_TYPE(EventAggregator, "Foundation.Ioc", "EventAggregator", Bases<IEventAggregator>);
+// The game's hub.
+using IEvent = IocCore::Configured::IEvent<FoundationIoc>;
+using ISubscribersCollection = IocCore::Configured::ISubscribersCollection<FoundationIoc>;
+using IEventAggregator = IocCore::Configured::IEventAggregator<FoundationIoc>;
+using IEventAggregatorScope = IocCore::Configured::IEventAggregatorScope<FoundationIoc>;
+using EventAggregator = IocCore::Configured::EventAggregator<FoundationIoc>;
 
 } // namespace Foundation::Ioc

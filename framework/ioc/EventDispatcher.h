@@ -4,11 +4,10 @@
 //
 // Threads: any thread, as the aggregator.
 
-#include "framework/ioc/DelegateSubscriberDescriptor.h"
 #include "framework/ioc/EventAggregator.h"
-#include "framework/ioc/ISubscriptionToken.h"
 #include "runtime/Delegate.h"
 #include "runtime/Task.h"
+#include "runtime/ioc/ISubscriptionToken.h"
 
 #include <concepts>
 #include <memory>

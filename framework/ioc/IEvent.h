@@ -1,13 +1,5 @@
 #pragma once
-// IEvent: the marker of event records. The aggregator accepts events of any type; records implementing IEvent
-// are runtime objects, so that subscribers of IEvent or of a base record receive them too.
+// The game's event hub and the types it shares with every hub built on the core: see
+// framework/ioc/EventAggregator.h.
 
-#include "runtime/Object.h"
-#include "runtime/TypeInfo.h"
-
-namespace Foundation::Ioc {
-
-class IEvent : public virtual Runtime::Object {};
-BRINDLE_TYPE(IEvent, "Foundation.Ioc", "IEvent", Interface);
-
-} // namespace Foundation::Ioc
+#include "framework/ioc/EventAggregator.h"

@@ -4,9 +4,10 @@
 //
 // [SECTION] One core, several containers
 // The machinery (engine, scopes, call sites, entities and their collections, the call-site factory and the
-// resolver, the messages and the display names) is written once, as ordinary classes whose bodies are in the .cpp
-// files of runtime/ioc/. It depends on runtime/ and {fmt} only, so that every room can build a container on it:
-// the game's (Foundation::Ioc, framework/ioc/Ioc.h) and the application host's (Modules::Zellum::Ioc, host/).
+// resolver, the messages and the display names, and the event hub of EventAggregator.h) is written once, as ordinary
+// classes whose bodies are in the .cpp files of runtime/ioc/. It depends on runtime/ and {fmt} only, so that every room
+// can build a container on it: the game's (Foundation::Ioc, framework/ioc/Ioc.h) and the application host's
+// (Modules::Zellum::Ioc, host/).
 //
 // What tells two containers apart is their names (ContainerNames): the namespaces and class names that the
 // display names of the container's own types print. Since a display name belongs to a C++ type
@@ -33,8 +34,9 @@
 //          namespace Modules::Zellum::Ioc {
 //          struct ZellumIoc {
 //              static constexpr IocCore::ContainerNames Names{"Modules.Zellum.Ioc", "Modules.Zellum",
-//                                                             "ServiceProviderUtils"};
+//                                                             "ServiceProviderUtilities"};
 //          };
+//          using namespace IocCore::SharedNames;                  // the shared types (SharedNames.h)
 //          using IServiceContainer = IocCore::Configured::IServiceContainer<ZellumIoc>;
 //          using ServiceContainer = IocCore::Configured::ServiceContainer<ZellumIoc>;   // and the others above
 //          }
@@ -43,17 +45,22 @@
 //      instantiations of Configured::ServiceContainer<C>, ServiceProviderEngine<C> and
 //      ServiceProviderEngineScope<C>;
 //   3. in its tests, the container's test tables instantiated for it (BRINDLE_IOC_CONTAINER_TABLES,
-//      tests/framework/ioc/core/ContainerFixtures.h).
-// The host's container is such a configuration: "Modules.Zellum.Ioc.IServiceContainer",
-// "Modules.Zellum.Ioc.IServiceScopeFactory" and "Modules.Zellum.TypeNameHelper". Its registration, scope, fluent
-// and message rules are the game's; what differs belongs to one side, written there over the shared types:
-//   - only the host offers a validation of a registration (its ServiceEntity.Validate) and has its
-//     CompositeDisposable; only the game has the scene-object registrations (framework/ioc);
-//   - one resolution rule: the host answers a collection request (IEnumerable<T>, IReadOnlyList<T>, ...) from the
-//     element type also when the request's own registration makes none, where the game's container does so only
-//     when nothing is bound to the request itself. The resolver is shared, so this becomes a setting of the
-//     configuration, beside its names, when the host is built.
+//      tests/shared/ioc/ContainerFixtures.h).
+// Beside its names a configuration may set its collection rule (Fallback, CollectionFallback.h); its event hub
+// (ConfiguredEvents.h) takes the same configuration class, with the hub's own optional settings.
 //
+// Two configurations exist: the game's (FoundationIoc, framework/ioc/Ioc.h) and the application host's (ZellumIoc,
+// host/ioc/Ioc.h: "Modules.Zellum.Ioc.IServiceContainer", "Modules.Zellum.Ioc.IServiceScopeFactory",
+// "Modules.Zellum.TypeNameHelper"). Their registration, scope, fluent and message rules are the same; what differs
+// belongs to one side, written there over the shared types, or is a setting of the configuration:
+//   - only the host offers a validation of a registration (Modules::Zellum::Ioc::ServiceEntity::Validate) and has
+//     its CompositeDisposable; only the game's scene-object registration has SetUseInstance;
+//   - the collection rule: the host answers a collection request (IEnumerable<T>, IReadOnlyList<T>, ...) from the
+//     element type also when the request's own registration gives none (CollectionFallback::WhenNoInstance),
+//     where the game's container does so only when nothing is bound to the request itself (WhenUnbound);
+//   - the hubs: the game's matches object subscribers contravariantly and logs a direct delivery of a type the
+//     object does not handle; the host's matches the exact type and raises an invalid cast for it.
+
 // [SECTION] The mapping to C++
 // - Types are Runtime::TypeInfo identities (runtime/TypeInfo.h); every type a message names must be registered
 //   with BRINDLE_TYPE (or a sibling macro) to print its namespace.

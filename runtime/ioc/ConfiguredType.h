@@ -25,3 +25,16 @@
         brindleBuilder.SetName(std::string(BrindleConfiguration::Names.NamespaceField), std::string(Name));            \
         ::Runtime::Detail::ApplyOptions<Template<BrindleConfiguration>>(brindleBuilder __VA_OPT__(, ) __VA_ARGS__);    \
     }
+
+// BRINDLE_IOC_CONFIGURED_NESTED_TYPE(Template, DeclaringTemplate, Name, options...)
+//     the same for a per-container class template whose type is shown nested in another one of the same
+//     configuration: Configured::EventAggregatorScope<C> prints as "Foundation.Ioc.EventAggregator+Scope".
+#define BRINDLE_IOC_CONFIGURED_NESTED_TYPE(Template, DeclaringTemplate, Name, ...)                                     \
+    template <class BrindleConfiguration>                                                                              \
+    inline void BrindleDescribeType(::Runtime::TypeTag<Template<BrindleConfiguration>>,                                \
+                                    ::Runtime::Detail::TypeBuilder& brindleBuilder) {                                  \
+        using namespace ::Runtime::TypeOptions;                                                                        \
+        brindleBuilder.SetDeclaringType(::Runtime::TypeOf<DeclaringTemplate<BrindleConfiguration>>());                 \
+        brindleBuilder.SetName({}, std::string(Name));                                                                 \
+        ::Runtime::Detail::ApplyOptions<Template<BrindleConfiguration>>(brindleBuilder __VA_OPT__(, ) __VA_ARGS__);    \
+    }

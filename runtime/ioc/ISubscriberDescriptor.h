@@ -3,15 +3,15 @@
 // descriptor is also the token of its subscription; descriptors compare by the subscriber they hold, so the
 // aggregator's set keeps one descriptor per subscriber and form.
 
-#include "framework/ioc/EventTypeKey.h"
-#include "framework/ioc/ISubscriptionToken.h"
 #include "runtime/OrderedSet.h"
+#include "runtime/ioc/EventTypeKey.h"
+#include "runtime/ioc/ISubscriptionToken.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 class ISubscriberDescriptor : public ISubscriptionToken {
 public:
@@ -40,4 +40,4 @@ struct SubscriberDescriptorEqual {
 using SubscriberDescriptorSet =
     Runtime::OrderedSet<SubscriberDescriptorPtr, SubscriberDescriptorHash, SubscriberDescriptorEqual>;
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

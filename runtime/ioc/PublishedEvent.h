@@ -2,18 +2,18 @@
 // PublishedEvent: an event on its way to the subscribers, with the type it was published as erased, so that
 // aggregators and multi-event descriptors can deliver it through virtual functions.
 
-#include "framework/ioc/EventTypeKey.h"
-#include "framework/ioc/ISingleEventSubscriberDescriptor.h"
-#include "framework/ioc/ISubscriberDescriptor.h"
 #include "runtime/Object.h"
 #include "runtime/Task.h"
+#include "runtime/ioc/EventTypeKey.h"
+#include "runtime/ioc/ISingleEventSubscriberDescriptor.h"
+#include "runtime/ioc/ISubscriberDescriptor.h"
 
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 struct PublishedEvent {
     using SingleDelivery = std::optional<Runtime::Task<void>> (*)(ISubscriberDescriptor& descriptor,
@@ -54,4 +54,4 @@ private:
     }
 };
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

@@ -1,12 +1,12 @@
 #pragma once
 // ISingleEventSubscriberDescriptor<T>: a subscription for events published as exactly T.
 
-#include "framework/ioc/ISubscriberDescriptor.h"
 #include "runtime/Task.h"
+#include "runtime/ioc/ISubscriberDescriptor.h"
 
 #include <memory>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 template <class T> class ISingleEventSubscriberDescriptor : public ISubscriberDescriptor {
 public:
@@ -14,4 +14,4 @@ public:
     virtual Runtime::Task<void> PublishEventAsync(std::shared_ptr<const T> evt) = 0;
 };
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 class ISubscriptionToken {
 public:
@@ -18,4 +18,4 @@ protected:
 
 using SubscriptionTokenPtr = std::shared_ptr<ISubscriptionToken>;
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

@@ -7,20 +7,23 @@
 // A null subscriber (or an empty function) adds nothing and gives a null token; removing a null one gives false.
 // A form removes only what the same form added: an object added as an object is not removed by the typed forms,
 // and the other way round.
+//
+// Each container configuration gives the interfaces of its hub its own names (Configured::ISubscribersCollection<C>,
+// ConfiguredEvents.h); these core interfaces carry no name of their own.
 
-#include "framework/ioc/DelegateSubscriberDescriptor.h"
-#include "framework/ioc/IEventSubscriber.h"
-#include "framework/ioc/ISubscriberDescriptor.h"
-#include "framework/ioc/ISubscriptionToken.h"
-#include "framework/ioc/SimpleSubscriberDescriptor.h"
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
+#include "runtime/ioc/DelegateSubscriberDescriptor.h"
+#include "runtime/ioc/IEventSubscriber.h"
+#include "runtime/ioc/ISubscriberDescriptor.h"
+#include "runtime/ioc/ISubscriptionToken.h"
+#include "runtime/ioc/SimpleSubscriberDescriptor.h"
 
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 class ISubscribersCollection : public virtual Runtime::Object {
 public:
@@ -70,6 +73,5 @@ protected:
     virtual SubscriptionTokenPtr AddSubscriberDescriptor(SubscriberDescriptorPtr descriptor) = 0;
     virtual bool RemoveSubscriberDescriptor(const SubscriberDescriptorPtr& descriptor) = 0;
 };
-BRINDLE_TYPE(ISubscribersCollection, "Foundation.Ioc", "ISubscribersCollection", Interface);
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 struct EventTypeKey {
     // The identity of the C++ type named at publication.
@@ -20,4 +20,4 @@ struct EventTypeKey {
     }
 };
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

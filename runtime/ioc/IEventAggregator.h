@@ -1,19 +1,21 @@
 #pragma once
-// IEventAggregator: publish and subscribe (see EventAggregator.h for the rules).
+// IEventAggregator: publish and subscribe (see EventAggregator.h for the rules). Each container configuration's
+// hub implements its own form of it (Configured::IEventAggregator<C>, ConfiguredEvents.h), whose CreateScope gives
+// the configuration's scope form.
 
-#include "framework/ioc/IEventAggregatorScope.h"
-#include "framework/ioc/ISubscribersCollection.h"
-#include "framework/ioc/PublishedEvent.h"
 #include "runtime/Task.h"
 #include "runtime/TypeInfo.h"
+#include "runtime/ioc/IEventAggregatorScope.h"
+#include "runtime/ioc/ISubscribersCollection.h"
+#include "runtime/ioc/PublishedEvent.h"
 
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
-class IEventAggregator : public ISubscribersCollection {
+class IEventAggregator : public virtual ISubscribersCollection {
 public:
     // Calls every subscriber that handles events published as T (T as named here, not the event object's own
     // class) and gives one task that ends when all their tasks have. A null event calls nobody.
@@ -24,12 +26,13 @@ public:
         return PublishEvent(PublishedEvent::Of<T>(std::move(evt)));
     }
 
-    virtual std::shared_ptr<IEventAggregatorScope> CreateScope() = 0;
+    // A new scope over this aggregator, owned by the caller.
+    std::shared_ptr<IEventAggregatorScope> CreateScope() { return NewScope(); }
 
 protected:
+    virtual std::shared_ptr<IEventAggregatorScope> NewScope() = 0;
     // PublishEventAsync with the event type erased; the event is not null.
     virtual Runtime::Task<void> PublishEvent(const PublishedEvent& evt) = 0;
 };
-BRINDLE_TYPE(IEventAggregator, "Foundation.Ioc", "IEventAggregator", Interface, Bases<ISubscribersCollection>);
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

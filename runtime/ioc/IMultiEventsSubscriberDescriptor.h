@@ -1,15 +1,15 @@
 #pragma once
 // IMultiEventsSubscriberDescriptor: a subscription that handles several event types.
 
-#include "framework/ioc/ISubscriberDescriptor.h"
-#include "framework/ioc/PublishedEvent.h"
 #include "runtime/Task.h"
+#include "runtime/ioc/ISubscriberDescriptor.h"
+#include "runtime/ioc/PublishedEvent.h"
 
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 class IMultiEventsSubscriberDescriptor : public ISubscriberDescriptor {
 public:
@@ -21,4 +21,4 @@ public:
     virtual Runtime::Task<void> PublishEvent(const PublishedEvent& evt) = 0;
 };
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

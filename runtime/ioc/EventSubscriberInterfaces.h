@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 struct PublishedEvent;
 
@@ -47,4 +47,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

@@ -1,38 +1,38 @@
-#include "framework/ioc/EventAggregatorScope.h"
+#include "runtime/ioc/EventAggregatorScope.h"
 
-#include "framework/ioc/ComplexSubscriberDescriptor.h"
 #include "runtime/Errors.h"
+#include "runtime/ioc/ComplexSubscriberDescriptor.h"
 
 #include <utility>
 #include <vector>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
-EventAggregator::Scope::Scope(std::shared_ptr<EventAggregator> eventAggregator)
+EventAggregatorScope::EventAggregatorScope(std::shared_ptr<EventAggregator> eventAggregator)
     : eventAggregator_(std::move(eventAggregator)) {
     if (!eventAggregator_) {
         throw Runtime::ArgumentNullError("eventAggregator");
     }
 }
 
-int EventAggregator::Scope::SubscribersCount() const {
+int EventAggregatorScope::SubscribersCount() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(tokens_.Size());
 }
 
-SubscriptionTokenPtr EventAggregator::Scope::AddSubscriber(std::shared_ptr<Runtime::Object> subscriber) {
+SubscriptionTokenPtr EventAggregatorScope::AddSubscriber(std::shared_ptr<Runtime::Object> subscriber) {
     SubscriptionTokenPtr token = eventAggregator_->AddSubscriber(std::move(subscriber));
     Record(token);
     return token;
 }
 
-SubscriptionTokenPtr EventAggregator::Scope::AddSubscriberDescriptor(SubscriberDescriptorPtr descriptor) {
+SubscriptionTokenPtr EventAggregatorScope::AddSubscriberDescriptor(SubscriberDescriptorPtr descriptor) {
     SubscriptionTokenPtr token = eventAggregator_->AddSubscriberDescriptor(std::move(descriptor));
     Record(token);
     return token;
 }
 
-void EventAggregator::Scope::Record(const SubscriptionTokenPtr& token) {
+void EventAggregatorScope::Record(const SubscriptionTokenPtr& token) {
     auto descriptor = std::dynamic_pointer_cast<ISubscriberDescriptor>(token);
     if (!descriptor) {
         return;
@@ -41,7 +41,7 @@ void EventAggregator::Scope::Record(const SubscriptionTokenPtr& token) {
     tokens_.Insert(std::move(descriptor));
 }
 
-bool EventAggregator::Scope::RemoveSubscriber(const SubscriptionTokenPtr& token) {
+bool EventAggregatorScope::RemoveSubscriber(const SubscriptionTokenPtr& token) {
     const bool removed = eventAggregator_->RemoveSubscriber(token);
     // Only descriptors are ever recorded, so any other token cannot be in the set.
     if (auto descriptor = std::dynamic_pointer_cast<ISubscriberDescriptor>(token)) {
@@ -51,15 +51,14 @@ bool EventAggregator::Scope::RemoveSubscriber(const SubscriptionTokenPtr& token)
     return removed;
 }
 
-bool EventAggregator::Scope::RemoveSubscriber(std::shared_ptr<Runtime::Object> subscriber) {
+bool EventAggregatorScope::RemoveSubscriber(std::shared_ptr<Runtime::Object> subscriber) {
     if (!subscriber) {
         return false;
     }
-    return RemoveSubscriberDescriptor(
-        std::make_shared<ComplexSubscriberDescriptor>(std::move(subscriber), eventAggregator_->Matching()));
+    return RemoveSubscriberDescriptor(eventAggregator_->MakeComplexDescriptor(std::move(subscriber)));
 }
 
-bool EventAggregator::Scope::RemoveSubscriberDescriptor(const SubscriberDescriptorPtr& descriptor) {
+bool EventAggregatorScope::RemoveSubscriberDescriptor(const SubscriberDescriptorPtr& descriptor) {
     const SubscriberDescriptorPtr removed = eventAggregator_->RemoveSubscriberInternal(descriptor);
     if (!removed) {
         return false;
@@ -69,7 +68,7 @@ bool EventAggregator::Scope::RemoveSubscriberDescriptor(const SubscriberDescript
     return true;
 }
 
-void EventAggregator::Scope::Dispose() {
+void EventAggregatorScope::Dispose() {
     std::vector<SubscriberDescriptorPtr> tokens;
     {
         std::lock_guard lock(mutex_);
@@ -84,4 +83,4 @@ void EventAggregator::Scope::Dispose() {
     eventAggregator_->RemoveSubscribersImpl(tokens);
 }
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

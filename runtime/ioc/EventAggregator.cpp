@@ -1,14 +1,13 @@
-#include "framework/ioc/EventAggregator.h"
+#include "runtime/ioc/EventAggregator.h"
 
-#include "framework/ioc/ComplexSubscriberDescriptor.h"
-#include "framework/ioc/EventAggregatorScope.h"
-#include "framework/ioc/IMultiEventsSubscriberDescriptor.h"
 #include "runtime/WhenAll.h"
+#include "runtime/ioc/ComplexSubscriberDescriptor.h"
+#include "runtime/ioc/IMultiEventsSubscriberDescriptor.h"
 
 #include <optional>
 #include <utility>
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 namespace {
 
@@ -26,10 +25,12 @@ Runtime::Task<void> Deliver(ISubscriberDescriptor& descriptor, const PublishedEv
 
 } // namespace
 
-EventAggregator::EventAggregator(SubscriberMatching matching) : matching_(matching) {}
+EventAggregator::EventAggregator(SubscriberMatching matching, UnmatchedEventReport reportUnmatched)
+    : matching_(matching), reportUnmatched_(reportUnmatched) {}
 
-std::shared_ptr<IEventAggregatorScope> EventAggregator::CreateScope() {
-    return std::make_shared<Scope>(shared_from_this());
+std::shared_ptr<ComplexSubscriberDescriptor>
+EventAggregator::MakeComplexDescriptor(std::shared_ptr<Runtime::Object> subscriber) const {
+    return std::make_shared<ComplexSubscriberDescriptor>(std::move(subscriber), matching_, reportUnmatched_);
 }
 
 int EventAggregator::SubscribersCount() const {
@@ -42,7 +43,7 @@ SubscriptionTokenPtr EventAggregator::AddSubscriber(std::shared_ptr<Runtime::Obj
     if (!subscriber) {
         return nullptr;
     }
-    return AddSubscriberDescriptor(std::make_shared<ComplexSubscriberDescriptor>(std::move(subscriber), matching_));
+    return AddSubscriberDescriptor(MakeComplexDescriptor(std::move(subscriber)));
 }
 
 bool EventAggregator::RemoveSubscriber(const SubscriptionTokenPtr& token) {
@@ -57,7 +58,7 @@ bool EventAggregator::RemoveSubscriber(std::shared_ptr<Runtime::Object> subscrib
     if (!subscriber) {
         return false;
     }
-    return RemoveSubscriberDescriptor(std::make_shared<ComplexSubscriberDescriptor>(std::move(subscriber), matching_));
+    return RemoveSubscriberDescriptor(MakeComplexDescriptor(std::move(subscriber)));
 }
 
 std::vector<SubscriberDescriptorPtr> EventAggregator::GetSubscriberDescriptors() const {
@@ -133,4 +134,4 @@ bool EventAggregator::IsSubscribed(const SubscriberDescriptorPtr& descriptor) co
     return stored != nullptr && stored->get() == descriptor.get();
 }
 
-} // namespace Foundation::Ioc
+} // namespace IocCore

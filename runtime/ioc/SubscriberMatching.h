@@ -1,7 +1,7 @@
 #pragma once
 // How a subscriber given as a plain object is matched to the type an event is published as.
 
-namespace Foundation::Ioc {
+namespace IocCore {
 
 enum class SubscriberMatching {
     // The object handles T when it implements IEventSubscriber<X> for T itself or for a base class or an
@@ -11,4 +11,4 @@ enum class SubscriberMatching {
     Exact,
 };
 
-} // namespace Foundation::Ioc
+} // namespace IocCore
