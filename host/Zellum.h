@@ -1,0 +1,23 @@
+#pragma once
+// The application host framework (namespace Modules::Zellum): a toolkit beside the game, which the game never
+// starts. It depends on runtime/, engine/ and platform/ only, never on the service framework.
+//
+// Modules:
+//   ioc/        the host's own service container (Ioc.h), event hub (EventAggregator.h), scene-object
+//               registrations and ServiceEntity::Validate: configurations of the core in runtime/ioc/;
+//   interop/    native callback wrappers: pinvoke/ for native code called directly, over the process-wide handle
+//               table, and androidjni/ for the Java callback interfaces, over the Java bridge (platform/java/);
+//   io/         byte streams, and in base64/ the streaming Base64 codec;
+//   pool/       the obsolete object pool (no namespace);
+//   CompositeDisposable.h   disposables released together;
+//   ConfigurationQueue.h    configuration steps applied in order, each after the task before it.
+//
+// Threads: the container and the event hub may be used from any thread (their own locks); native callbacks run on
+// the thread that delivers them; the object pool runs on the main thread; everything else belongs to one thread at
+// a time and takes no lock, and its asynchronous steps resume on the main thread.
+//
+// Errors: programming errors are raised as Runtime errors with fixed English texts (runtime/Errors.h); nothing
+// thrown crosses back into native or Java code (interop/).
+
+#include "host/CompositeDisposable.h"
+#include "host/ConfigurationQueue.h"
