@@ -41,7 +41,7 @@ int Base64Reader::Read(std::span<std::uint8_t> buffer, int offset, int count) {
         if (value < 0) {
             break;
         }
-        buffer[static_cast<std::size_t>(offset + stored)] = static_cast<std::uint8_t>(value);
+        buffer[static_cast<std::size_t>(offset) + static_cast<std::size_t>(stored)] = static_cast<std::uint8_t>(value);
         ++stored;
     }
     return stored;

@@ -40,8 +40,8 @@ void Base64Writer::Write(std::uint8_t value) {
 void Base64Writer::Write(std::span<const std::uint8_t> buffer, int offset, int count) {
     ThrowIfDisposed();
     Stream::CheckRange(buffer.size(), offset, count);
-    for (int i = 0; i < count; ++i) {
-        Write(buffer[static_cast<std::size_t>(offset + i)]);
+    for (const std::uint8_t value : buffer.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(count))) {
+        Write(value);
     }
 }
 
