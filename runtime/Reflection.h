@@ -23,7 +23,8 @@
 // base's fields first, then its own. Field options: Private (IsPublic() false, so the codecs' rules for non-public
 // fields apply; fields are public by default), SerializedPrivate (stored by the engine's serializer although
 // private), JsonNamed (read and written by the JSON libraries under its own name although private), NotSerialized
-// (never stored), Tags<A...> (marker types for rules of their own, asked with HasTag).
+// (never stored), JsonName("name") (read and written by the JSON libraries under that name instead of the field's,
+// whether public or private), Tags<A...> (marker types for rules of their own, asked with HasTag).
 //
 // Use:
 //     ForEachField(record, visitor)           visitor(field, ref) for every field, base fields first by default;
@@ -77,11 +78,14 @@ public:
     using TypeFunction = const TypeInfo& (*)();
 
     FieldInfo(std::string_view name, FieldAccess access, FieldAttribute attributes, TypeFunction fieldType,
-              TypeFunction declaringType, std::vector<TypeFunction> tags)
-        : name_(name), access_(access), attributes_(attributes), fieldType_(fieldType), declaringType_(declaringType),
-          tags_(std::move(tags)) {}
+              TypeFunction declaringType, std::vector<TypeFunction> tags, std::string_view jsonName = {})
+        : name_(name), jsonName_(jsonName), access_(access), attributes_(attributes), fieldType_(fieldType),
+          declaringType_(declaringType), tags_(std::move(tags)) {}
 
     std::string_view Name() const noexcept { return name_; }
+    // The member name the JSON libraries use: the JsonName option's, else the field's own.
+    std::string_view JsonName() const noexcept { return jsonName_.empty() ? name_ : jsonName_; }
+    bool HasJsonName() const noexcept { return !jsonName_.empty(); }
     FieldAccess Access() const noexcept { return access_; }
     bool IsPublic() const noexcept { return access_ == FieldAccess::Public; }
     FieldAttribute Attributes() const noexcept { return attributes_; }
@@ -104,6 +108,7 @@ public:
 
 private:
     std::string_view name_;
+    std::string_view jsonName_;
     FieldAccess access_;
     FieldAttribute attributes_;
     TypeFunction fieldType_;
@@ -138,12 +143,19 @@ struct AttributeOption {
     FieldAttribute attribute;
 };
 template <class... T> struct TagsOption {};
+struct JsonNameOption {
+    std::string_view name;
+};
 
 inline constexpr AccessOption Private{FieldAccess::Private};
 inline constexpr AttributeOption SerializedPrivate{FieldAttribute::SerializedPrivate};
 inline constexpr AttributeOption JsonNamed{FieldAttribute::JsonNamed};
 inline constexpr AttributeOption NotSerialized{FieldAttribute::NotSerialized};
 template <class... T> inline constexpr TagsOption<T...> Tags{};
+// The name must outlive the table: a string literal.
+constexpr JsonNameOption JsonName(std::string_view name) {
+    return JsonNameOption{name};
+}
 
 } // namespace FieldOptions
 
@@ -153,8 +165,10 @@ struct FieldDescription {
     FieldAccess access = FieldAccess::Public;
     FieldAttribute attributes = FieldAttribute::None;
     std::vector<FieldInfo::TypeFunction> tags;
+    std::string_view jsonName;
 
     void Apply(const FieldOptions::AccessOption& option) { access = option.access; }
+    void Apply(const FieldOptions::JsonNameOption& option) { jsonName = option.name; }
     void Apply(const FieldOptions::AttributeOption& option) { attributes = attributes | option.attribute; }
     template <class... T> void Apply(const FieldOptions::TagsOption<T...>&) { (tags.push_back(&TypeOf<T>), ...); }
 };
@@ -165,7 +179,7 @@ Field<Self, T> MakeField(std::string_view name, T Class::*member, const Options&
     FieldDescription description;
     (description.Apply(options), ...);
     return Field<Self, T>(FieldInfo(name, description.access, description.attributes, &TypeOf<std::remove_cv_t<T>>,
-                                    &TypeOf<Self>, std::move(description.tags)),
+                                    &TypeOf<Self>, std::move(description.tags), description.jsonName),
                           static_cast<T Self::*>(member));
 }
 

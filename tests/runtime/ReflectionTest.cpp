@@ -51,6 +51,17 @@ struct Empty {
     BRINDLE_FIELDS(Empty)
 };
 
+class Manifest {
+public:
+    int version = 0;
+    int percent = 0;
+
+private:
+    int etag = 0;
+    BRINDLE_FIELDS(Manifest, BRINDLE_FIELD(version, JsonName("config_version")), BRINDLE_FIELD(percent),
+                   BRINDLE_FIELD(etag, Private, JsonName("ETag")))
+};
+
 } // namespace Records
 
 namespace Runtime {
@@ -127,6 +138,28 @@ TEST(ReflectionTest, FieldsCarryTheirAttributes) {
     EXPECT_EQ(FindField<LevelSettings>("nothing"), nullptr);
     // The hiding field wins a lookup by name.
     EXPECT_EQ(&FindField<LevelSettings>("level")->DeclaringType(), &TypeOf<LevelSettings>());
+}
+
+TEST(ReflectionTest, JsonNamesReplaceTheFieldNameForTheJsonLibrariesOnly) {
+    struct Row {
+        std::string field;
+        std::string jsonName;
+        bool renamed;
+    };
+    const std::vector<Row> rows = {
+        {"version", "config_version", true},
+        {"percent", "percent", false},
+        {"etag", "ETag", true},
+    };
+    for (const Row& row : rows) {
+        const FieldInfo* field = FindField<Records::Manifest>(row.field);
+        ASSERT_NE(field, nullptr) << row.field;
+        EXPECT_EQ(field->JsonName(), row.jsonName) << row.field;
+        EXPECT_EQ(field->HasJsonName(), row.renamed) << row.field;
+    }
+    // Lookups by name stay by the field's own name.
+    EXPECT_EQ(FindField<Records::Manifest>("config_version"), nullptr);
+    EXPECT_FALSE(FindField<Records::Manifest>("etag")->IsPublic());
 }
 
 TEST(ReflectionTest, VisitorsReadAndWriteThroughTheMembers) {
