@@ -33,28 +33,21 @@ public:
     using Array = std::vector<JsonValue>;
     using Object = std::vector<JsonMember>;
 
-    JsonValue() noexcept = default;
-    JsonValue(std::nullptr_t) noexcept {}
-    JsonValue(bool value) noexcept : value_(value) {}
-    template <Runtime::NumberInteger I> JsonValue(I value) noexcept {
-        if constexpr (std::is_signed_v<I> || sizeof(I) < sizeof(std::int64_t)) {
-            value_ = static_cast<std::int64_t>(value);
-        } else if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            value_ = static_cast<std::uint64_t>(value);
-        } else {
-            value_ = static_cast<std::int64_t>(value);
-        }
-    }
-    JsonValue(double value) noexcept : value_(value) {}
-    JsonValue(float value) noexcept : value_(static_cast<double>(value)), single_(true) {}
-    JsonValue(std::string value) noexcept : value_(std::move(value)) {}
-    JsonValue(std::string_view value) : value_(std::string(value)) {}
-    JsonValue(const char* value) : value_(std::string(value)) {}
-    JsonValue(Array value) noexcept : value_(std::move(value)) {}
-    JsonValue(Object value) noexcept : value_(std::move(value)) {}
+    // The constructors are defined below JsonMember, which their variant needs complete.
+    JsonValue() noexcept;
+    JsonValue(std::nullptr_t) noexcept;
+    JsonValue(bool value) noexcept;
+    template <Runtime::NumberInteger I> JsonValue(I value) noexcept;
+    JsonValue(double value) noexcept;
+    JsonValue(float value) noexcept;
+    JsonValue(std::string value) noexcept;
+    JsonValue(std::string_view value);
+    JsonValue(const char* value);
+    JsonValue(Array value) noexcept;
+    JsonValue(Object value) noexcept;
 
-    static JsonValue MakeArray() { return JsonValue(Array{}); }
-    static JsonValue MakeObject() { return JsonValue(Object{}); }
+    static JsonValue MakeArray();
+    static JsonValue MakeObject();
 
     JsonKind Kind() const noexcept { return static_cast<JsonKind>(value_.index()); }
     bool IsNull() const noexcept { return Kind() == JsonKind::Null; }
@@ -128,5 +121,31 @@ struct JsonMember {
 
     friend bool operator==(const JsonMember& a, const JsonMember& b) = default;
 };
+
+inline JsonValue::JsonValue() noexcept = default;
+inline JsonValue::JsonValue(std::nullptr_t) noexcept {}
+inline JsonValue::JsonValue(bool value) noexcept : value_(value) {}
+template <Runtime::NumberInteger I> JsonValue::JsonValue(I value) noexcept {
+    if constexpr (std::is_signed_v<I> || sizeof(I) < sizeof(std::int64_t)) {
+        value_ = static_cast<std::int64_t>(value);
+    } else if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        value_ = static_cast<std::uint64_t>(value);
+    } else {
+        value_ = static_cast<std::int64_t>(value);
+    }
+}
+inline JsonValue::JsonValue(double value) noexcept : value_(value) {}
+inline JsonValue::JsonValue(float value) noexcept : value_(static_cast<double>(value)), single_(true) {}
+inline JsonValue::JsonValue(std::string value) noexcept : value_(std::move(value)) {}
+inline JsonValue::JsonValue(std::string_view value) : value_(std::string(value)) {}
+inline JsonValue::JsonValue(const char* value) : value_(std::string(value)) {}
+inline JsonValue::JsonValue(Array value) noexcept : value_(std::move(value)) {}
+inline JsonValue::JsonValue(Object value) noexcept : value_(std::move(value)) {}
+inline JsonValue JsonValue::MakeArray() {
+    return JsonValue(Array{});
+}
+inline JsonValue JsonValue::MakeObject() {
+    return JsonValue(Object{});
+}
 
 } // namespace Engine::Json
