@@ -23,8 +23,8 @@
 // base's fields first, then its own. Field options: Private (IsPublic() false, so the codecs' rules for non-public
 // fields apply; fields are public by default), SerializedPrivate (stored by the engine's serializer although
 // private), JsonNamed (read and written by the JSON libraries under its own name although private), NotSerialized
-// (never stored), JsonName("name") (read and written by the JSON libraries under that name instead of the field's,
-// whether public or private), Tags<A...> (marker types for rules of their own, asked with HasTag).
+// (never stored), JsonName("name") (read and written by the platform JSON library under that name instead of the
+// field's, whether public or private), Tags<A...> (marker types for rules of their own, asked with HasTag).
 //
 // Use:
 //     ForEachField(record, visitor)           visitor(field, ref) for every field, base fields first by default;
