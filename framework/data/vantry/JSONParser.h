@@ -72,7 +72,9 @@ public:
     explicit JSONParser(std::string_view text) : text_(text) {}
 
     // The value of type T the text holds, or nothing (with a warning in the log where the text could not be one).
-    template <class T> static std::optional<T> Parse(std::string_view text);
+    template <class T> static std::optional<T> Parse(std::string_view text) { return Parse<T>(text, nullptr); }
+    // The same, but a reason for giving nothing goes to `failure` (when given) instead of the log.
+    template <class T> static std::optional<T> Parse(std::string_view text, std::string* failure);
 
 private:
     // What reading a value for a target gave: nothing (null or malformed), the target's value, or a value of
@@ -193,21 +195,27 @@ private:
 
 // [SECTION] Reading
 
-template <class T> std::optional<T> JSONParser::Parse(std::string_view text) {
+template <class T> std::optional<T> JSONParser::Parse(std::string_view text, std::string* failure) {
     JSONParser parser(text);
     T value{};
+    std::string reason;
     try {
         switch (parser.ParseValue(value)) {
         case Outcome::Value:
             return value;
         case Outcome::Other:
-            LogFailure(Runtime::TypeOf<T>().FullName(), "the text holds a value of another type");
-            return std::nullopt;
+            reason = "the text holds a value of another type";
+            break;
         case Outcome::Null:
             return std::nullopt;
         }
-    } catch (const Failure& failure) {
-        LogFailure(Runtime::TypeOf<T>().FullName(), failure.reason);
+    } catch (const Failure& caught) {
+        reason = caught.reason;
+    }
+    if (failure != nullptr) {
+        *failure = std::move(reason);
+    } else {
+        LogFailure(Runtime::TypeOf<T>().FullName(), reason);
     }
     return std::nullopt;
 }
