@@ -38,6 +38,33 @@ template <class K, class V, class H, class E, class A>
 inline constexpr bool kIsMap<std::unordered_map<K, V, H, E, A>> = true;
 template <class K, class V, class H, class E> inline constexpr bool kIsMap<Runtime::OrderedMap<K, V, H, E>> = true;
 template <class T> inline constexpr bool kIsRecord = Runtime::Detail::HasFieldTable<T>;
+template <class T> inline constexpr bool kIsOrderedMap = false;
+template <class K, class V, class H, class E>
+inline constexpr bool kIsOrderedMap<Runtime::OrderedMap<K, V, H, E>> = true;
+
+// The operations both kinds of map (the standard ones and Runtime::OrderedMap) are used through.
+template <class M> std::size_t MapSize(const M& map) {
+    if constexpr (kIsOrderedMap<M>) {
+        return map.Size();
+    } else {
+        return map.size();
+    }
+}
+template <class M> typename M::mapped_type* FindInMap(M& map, const typename M::key_type& key) {
+    if constexpr (kIsOrderedMap<M>) {
+        return map.Find(key);
+    } else {
+        const auto found = map.find(key);
+        return found == map.end() ? nullptr : &found->second;
+    }
+}
+template <class M> void SetInMap(M& map, typename M::key_type key, typename M::mapped_type value) {
+    if constexpr (kIsOrderedMap<M>) {
+        map.Insert(key, std::move(value));
+    } else {
+        map.insert_or_assign(std::move(key), std::move(value));
+    }
+}
 
 // The engine's small value types, as objects of their named members.
 template <class T> struct ValueMembers { static constexpr bool kKnown = false; };

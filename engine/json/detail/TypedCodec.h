@@ -158,7 +158,7 @@ template <class T> JsonValue WriteValue(const T& value, WriteContext& context, b
         return WriteValue(*value, context, enumAsName);
     } else if constexpr (kIsMap<T>) {
         JsonValue::Object members;
-        members.reserve(value.size());
+        members.reserve(MapSize(value));
         for (const auto& [key, element] : value) {
             std::string keyText = WriteMapKey(key, context, enumAsName);
             const JsonPath::Scope scope(context.path, keyText);
@@ -326,13 +326,11 @@ template <class T> void ReadValue(const JsonValue& json, T& out, ReadContext& co
         for (const JsonMember& member : json.AsObject()) {
             const JsonPath::Scope scope(context.path, member.name);
             auto key = ReadMapKey<typename T::key_type>(member.name, context);
-            auto found = result.find(key);
-            if (found != result.end() && context.reuse) {
-                ReadValue(member.value, found->second, context);
-            } else if (found != result.end()) {
-                found->second = ReadFresh<typename T::mapped_type>(member.value, context);
+            auto* found = FindInMap(result, key);
+            if (found != nullptr && context.reuse) {
+                ReadValue(member.value, *found, context);
             } else {
-                result.emplace(std::move(key), ReadFresh<typename T::mapped_type>(member.value, context));
+                SetInMap(result, std::move(key), ReadFresh<typename T::mapped_type>(member.value, context));
             }
         }
         out = std::move(result);

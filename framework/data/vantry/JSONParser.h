@@ -506,7 +506,7 @@ template <class M> JSONParser::Outcome JSONParser::ParseTypedMap(M& out) {
                 }
             }
         }
-        result.insert_or_assign(std::move(key), std::move(value));
+        Engine::Json::Detail::SetInMap(result, std::move(key), std::move(value));
     }
     Leave();
     out = std::move(result);
