@@ -261,40 +261,31 @@ Value JSONParser::ParseUntypedNumber(std::string_view word) {
     return Value(real);
 }
 
+bool JSONParser::ParseKey(TOKEN token, Value& key) {
+    if (ParseByToken(token, key) != Outcome::Value || NextToken() != TOKEN::COLON) {
+        return false;
+    }
+    ++position_;
+    return true;
+}
+
 JSONParser::Outcome JSONParser::ParseValueMap(Value::Map& out) {
-    Enter();
-    ++position_; // the '{'
     Value map(Value::Map{});
-    while (true) {
-        const TOKEN token = NextToken();
-        if (token == TOKEN::COMMA) {
-            continue;
-        }
-        if (token == TOKEN::NONE) {
-            Leave();
-            return Outcome::Null;
-        }
-        if (token == TOKEN::CURLY_CLOSE) {
-            break;
-        }
+    const Outcome outcome = ParseEntries(TOKEN::CURLY_CLOSE, [&](TOKEN token) {
         Value rawKey;
-        if (ParseByToken(token, rawKey) != Outcome::Value) {
-            Leave();
-            return Outcome::Null;
+        if (!ParseKey(token, rawKey)) {
+            return false;
         }
         std::string key = ConvertKey<std::string>(rawKey);
-        if (NextToken() != TOKEN::COLON) {
-            Leave();
-            return Outcome::Null;
-        }
-        ++position_;
         Value value;
         ParseValue(value);
         map.Set(std::move(key), std::move(value));
+        return true;
+    });
+    if (outcome == Outcome::Value) {
+        out = std::move(*map.Get<Value::Map>());
     }
-    Leave();
-    out = std::move(*map.Get<Value::Map>());
-    return Outcome::Value;
+    return outcome;
 }
 
 JSONParser::Outcome JSONParser::ParseDefaultMap(Value& out, const JSONCustomConverter* targetConverter) {
@@ -324,28 +315,17 @@ JSONParser::Outcome JSONParser::ParseDefaultMap(Value& out, const JSONCustomConv
 }
 
 JSONParser::Outcome JSONParser::ParseList(Value::List& out) {
-    Enter();
-    ++position_; // the '['
     Value::List list;
-    while (true) {
-        const TOKEN token = NextToken();
-        if (token == TOKEN::COMMA) {
-            continue;
-        }
-        if (token == TOKEN::NONE) {
-            Leave();
-            return Outcome::Null;
-        }
-        if (token == TOKEN::SQUARED_CLOSE) {
-            break;
-        }
+    const Outcome outcome = ParseEntries(TOKEN::SQUARED_CLOSE, [&](TOKEN token) {
         Value element;
         ParseByToken(token, element);
         list.push_back(std::move(element));
+        return true;
+    });
+    if (outcome == Outcome::Value) {
+        out = std::move(list);
     }
-    Leave();
-    out = std::move(list);
-    return Outcome::Value;
+    return outcome;
 }
 
 } // namespace Vantry

@@ -101,6 +101,12 @@ private:
     Outcome ParseDefaultMap(Value& out, const JSONCustomConverter* targetConverter);
     Outcome ParseValueMap(Value::Map& out);
     Outcome ParseList(Value::List& out);
+    // A map's key (any value, read by its token) and the colon after it; false when either is missing.
+    bool ParseKey(TOKEN token, Value& key);
+    // The loop of a list or map: consumes its opening character, then reads items until `close`. The end of the
+    // text, or an item that gives false, makes the container nothing. A colon cannot start a list element: it
+    // would be read again and again, so it makes the list nothing too.
+    template <class Item> Outcome ParseEntries(TOKEN close, Item&& item);
     void Enter();
     void Leave() noexcept { --depth_; }
 
@@ -308,31 +314,20 @@ template <class T> JSONParser::Outcome JSONParser::ParseArray(T& out) {
         return outcome;
     } else if constexpr (Engine::Json::Detail::kIsVector<T>) {
         using E = typename T::value_type;
-        Enter();
-        ++position_; // the '['
         T result;
-        while (true) {
-            const TOKEN token = NextToken();
-            if (token == TOKEN::COMMA) {
-                continue;
-            }
-            if (token == TOKEN::NONE) {
-                Leave();
-                return Outcome::Null;
-            }
-            if (token == TOKEN::SQUARED_CLOSE) {
-                break;
-            }
+        const Outcome outcome = ParseEntries(TOKEN::SQUARED_CLOSE, [&](TOKEN token) {
             E element{};
-            const Outcome outcome = ParseByToken(token, element);
-            if (outcome == Outcome::Other || (outcome == Outcome::Null && !kNullable<E>)) {
+            const Outcome read = ParseByToken(token, element);
+            if (read == Outcome::Other || (read == Outcome::Null && !kNullable<E>)) {
                 Fail("a list element is not a " + Runtime::TypeOf<E>().FullName());
             }
             result.push_back(std::move(element));
+            return true;
+        });
+        if (outcome == Outcome::Value) {
+            out = std::move(result);
         }
-        Leave();
-        out = std::move(result);
-        return Outcome::Value;
+        return outcome;
     } else {
         Value::List dropped;
         const Outcome outcome = ParseList(dropped);
@@ -457,60 +452,60 @@ template <class K> K JSONParser::ConvertKey(const Value& key) {
     }
 }
 
-template <class M> JSONParser::Outcome JSONParser::ParseTypedMap(M& out) {
-    using K = typename M::key_type;
-    using V = typename M::mapped_type;
+template <class Item> JSONParser::Outcome JSONParser::ParseEntries(TOKEN close, Item&& item) {
     Enter();
-    ++position_; // the '{'
-    M result;
+    ++position_; // the opening bracket or brace
     while (true) {
         const TOKEN token = NextToken();
         if (token == TOKEN::COMMA) {
             continue;
         }
-        if (token == TOKEN::NONE) {
-            Leave();
-            return Outcome::Null;
-        }
-        if (token == TOKEN::CURLY_CLOSE) {
+        if (token == close) {
             break;
         }
-        Value rawKey;
-        if (ParseByToken(token, rawKey) != Outcome::Value) {
+        if (token == TOKEN::NONE || (close == TOKEN::SQUARED_CLOSE && token == TOKEN::COLON) || !item(token)) {
             Leave();
             return Outcome::Null;
+        }
+    }
+    Leave();
+    return Outcome::Value;
+}
+
+template <class M> JSONParser::Outcome JSONParser::ParseTypedMap(M& out) {
+    using K = typename M::key_type;
+    using V = typename M::mapped_type;
+    M result;
+    const Outcome outcome = ParseEntries(TOKEN::CURLY_CLOSE, [&](TOKEN token) {
+        Value rawKey;
+        if (!ParseKey(token, rawKey)) {
+            return false;
         }
         K key = ConvertKey<K>(rawKey);
-        if (NextToken() != TOKEN::COLON) {
-            Leave();
-            return Outcome::Null;
-        }
-        ++position_;
         V value{};
-        const Outcome outcome = ParseValue(value);
-        if (outcome == Outcome::Other || (outcome == Outcome::Null && !kNullable<V>)) {
+        const Outcome read = ParseValue(value);
+        if (read == Outcome::Other || (read == Outcome::Null && !kNullable<V>)) {
             Fail("a map value is not a " + Runtime::TypeOf<V>().FullName());
         }
-        if constexpr (std::is_same_v<K, std::string>) {
-            if (key == "__type") {
-                if constexpr (std::is_same_v<V, Value> || std::is_same_v<V, std::string>) {
-                    const std::string* name = nullptr;
-                    if constexpr (std::is_same_v<V, Value>) {
-                        name = value.template Get<std::string>();
-                    } else {
-                        name = &value;
-                    }
-                    if (name != nullptr && ConverterOfName(*name) != nullptr) {
-                        Fail("a \"" + *name + "\" marker map is read into a map of another type");
-                    }
-                }
+        if constexpr (std::is_same_v<K, std::string> && (std::is_same_v<V, Value> || std::is_same_v<V, std::string>)) {
+            // A converter reads only string -> any-value maps.
+            const std::string* name = nullptr;
+            if constexpr (std::is_same_v<V, Value>) {
+                name = value.template Get<std::string>();
+            } else {
+                name = &value;
+            }
+            if (key == "__type" && name != nullptr && ConverterOfName(*name) != nullptr) {
+                Fail("a \"" + *name + "\" marker map is read into a map of another type");
             }
         }
         Engine::Json::Detail::SetInMap(result, std::move(key), std::move(value));
+        return true;
+    });
+    if (outcome == Outcome::Value) {
+        out = std::move(result);
     }
-    Leave();
-    out = std::move(result);
-    return Outcome::Value;
+    return outcome;
 }
 
 template <class R> JSONParser::Outcome JSONParser::ParseMembers(R& out) {

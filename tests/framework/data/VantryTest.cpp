@@ -205,6 +205,9 @@ TEST_F(VantryTest, MalformedTextGivesNothing) {
         EXPECT_FALSE(Json::Deserialize<Sample>(text)) << text;
     }
     EXPECT_FALSE(Json::Deserialize("[1,2"));
+    // A colon in a list is malformed (it does not start a value, so it would be read for ever).
+    EXPECT_FALSE(Json::Deserialize(R"({"a":[1:2]})"));
+    EXPECT_FALSE(Json::Deserialize<std::vector<int>>("[:]"));
     // Malformed structure is the reader's leniency, not a fault: nothing is logged.
     EXPECT_TRUE(Warnings().empty());
     // Unknown members are skipped; text after the first value is ignored.
