@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,23 @@ TEST_F(CSVReaderTest, SavedPairsReadBackAndFileNamesStayInTheirFolder) {
     for (const char* name : {"../escape", "a/b", "a\\b", "", ".."}) {
         EXPECT_THROW(CSVReader::SaveLineToCSV("k", "v", name), Runtime::ArgumentError) << name;
     }
+}
+
+TEST_F(CSVReaderTest, LinesAreAppendedToTheTextsFolder) {
+    // The folder is relative to the working directory; this test works in a directory of its own.
+    const TestSupport::TempDirectory dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    std::filesystem::create_directories("Assets/Resources/Texts");
+    CSVReader::SaveLineToCSV("first", "a,b", "lines");
+    CSVReader::SaveLineToCSV("second", "\"q\"", "lines");
+    const std::string text = Engine::File::ReadAllText("Assets/Resources/Texts/lines.csv");
+    std::filesystem::current_path(previous);
+    std::vector<Cells> read;
+    for (const std::string& row : CSVReader::SplitCsvGridByRows(text)) {
+        read.push_back(CSVReader::SplitCsvLine(row));
+    }
+    EXPECT_EQ(read, (std::vector<Cells>{{"first", "a,b"}, {"second", "\"q\""}, {}}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/data/StatisticsManager.h"
+#include "framework/ioc/Ioc.h"
 #include "tests/framework/data/LogCapture.h"
 #include "tests/support/ScopedTimeZone.h"
 
@@ -204,6 +205,20 @@ TEST_F(CustomPrefsTest, StatisticsUseTheirKeysAndDefaults) {
     }
     EXPECT_EQ(statistics.Order(), -10);
     EXPECT_EQ(statistics.ServiceId(), 20);
+}
+
+TEST_F(CustomPrefsTest, StatisticsRegisterThemselvesAndComplete) {
+    const auto container = std::make_shared<Foundation::Ioc::ServiceContainer>();
+    const auto statistics = std::make_shared<StatisticsManager>();
+    int completed = 0;
+    int failed = 0;
+    statistics->Register(
+        container, [&completed] { ++completed; },
+        [&failed](Modules::General::InitializationQueue::IRegisterable&,
+                  Modules::General::InitializationQueue::InitializationStatus) { ++failed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(Foundation::Ioc::GetService<Modules::General::IStatisticsManager>(*container), statistics);
 }
 
 } // namespace
