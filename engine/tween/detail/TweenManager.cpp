@@ -30,10 +30,11 @@ NodePool& Pool() {
     return pool;
 }
 
-// The manager of the loop that made it; the loop's hooks own it.
+// The manager of the running loop; the loop's hooks own it, and it clears this when it ends, so a later loop
+// (even at the same address) gets a new one.
 struct Registration {
     const Loop* loop = nullptr;
-    std::weak_ptr<TweenManager> manager;
+    TweenManager* manager = nullptr;
 };
 
 Registration& CurrentRegistration() {
@@ -115,6 +116,10 @@ TweenManager::~TweenManager() {
     holes_ = 0;
     busy_ = 0;
     Collect();
+    Registration& registration = CurrentRegistration();
+    if (registration.manager == this) {
+        registration = Registration();
+    }
 }
 
 TweenManager& TweenManager::Current() {
@@ -123,26 +128,21 @@ TweenManager& TweenManager::Current() {
         throw Runtime::InvalidOperationError("Tweens need a running engine loop: create an Engine::Loop first.");
     }
     Registration& registration = CurrentRegistration();
-    if (registration.loop == loop) {
-        if (const auto manager = registration.manager.lock()) {
-            return *manager;
-        }
+    if (registration.manager != nullptr && registration.loop == loop) {
+        return *registration.manager;
     }
     auto made = std::make_shared<TweenManager>();
     loop->AddHook(FramePhase::TweensNormal, "Tweens", [made] { made->Update(TweenPhase::Normal); });
     loop->AddHook(FramePhase::TweensLate, "Tweens (late)", [made] { made->Update(TweenPhase::Late); });
     registration.loop = loop;
-    registration.manager = made;
+    registration.manager = made.get();
     return *made;
 }
 
 TweenManager* TweenManager::TryCurrent() noexcept {
     const Registration& registration = CurrentRegistration();
     const Loop* loop = Loop::Current();
-    if (loop == nullptr || registration.loop != loop) {
-        return nullptr;
-    }
-    return registration.manager.lock().get();
+    return loop != nullptr && registration.loop == loop ? registration.manager : nullptr;
 }
 
 TweenNode& TweenManager::Create(bool sequence) {

@@ -6,24 +6,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string_view>
+#include <utility>
 
 namespace Engine::Detail {
 namespace {
 
-// The engine object a callback's log entry names: the played tween's target, else its id.
+// Runs a call into game code (a callback, a value's accessors); an error goes to the engine's guard with the
+// played tween's target, else its id, as context. False when the call threw. The context is looked up only on
+// an error: tweens make such calls every frame.
 template <class F> bool Guarded(const TweenNode& root, F&& call) {
-    bool done = false;
-    const auto run = [&call, &done] {
-        call();
-        done = true;
-    };
-    if (Object* context = root.target.object() != nullptr ? root.target.object() : root.id.object()) {
-        Guard::Call(context, run);
-    } else {
-        Guard::Call(std::string_view("Tween"), run);
+    try {
+        std::forward<F>(call)();
+        return true;
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        const auto report = [&error] { std::rethrow_exception(error); };
+        if (Object* context = root.target.object() != nullptr ? root.target.object() : root.id.object()) {
+            Guard::Call(context, report);
+        } else {
+            Guard::Call(std::string_view("Tween"), report);
+        }
+        return false;
     }
-    return done;
 }
 
 } // namespace
