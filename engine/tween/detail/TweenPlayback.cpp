@@ -105,7 +105,10 @@ bool TweenManager::Forward(const Run& run, TweenNode& node, double position, std
         node.position = position;
         return true;
     }
-    if (position == node.position && (node.started || position < node.delay) && (node.completed || position < total)) {
+    // Nothing to do when the node is where it is asked to be: begun (or still waiting), complete if at its end,
+    // and, for a sequence, with the steps at the start of its loop done.
+    if (position == node.position && (node.started || position < node.delay) && (node.completed || position < total) &&
+        !(node.isSequence && node.started && node.passFresh)) {
         return true;
     }
     node.locked = true;

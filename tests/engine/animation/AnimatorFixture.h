@@ -115,14 +115,17 @@ namespace Engine::Testing {
 
 // A screen-like controller: hidden, then shown by "Show" (a 1 s clip with events at 0, 0.5 and 1 that scales the
 // child "Panel", fades its Gauge and raises the object), hidden by "Hide" (a 0.5 s clip with an event at its end,
-// then back to Hidden at its exit time), and a looping state reached when "Level" is above 5 and "Open" is set.
+// then back to Hidden at its exit time), a looping state reached by "Loop" while "Level" is above 5, and a state
+// reached while the bool "Open" is set.
 inline constexpr const char* kScreenController = R"({"dataAsset": "AnimatorController", "fields": {
     "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Hide", "type": "Trigger"},
-                   {"name": "Level", "type": "Int", "defaultInt": 1}, {"name": "Open", "type": "Bool"}],
+                   {"name": "Loop", "type": "Trigger"}, {"name": "Level", "type": "Int", "defaultInt": 1},
+                   {"name": "Open", "type": "Bool"}],
     "defaultState": "Hidden",
     "states": [
         {"name": "Looping", "clip": {"length": 0.2, "loop": true, "events": [{"time": 0.1, "function": "Tick"}]}},
         {"name": "Hidden"},
+        {"name": "Opened", "clip": {"length": 1}},
         {"name": "Showing", "behaviours": ["Tests.FirstState", "SecondState"],
          "clip": {"length": 1,
                   "tracks": [{"path": "Panel", "property": "scale.x", "curve": [[0, 0, 1, 1], [1, 1, 1, 1]]},
@@ -136,8 +139,9 @@ inline constexpr const char* kScreenController = R"({"dataAsset": "AnimatorContr
     "anyStateTransitions": [
         {"destination": "Showing", "conditions": [{"parameter": "Show", "mode": "If"}]},
         {"destination": "Hiding", "conditions": [{"parameter": "Hide", "mode": "If"}]},
-        {"destination": "Looping", "conditions": [{"parameter": "Level", "mode": "Greater", "threshold": 5},
-                                                  {"parameter": "Open", "mode": "If"}]}]}})";
+        {"destination": "Looping", "conditions": [{"parameter": "Loop", "mode": "If"},
+                                                  {"parameter": "Level", "mode": "Greater", "threshold": 5}]},
+        {"destination": "Opened", "conditions": [{"parameter": "Open", "mode": "If"}]}]}})";
 
 class AnimatorTest : public EngineTest {
 protected:

@@ -73,18 +73,25 @@ TEST_F(AnimatorTest, ALeftStateNeverCallsItsLaterEventsAndALongMoveCallsEveryEve
 
 TEST_F(AnimatorTest, ConditionsCombineAndLoopingClipsCallTheirEventsEveryLoop) {
     animator->SetController(Controller("Animations/Screen"));
-    animator->SetInteger("Level", 6);
+    animator->SetTrigger("Loop");
     Frame(0.1);
-    EXPECT_EQ(State(), "Hidden") << "the int alone is not enough";
-    animator->SetBool("Open", true);
+    EXPECT_EQ(State(), "Hidden") << "the trigger alone is not enough; it stays set";
+    animator->SetInteger("Level", 6);
     Frame(0.45);
     EXPECT_EQ(State(), "Looping");
     EXPECT_EQ(journal.Take(), (Lines{"event Tick", "event Tick"}));
     Frame(0.2);
     EXPECT_EQ(journal.Take(), Lines{"event Tick"});
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 3.25F, 1e-5F);
-    EXPECT_TRUE(animator->GetBool("Open"));
     EXPECT_EQ(animator->GetInteger("Level"), 6);
+
+    // A bool that stays set leads into its state once, not again at every move.
+    animator->SetBool("Open", true);
+    Frame(0.25);
+    Frame(0.25);
+    EXPECT_EQ(State(), "Opened");
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5F);
+    EXPECT_TRUE(animator->GetBool("Open"));
 }
 
 TEST_F(AnimatorTest, TriggersStaySetUntilUsedAndRebindClearsThem) {

@@ -295,3 +295,58 @@ TEST_F(TweenTimelineTest, BadSettingsAndLateChangesAreRefused) {
 
 } // namespace
 } // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST_F(TweenTimelineTest, ASequenceInsideAnotherPlaysAsOneStepAndRestartsWithIt) {
+    Sequence inner = Tweens::CreateSequence()
+                         .AppendCallback(Note("inner start"))
+                         .Append(Tweens::MoveLocal(node, {1, 0, 0}, 0.5F).SetEase(Ease::Linear))
+                         .AppendCallback(Note("inner end"))
+                         .OnComplete(Note("inner complete"));
+    Tweens::CreateSequence()
+        .AppendCallback(Note("outer start"))
+        .Append(inner)
+        .AppendCallback(Note("outer end"))
+        .SetLoops(2)
+        .OnComplete(Note("outer complete"));
+    EXPECT_THROW(inner.AppendInterval(1.0F), Runtime::InvalidOperationError) << "it is part of another";
+    Play(0.25);
+    EXPECT_EQ(node->localPosition(), Vector3(0.5F, 0, 0));
+    Play(0.5);
+    EXPECT_EQ(node->localPosition(), Vector3(0.5F, 0, 0)) << "the second loop started the inner sequence again";
+    Play(0.25);
+    EXPECT_EQ(journal.Take(),
+              (Lines{"outer start", "inner start", "inner end", "inner complete", "outer end", "outer start",
+                     "inner start", "inner end", "inner complete", "outer end", "outer complete"}));
+}
+
+TEST_F(TweenTimelineTest, AWaitInATweenedTimeScaleLastsLongerInRealTime) {
+    // Slow motion: the time scale down to 0.3, a 0.3 s pause, back to 1, on the scaled clock it changes.
+    const auto scale = [](float to, float seconds) {
+        return Tweens::To([] { return Time::timeScale(); }, [](float value) { Time::SetTimeScale(value); }, to, seconds)
+            .SetEase(Ease::Linear);
+    };
+    double realPause = 0.0;
+    bool pausing = false;
+    Tweens::CreateSequence()
+        .Append(scale(0.3F, 0.01F))
+        .AppendCallback([&] { pausing = true; })
+        .AppendInterval(0.3F)
+        .AppendCallback([&] { pausing = false; })
+        .Append(scale(1.0F, 0.01F));
+    Tweens::DelayedCall(0.5F, Note("real half second"), true);
+    for (int frame = 0; frame < 200 && Tweens::ActiveCount() > 0; ++frame) {
+        Frame(0.01);
+        if (pausing) {
+            realPause += 0.01;
+        }
+    }
+    EXPECT_NEAR(realPause, 1.0, 0.03);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0F);
+    EXPECT_EQ(journal.Take(), Lines{"real half second"});
+}
+
+} // namespace
+} // namespace Engine::Testing
