@@ -61,6 +61,10 @@ private:
         }
     }
 
+    [[noreturn]] void UnknownBehaviour(const std::string& where, const std::string& behaviour) const {
+        Fail(where + " names the state behaviour '" + behaviour + "', which is not a registered type");
+    }
+
     int StateIndex(const std::string& name, const std::string& where) const {
         for (std::size_t i = 0; i < source_.states.size(); ++i) {
             if (source_.states[i].name == name) {
@@ -135,7 +139,7 @@ private:
         for (const std::string& behaviour : state.behaviours) {
             const StateBehaviourType* type = StateBehaviourRegistry::Find(behaviour);
             if (type == nullptr) {
-                Fail(where + " names the state behaviour '" + behaviour + "', which is not a registered type");
+                UnknownBehaviour(where, behaviour);
             }
             made.behaviours.push_back(type);
         }
