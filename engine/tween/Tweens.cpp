@@ -55,6 +55,15 @@ Detail::TweenNode& Value(Transform* transform, std::function<T()> get, std::func
                                         std::move(get), std::move(set), to);
 }
 
+TweenNode& MaterialTween(const std::shared_ptr<Material>& material, std::string property, const Color& to,
+                         bool alphaOnly, float duration) {
+    if (!material) {
+        throw Runtime::ArgumentNullError("material");
+    }
+    return Make<Detail::MaterialColorMotion>(duration, DefaultEase(), TweenKey(material), material, std::move(property),
+                                             to, alphaOnly);
+}
+
 } // namespace
 
 Tween Tweens::Handle(Detail::TweenNode& node) noexcept {
@@ -173,20 +182,12 @@ Tween Tweens::ShakePosition(Transform* transform, float duration, const Vector3&
 
 Tween Tweens::MaterialColor(const std::shared_ptr<Material>& material, std::string property, const Color& to,
                             float duration) {
-    if (!material) {
-        throw Runtime::ArgumentNullError("material");
-    }
-    return Handle(Make<Detail::MaterialColorMotion>(duration, DefaultEase(), TweenKey(material), material,
-                                                    std::move(property), to, false));
+    return Handle(MaterialTween(material, std::move(property), to, false, duration));
 }
 
 Tween Tweens::MaterialFade(const std::shared_ptr<Material>& material, std::string property, float alpha,
                            float duration) {
-    if (!material) {
-        throw Runtime::ArgumentNullError("material");
-    }
-    return Handle(Make<Detail::MaterialColorMotion>(duration, DefaultEase(), TweenKey(material), material,
-                                                    std::move(property), Color(0.0F, 0.0F, 0.0F, alpha), true));
+    return Handle(MaterialTween(material, std::move(property), Color(0.0F, 0.0F, 0.0F, alpha), true, duration));
 }
 
 Tween Tweens::Property(IPropertyTarget* target, std::string property, float to, float duration) {

@@ -4,59 +4,31 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "runtime/Errors.h"
+#include "engine/tween/detail/PerLoop.h"
 #include "runtime/ScopeExit.h"
 
 #include <memory>
 
 namespace Engine::Detail {
-namespace {
-
-// The system of the running loop; the loop's hook owns it, and it clears this when it ends.
-struct Registration {
-    const Loop* loop = nullptr;
-    AnimatorSystem* system = nullptr;
-};
-
-Registration& CurrentRegistration() {
-    static Registration registration;
-    return registration;
-}
-
-} // namespace
-
 AnimatorSystem::~AnimatorSystem() {
     for (Animator* animator : animators_) {
         if (animator != nullptr) {
             animator->systemSlot_ = -1;
         }
     }
-    Registration& registration = CurrentRegistration();
-    if (registration.system == this) {
-        registration = Registration();
-    }
+    PerLoop<AnimatorSystem>::Forget(this);
 }
 
 AnimatorSystem& AnimatorSystem::Current() {
-    Loop* loop = Loop::Current();
-    if (loop == nullptr) {
-        throw Runtime::InvalidOperationError("Animators need a running engine loop: create an Engine::Loop first.");
-    }
-    Registration& registration = CurrentRegistration();
-    if (registration.system != nullptr && registration.loop == loop) {
-        return *registration.system;
-    }
-    auto made = std::make_shared<AnimatorSystem>();
-    loop->AddHook(FramePhase::Animators, "Animators", [made] { made->Update(); });
-    registration.loop = loop;
-    registration.system = made.get();
-    return *made;
+    return PerLoop<AnimatorSystem>::Current("Animators need a running engine loop: create an Engine::Loop first.",
+                                            [](Loop& loop, const std::shared_ptr<AnimatorSystem>& made) {
+                                                loop.AddHook(FramePhase::Animators, "Animators",
+                                                             [made] { made->Update(); });
+                                            });
 }
 
 AnimatorSystem* AnimatorSystem::TryCurrent() noexcept {
-    const Registration& registration = CurrentRegistration();
-    const Loop* loop = Loop::Current();
-    return loop != nullptr && registration.loop == loop ? registration.system : nullptr;
+    return PerLoop<AnimatorSystem>::TryCurrent();
 }
 
 void AnimatorSystem::Add(Animator& animator) {

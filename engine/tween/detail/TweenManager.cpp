@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/detail/World.h"
+#include "engine/tween/detail/PerLoop.h"
 #include "runtime/Errors.h"
 
 #include <algorithm>
@@ -28,18 +29,6 @@ struct NodePool {
 NodePool& Pool() {
     static NodePool pool;
     return pool;
-}
-
-// The manager of the running loop; the loop's hooks own it, and it clears this when it ends, so a later loop
-// (even at the same address) gets a new one.
-struct Registration {
-    const Loop* loop = nullptr;
-    TweenManager* manager = nullptr;
-};
-
-Registration& CurrentRegistration() {
-    static Registration registration;
-    return registration;
 }
 
 // Everything back to a new node's state, keeping the generation and the storage of the lists.
@@ -116,33 +105,20 @@ TweenManager::~TweenManager() {
     holes_ = 0;
     busy_ = 0;
     Collect();
-    Registration& registration = CurrentRegistration();
-    if (registration.manager == this) {
-        registration = Registration();
-    }
+    PerLoop<TweenManager>::Forget(this);
 }
 
 TweenManager& TweenManager::Current() {
-    Loop* loop = Loop::Current();
-    if (loop == nullptr) {
-        throw Runtime::InvalidOperationError("Tweens need a running engine loop: create an Engine::Loop first.");
-    }
-    Registration& registration = CurrentRegistration();
-    if (registration.manager != nullptr && registration.loop == loop) {
-        return *registration.manager;
-    }
-    auto made = std::make_shared<TweenManager>();
-    loop->AddHook(FramePhase::TweensNormal, "Tweens", [made] { made->Update(TweenPhase::Normal); });
-    loop->AddHook(FramePhase::TweensLate, "Tweens (late)", [made] { made->Update(TweenPhase::Late); });
-    registration.loop = loop;
-    registration.manager = made.get();
-    return *made;
+    return PerLoop<TweenManager>::Current(
+        "Tweens need a running engine loop: create an Engine::Loop first.",
+        [](Loop& loop, const std::shared_ptr<TweenManager>& made) {
+            loop.AddHook(FramePhase::TweensNormal, "Tweens", [made] { made->Update(TweenPhase::Normal); });
+            loop.AddHook(FramePhase::TweensLate, "Tweens (late)", [made] { made->Update(TweenPhase::Late); });
+        });
 }
 
 TweenManager* TweenManager::TryCurrent() noexcept {
-    const Registration& registration = CurrentRegistration();
-    const Loop* loop = Loop::Current();
-    return loop != nullptr && registration.loop == loop ? registration.manager : nullptr;
+    return PerLoop<TweenManager>::TryCurrent();
 }
 
 TweenNode& TweenManager::Create(bool sequence) {
