@@ -17,6 +17,7 @@ namespace {
 using AnimationTypes::EventSink;
 
 TEST_F(AnimatorTest, ATriggerLeadsToAStateWhoseClipPosesAndCallsItsEventsAtTheirTimes) {
+    EXPECT_EQ(Controller("Animations/Screen")->TriggerNames(), (std::vector<std::string>{"Show", "Hide", "Loop"}));
     animator->SetController(Controller("Animations/Screen"));
     Frame(0.1);
     EXPECT_EQ(State(), "Hidden");
