@@ -129,8 +129,12 @@ bool TweenManager::Forward(const Run& run, TweenNode& node, double position, std
         }
     } else {
         const double along = position - node.delay;
-        // The loop that holds the position; a position exactly at the end of a loop belongs to that loop.
-        auto last = along <= 0.0 ? std::int64_t{0} : static_cast<std::int64_t>(std::ceil(along / length)) - 1;
+        // The loop that holds the position; a position exactly at the end of a loop belongs to that loop. Most
+        // moves stay in the loop being played, which needs no division.
+        const double passStart = static_cast<double>(node.pass) * length;
+        auto last = along > passStart && along <= passStart + length ? node.pass
+                    : along <= 0.0                                   ? std::int64_t{0}
+                                   : static_cast<std::int64_t>(std::ceil(along / length)) - 1;
         if (!node.endless()) {
             last = std::min(last, static_cast<std::int64_t>(node.loops) - 1);
         }

@@ -8,7 +8,6 @@
 
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/math/Vector4.h"
 #include "engine/tween/detail/TweenMotion.h"
@@ -25,20 +24,7 @@ template <class T> struct TweenValue {
     static T Add(const T& a, const T& b) { return a + b; }
 };
 
-template <> struct TweenValue<Vector2> {
-    static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return Vector2::LerpUnclamped(a, b, t); }
-    static Vector2 Add(const Vector2& a, const Vector2& b) { return a + b; }
-};
-
-template <> struct TweenValue<Vector3> {
-    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-    static Vector3 Add(const Vector3& a, const Vector3& b) { return a + b; }
-};
-
-template <> struct TweenValue<Color> {
-    static Color Lerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
-    static Color Add(const Color& a, const Color& b) { return a + b; }
-};
+// Vectors and colours use the generic form above (a + (b - a) t, inline: it runs for every tween every frame).
 
 template <> struct TweenValue<Quaternion> {
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
