@@ -114,6 +114,18 @@ TEST_F(TweenLifeTest, ATweenWhoseTargetOrIdIsDestroyedDiesQuietly) {
     EXPECT_FALSE(fade.IsActive());
 }
 
+TEST_F(TweenLifeTest, ATweenThatCompletesRemovesOnlyItselfNotTheOthersOfItsId) {
+    // A camera move and a longer wait share the rig's id: the move's end leaves the wait running.
+    Tweens::CreateSequence().Append(Tweens::MoveLocal(node, {1, 0, 0}, 0.5F)).SetId(node).OnComplete(Note("move"));
+    Tweens::CreateSequence().AppendInterval(4.0F).AppendCallback(Note("wait over")).SetId(node);
+    Play(1.0);
+    EXPECT_EQ(journal.Take(), Lines{"move"});
+    EXPECT_TRUE(Tweens::IsTweening(node));
+    Play(3.0);
+    EXPECT_EQ(journal.Take(), Lines{"wait over"});
+    EXPECT_FALSE(Tweens::IsTweening(node));
+}
+
 TEST_F(TweenLifeTest, ACallbackMayKillItsOwnSequenceAndMakeANewOneWithTheSameId) {
     struct Owner {
     } owner;
