@@ -91,6 +91,10 @@ Bounds Renderer::bounds() const {
     return Bounds(transform()->position(), Vector3::zero);
 }
 
+bool Renderer::BuildGeometry(const Camera& /*camera*/, RenderGeometry& /*geometry*/) {
+    return false;
+}
+
 const std::vector<Renderer*>& Renderer::Enabled() noexcept {
     return EnabledRenderers().items();
 }

@@ -28,6 +28,7 @@
 #include "engine/assets/Material.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Bounds.h"
+#include "engine/render/RenderGeometry.h"
 #include "engine/render/detail/StoredField.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/TypeInfo.h"
@@ -39,6 +40,8 @@ namespace Engine {
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 BRINDLE_ENUM(ShadowCastingMode, "Engine.Rendering", "ShadowCastingMode", Off, On, TwoSided, ShadowsOnly);
+
+class Camera;
 
 class Renderer : public Behaviour {
 public:
@@ -70,6 +73,11 @@ public:
 
     // World-space bounds of what the renderer draws.
     virtual Bounds bounds() const;
+
+    // For renderers that make their triangles each frame (sprites, lines, trails, particles, text): appends this
+    // frame's world-space triangles as seen by `camera` and answers true. Mesh renderers answer false and are
+    // drawn from their mesh.
+    virtual bool BuildGeometry(const Camera& camera, RenderGeometry& geometry);
 
     // Enabled, its object active in the hierarchy, and not being destroyed: the renderer is drawn.
     bool isDrawn() const noexcept { return isActiveAndEnabled() && !IsDestroying(); }
