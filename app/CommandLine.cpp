@@ -7,10 +7,13 @@ namespace App {
 
 const std::string_view kUsage = R"(Usage: brindle [options]
 
-Runs the game. There is no window yet, so it runs headless: until SIGINT or SIGTERM, or for --frames frames.
+Runs the game in a window (headless when there is no display): until the window is closed, SIGINT or
+SIGTERM, or for --frames frames.
 
 Options:
-  --headless        run without a window
+  --headless        run without a window and without sound output
+  --window WxH      the window's size (default 540x960)
+  --screenshot PATH write the last frame as a PNG file (with --frames, not with --headless)
   --frames N        run N frames, then quit
   --fast            run frames back to back instead of at the target frame rate (60 a second)
   --data-dir PATH   keep the game's stored data in PATH
@@ -28,6 +31,22 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// "WxH" with both sides from 1 to 16384.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) {
+        return false;
+    }
+    const auto w = ParseCount(text.substr(0, cross));
+    const auto h = ParseCount(text.substr(cross + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
+        return false;
+    }
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+    return true;
 }
 
 } // namespace
@@ -63,9 +82,25 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
                 return std::string("--data-dir needs a folder");
             }
             line.dataDir = argv[++i];
+        } else if (arg == "--window") {
+            if (!hasValue) {
+                return std::string("--window needs a size, WxH");
+            }
+            const std::string_view value = argv[++i];
+            if (!ParseSize(value, line.windowWidth, line.windowHeight)) {
+                return fmt::format("--window needs a size WxH with sides from 1 to 16384, not '{}'", value);
+            }
+        } else if (arg == "--screenshot") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                return std::string("--screenshot needs a file path");
+            }
+            line.screenshot = argv[++i];
         } else {
             return fmt::format("unknown argument '{}'", arg);
         }
+    }
+    if (line.screenshot && (line.headless || !line.frames || *line.frames == 0)) {
+        return std::string("--screenshot needs a window and --frames N (N at least 1)");
     }
     return line;
 }

@@ -15,9 +15,13 @@ struct CommandLine {
     enum class Action { Run, PrintVersion, PrintHelp };
 
     Action action = Action::Run;
-    // Run without a window. There is no window yet, so every run is headless; the flag is accepted so that
-    // scripts written now keep working once one exists.
+    // Run without a window (and without sound output); a run whose window cannot open runs so too.
     bool headless = false;
+    // The window's size in window units (--window WxH); portrait 540 x 960 by default.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Write the last frame drawn as a PNG file here (--screenshot PATH, with --frames, not --headless).
+    std::optional<std::string> screenshot;
     // Quit after this many frames; run until a quit request (SIGINT, SIGTERM) when absent.
     std::optional<std::int64_t> frames;
     // Run frames back to back instead of sleeping to the target frame rate.

@@ -1,8 +1,9 @@
 // The brindle executable: reads the command line, boots the engine and runs its frame loop.
 //
 // Start-up: the data folder is checked (an unusable one is reported in the log, and the run goes on with the
-// stored settings in memory), the engine loop is made (with its empty scene), the load hooks run once, and the
-// frames begin.
+// stored settings in memory), the engine loop is made (with its empty scene), the window opens (unless
+// --headless; without a display the run goes on headless, with a warning) with its input, renderer and sound
+// output, the load hooks run once, and the frames begin. With --screenshot the last frame is written as a PNG.
 // Frames are paced to the target frame rate (60 a second unless the game sets another) on the monotonic
 // clock, or run back to back with --fast. The run ends after --frames frames, on SIGINT / SIGTERM or when the
 // game asks to quit (Application::Quit), and always through the normal quit path (Loop::SendQuitSequence):
@@ -20,7 +21,11 @@
 #include "engine/core/Time.h"
 #include "engine/files/Paths.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 #include "runtime/Errors.h"
 
 #include <atomic>
@@ -28,6 +33,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -69,6 +76,20 @@ int Run(const App::CommandLine& line) {
     Engine::PlayerPrefs::RegisterHooks(loop);
     Engine::Input::RegisterHooks(loop);
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    if (!line.headless) {
+        Engine::WindowSettings settings;
+        settings.width = line.windowWidth;
+        settings.height = line.windowHeight;
+        std::string error;
+        if (Engine::Window::Open(settings, error)) {
+            Engine::Input::SetSource(std::make_shared<Engine::SdlInputSource>());
+            Engine::Graphics::RegisterHooks(loop);
+        } else if (line.screenshot) {
+            throw Runtime::InvalidOperationError("--screenshot needs a window, and " + error);
+        } else {
+            Engine::Debug::LogWarning("Running headless: " + error);
+        }
+    }
     Engine::LoadHooks::Shared().RunOnce();
 
     std::int64_t framesRun = 0;
@@ -77,6 +98,9 @@ int Run(const App::CommandLine& line) {
             return false;
         }
         ++framesRun;
+        if (line.screenshot && framesRun == *line.frames) {
+            Engine::ScreenCapture::CaptureScreenshot(*line.screenshot);
+        }
         return true;
     };
     if (line.fast) {
@@ -88,8 +112,11 @@ int Run(const App::CommandLine& line) {
         loop.Run(keepRunning);
     }
     loop.SendQuitSequence();
-    // The loop's end disables and destroys every remaining object.
-    return 0;
+    Engine::Window::Close();
+    // The loop's end disables and destroys every remaining object. A screenshot that could not be written was
+    // logged; the run then fails.
+    const bool shotWritten = !line.screenshot || std::ifstream(*line.screenshot).good();
+    return shotWritten ? 0 : 1;
 }
 
 } // namespace
