@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Debug.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Loop.h"
@@ -84,12 +85,15 @@ int Run(const App::CommandLine& line) {
         if (Engine::Window::Open(settings, error)) {
             Engine::Input::SetSource(std::make_shared<Engine::SdlInputSource>());
             Engine::Graphics::RegisterHooks(loop);
+            Engine::AudioOutput::Open(Engine::AudioOutput::Device::System);
         } else if (line.screenshot) {
             throw Runtime::InvalidOperationError("--screenshot needs a window, and " + error);
         } else {
             Engine::Debug::LogWarning("Running headless: " + error);
         }
     }
+    // Sounds play on the system's output with a window, else on the null device, which keeps their timing.
+    Engine::AudioOutput::RegisterHooks(loop);
     Engine::LoadHooks::Shared().RunOnce();
 
     std::int64_t framesRun = 0;
@@ -112,6 +116,7 @@ int Run(const App::CommandLine& line) {
         loop.Run(keepRunning);
     }
     loop.SendQuitSequence();
+    Engine::AudioOutput::Close();
     Engine::Window::Close();
     // The loop's end disables and destroys every remaining object. A screenshot that could not be written was
     // logged; the run then fails.
