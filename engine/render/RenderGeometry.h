@@ -5,6 +5,7 @@
 //
 // Thread: the main thread only.
 
+#include "engine/assets/Material.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
@@ -29,11 +30,14 @@ struct RenderGeometry {
     std::vector<std::uint32_t> indices;
     // Replaces the material's "_MainTex" for these triangles when set (a sprite's picture, a font's atlas).
     std::shared_ptr<Texture2D> texture;
+    // The material to draw with when the renderer has none of its own (text draws with the text shader).
+    std::shared_ptr<Material> material;
 
     void Clear() {
         vertices.clear();
         indices.clear();
         texture.reset();
+        material.reset();
     }
     // Appends a quad of four corners given clockwise from the front (two triangles).
     void AddQuad(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const RenderVertex& d);

@@ -99,7 +99,7 @@ void SceneRenderer::Collect(Camera& camera) {
             }
             const Material* material = renderer->sharedMaterial().get();
             if (material == nullptr) {
-                material = &DefaultSpriteMaterial();
+                material = built_.material != nullptr ? built_.material.get() : &DefaultSpriteMaterial();
             }
             const Shader& shader = Shader::FindOrStandard(material->shaderName());
             if (shader.traits().skip) {

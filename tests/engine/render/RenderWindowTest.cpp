@@ -6,6 +6,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/LayerMask.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/text/TextMesh.h"
 #include "tests/support/TempDirectory.h"
 
 #include <nlohmann/json.hpp>
@@ -167,6 +168,38 @@ TEST_F(RenderWindowTest, AScreenshotIsAPngOfTheDrawnFrame) {
     EXPECT_TRUE(Near(image.GetPixel(kWidth / 2, kHeight / 2), Color(1, 0, 1, 1)));
     EXPECT_TRUE(Near(image.GetPixel(3, 3), Color(0, 1, 0, 1)));
     EXPECT_TRUE(Near(image.GetPixel(3, kHeight - 4), Color(0, 1, 0, 1))) << "rows in the right order";
+}
+
+TEST_F(RenderWindowTest, TextOfEveryScriptDrawsInsideItsRectangleAndNowhereElse) {
+    Camera* camera = MakeCamera("Camera", Color(0, 0, 0, 1));
+    for (const char* line : {"Latin text!", "Русский текст", "越界  不要", "Mixed 越界 Ж"}) {
+        SCOPED_TRACE(line);
+        GameObject* object = Make("Label");
+        auto* text = object->AddComponent<TextMesh>();
+        text->text = line;
+        text->rectSize = Vector2(4, 1.5F);
+        text->characterSize = 0.6F;
+        text->alignment = TextAnchor::MiddleCenter;
+        Draw();
+        // The rectangle on screen, from its corners (the camera looks at it straight on).
+        const Vector3 low = camera->WorldToScreenPoint(Vector3(-2, -0.75F, 0));
+        const Vector3 high = camera->WorldToScreenPoint(Vector3(2, 0.75F, 0));
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Color32 pixel = pixels[static_cast<std::size_t>(y * width + x)];
+                if (pixel.r + pixel.g + pixel.b < 60) {
+                    continue;
+                }
+                const bool in = x >= low.x - 1 && x <= high.x + 1 && y >= low.y - 1 && y <= high.y + 1;
+                (in ? inside : outside) += 1;
+            }
+        }
+        EXPECT_GT(inside, 50) << "the text shows";
+        EXPECT_EQ(outside, 0) << "and nothing outside its rectangle";
+        Object::DestroyImmediate(object);
+    }
 }
 
 } // namespace
