@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "engine/assets/MeshGenerators.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/LayerMask.h"
 #include "engine/render/ScreenCapture.h"
@@ -168,6 +169,29 @@ TEST_F(RenderWindowTest, AScreenshotIsAPngOfTheDrawnFrame) {
     EXPECT_TRUE(Near(image.GetPixel(kWidth / 2, kHeight / 2), Color(1, 0, 1, 1)));
     EXPECT_TRUE(Near(image.GetPixel(3, 3), Color(0, 1, 0, 1)));
     EXPECT_TRUE(Near(image.GetPixel(3, kHeight - 4), Color(0, 1, 0, 1))) << "rows in the right order";
+}
+
+TEST_F(RenderWindowTest, ManySmallObjectsOfOneMaterialDrawInFewCalls) {
+    Camera* camera = MakeCamera("Camera", Color(0, 0, 0, 1));
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    std::vector<Color32> white(16, Color32(255, 255, 255, 255));
+    texture->SetPixels32(white);
+    texture->Apply();
+    const auto sprite = Sprite::Create(texture, Rect(0, 0, 4, 4), Vector2(0.5F, 0.5F), 20);
+    const auto cubes = Colored("Unlit/Color", Color(0, 0, 1, 1));
+    for (int index = 0; index < 100; ++index) {
+        const float x = static_cast<float>(index % 10) * 0.15F - 1.5F;
+        const float y = static_cast<float>(index / 10) * 0.15F - 0.75F;
+        auto* renderer = Make("Sprite")->AddComponent<SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->color = Color(0, 1, 0, 1);
+        renderer->transform()->SetPosition(Vector3(x, y, 0));
+        MakeBox("Cube", Vector3(0.1F, 0.1F, 0.1F), cubes)->transform()->SetPosition(Vector3(x + 1.8F, y, 0));
+    }
+    Draw();
+    EXPECT_LE(Graphics::lastDrawCalls(), 2) << "one batch of sprites, one of small cubes";
+    EXPECT_TRUE(Near(AtWorld(*camera, Vector3(-1.5F, -0.75F, 0)), Color(0, 1, 0, 1)));
+    EXPECT_TRUE(Near(AtWorld(*camera, Vector3(0.3F, -0.75F, -0.05F)), Color(0, 0, 1, 1)));
 }
 
 TEST_F(RenderWindowTest, TextOfEveryScriptDrawsInsideItsRectangleAndNowhereElse) {

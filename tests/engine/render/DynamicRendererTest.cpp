@@ -1,0 +1,207 @@
+// The renderers that make their triangles each frame (particles, lines, trails, sprites), headless: what they
+// simulate and the geometry they hand to the render pass.
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Time.h"
+#include "engine/render/Render.h"
+#include "tests/engine/core/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::Testing {
+namespace {
+
+class DynamicRendererTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        camera = Make("Camera")->AddComponent<Camera>();
+        camera->transform()->SetPosition(Vector3(0, 0, -10));
+    }
+
+    ParticleSystem* MakeSystem(const std::string& name, GameObject* parent = nullptr) {
+        GameObject* object = Make(name, parent, false);
+        auto* system = object->AddComponent<ParticleSystem>();
+        system->rateOverTime = 60;
+        system->startLifetime = 1;
+        system->duration = 2;
+        object->SetActive(true);
+        return system;
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(DynamicRendererTest, ParticlesEmitLiveAndDieInGameTime) {
+    ParticleSystem* system = MakeSystem("Sparks");
+    EXPECT_TRUE(system->isPlaying()) << "played when it woke";
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    EXPECT_NEAR(system->particleCount(), 30, 1) << "60 a second for half a second";
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+    }
+    EXPECT_NEAR(system->particleCount(), 60, 1) << "each lives one second";
+
+    system->Stop();
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_GT(system->particleCount(), 0) << "stopping keeps the live particles";
+    EXPECT_FALSE(system->isStopped());
+    for (int frame = 0; frame < 61; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(system->particleCount(), 0) << "which play out";
+    EXPECT_TRUE(system->isStopped());
+
+    system->Play();
+    Frame();
+    system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(system->particleCount(), 0);
+
+    // Paused by the game's time scale, like everything in game time.
+    system->Play();
+    Time::SetTimeScale(0);
+    Frame();
+    EXPECT_EQ(system->particleCount(), 0);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(DynamicRendererTest, BurstsPlayOnceACycleAndPlayOnAPlayingSystemDoesNothing) {
+    ParticleSystem* system = MakeSystem("Burst");
+    system->rateOverTime = 0;
+    system->looping = false;
+    system->duration = 1;
+    system->bursts = {ParticleBurst{0.0F, 5}, ParticleBurst{0.5F, 7}};
+    system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    system->Play();
+    Frame();
+    EXPECT_EQ(system->particleCount(), 5);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(system->particleCount(), 12) << "the second burst at half a second";
+    const float cycle = system->time();
+    system->Play();
+    EXPECT_EQ(system->time(), cycle) << "Play on a playing system does not restart it";
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(system->isEmitting()) << "a cycle that does not loop ends its emission";
+    system->Clear();
+    EXPECT_EQ(system->particleCount(), 0);
+    system->Restart();
+    Frame();
+    EXPECT_EQ(system->particleCount(), 5);
+}
+
+TEST_F(DynamicRendererTest, PlayStopAndClearReachTheSystemsBelowAndParticlesFaceTheCamera) {
+    ParticleSystem* parent = MakeSystem("Effect");
+    ParticleSystem* child = MakeSystem("Smoke", parent->gameObject());
+    EXPECT_EQ(parent->gameObject()->GetComponentInChildren<ParticleSystem>(), parent) << "the first in the hierarchy";
+    parent->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(child->isEmitting());
+    parent->Play();
+    EXPECT_TRUE(child->isEmitting());
+    Frame();
+    Frame();
+    parent->Clear(false);
+    EXPECT_EQ(parent->particleCount(), 0);
+    EXPECT_GT(child->particleCount(), 0);
+
+    // Geometry: one quad per particle, square to the camera, coloured by colour over life.
+    child->startSize = 2;
+    child->startColor = Color(1, 0, 0, 1);
+    RenderGeometry geometry;
+    ASSERT_TRUE(child->BuildGeometry(*camera, geometry));
+    ASSERT_EQ(geometry.vertices.size(), static_cast<std::size_t>(child->particleCount()) * 4);
+    EXPECT_NEAR(geometry.vertices[0].position.z, geometry.vertices[2].position.z, 1e-4F) << "in the camera's plane";
+    EXPECT_NEAR(geometry.vertices[2].position.x - geometry.vertices[0].position.x, 2.0F, 1e-4F);
+    EXPECT_EQ(geometry.vertices[0].color, Color(1, 0, 0, 1));
+    ASSERT_NE(geometry.material, nullptr);
+    EXPECT_EQ(geometry.material->shaderName(), "Particles/Standard Unlit");
+}
+
+TEST_F(DynamicRendererTest, LinesRunThroughTheirPointsWithTheirWidthsAndColours) {
+    auto* line = Make("Line")->AddComponent<LineRenderer>();
+    line->SetPositionCount(3);
+    line->SetPosition(0, Vector3(-1, 0, 0));
+    line->SetPosition(1, Vector3(0, 0, 0));
+    line->SetPosition(2, Vector3(1, 0, 0));
+    line->startWidth = 0.2F;
+    line->endWidth = 0.6F;
+    line->SetStartColor(Color(1, 0, 0, 1));
+    line->SetEndColor(Color(0, 0, 1, 0.5F));
+    EXPECT_EQ(line->startColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(line->endColor(), Color(0, 0, 1, 0.5F));
+
+    RenderGeometry geometry;
+    line->BuildGeometry(*camera, geometry);
+    ASSERT_EQ(geometry.vertices.size(), 6U);
+    EXPECT_EQ(geometry.indices.size(), 12U);
+    EXPECT_NEAR((geometry.vertices[1].position - geometry.vertices[0].position).magnitude(), 0.2F, 1e-4F);
+    EXPECT_NEAR((geometry.vertices[5].position - geometry.vertices[4].position).magnitude(), 0.6F, 1e-4F);
+    EXPECT_EQ(geometry.vertices[4].color, Color(0, 0, 1, 0.5F));
+    EXPECT_THROW(line->SetPosition(3, Vector3::zero), Runtime::ArgumentOutOfRangeError);
+
+    line->useWorldSpace = false;
+    line->transform()->SetPosition(Vector3(0, 5, 0));
+    EXPECT_EQ(line->bounds().center, Vector3(0, 5, 0));
+    line->loop = true;
+    geometry.Clear();
+    line->BuildGeometry(*camera, geometry);
+    EXPECT_EQ(geometry.indices.size(), 18U) << "a loop closes the strip";
+}
+
+TEST_F(DynamicRendererTest, TrailsFollowTheObjectAndAgeOut) {
+    GameObject* shot = Make("Shot");
+    auto* trail = shot->AddComponent<TrailRenderer>();
+    trail->time = 0.5F;
+    for (int frame = 0; frame < 10; ++frame) {
+        shot->transform()->SetPosition(Vector3(static_cast<float>(frame), 0, 0));
+        Frame();
+    }
+    EXPECT_EQ(trail->positionCount(), 10);
+    RenderGeometry geometry;
+    trail->BuildGeometry(*camera, geometry);
+    EXPECT_EQ(geometry.vertices.size(), 20U);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(trail->positionCount(), 1) << "points older than the trail's time are gone; the object stood still";
+
+    // Hidden with its object: nothing is added, and what there was ages out.
+    shot->SetActive(false);
+    for (int frame = 0; frame < 40; ++frame) {
+        shot->transform()->SetPosition(Vector3(0, static_cast<float>(frame), 0));
+        Frame();
+    }
+    shot->SetActive(true);
+    geometry.Clear();
+    trail->BuildGeometry(*camera, geometry);
+    EXPECT_TRUE(geometry.vertices.empty()) << "showing it again starts afresh";
+    trail->Clear();
+    EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(DynamicRendererTest, ASpriteIsAQuadOfItsRectangleAroundItsPivot) {
+    auto texture = std::make_shared<Texture2D>(200, 100);
+    auto* renderer = Make("Sprite")->AddComponent<SpriteRenderer>();
+    RenderGeometry geometry;
+    renderer->BuildGeometry(*camera, geometry);
+    EXPECT_TRUE(geometry.vertices.empty()) << "no sprite, nothing";
+    renderer->sprite = Sprite::Create(texture, Rect(100, 0, 100, 50), Vector2(0.5F, 0.5F), 100);
+    renderer->color = Color(0, 1, 0, 1);
+    renderer->BuildGeometry(*camera, geometry);
+    ASSERT_EQ(geometry.vertices.size(), 4U);
+    EXPECT_EQ(geometry.vertices[0].position, Vector3(-0.5F, -0.25F, 0));
+    EXPECT_EQ(geometry.vertices[2].position, Vector3(0.5F, 0.25F, 0));
+    EXPECT_EQ(geometry.vertices[0].uv, Vector2(0.5F, 0));
+    EXPECT_EQ(geometry.vertices[2].uv, Vector2(1, 0.5F));
+    EXPECT_EQ(geometry.vertices[0].color, Color(0, 1, 0, 1));
+    EXPECT_EQ(geometry.texture, texture);
+    EXPECT_EQ(renderer->bounds(), Bounds(Vector3::zero, Vector3(1, 0.5F, 0)));
+}
+
+} // namespace
+} // namespace Engine::Testing
