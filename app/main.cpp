@@ -21,12 +21,14 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/files/Paths.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "platform/haptics/HapticPlayer.h"
 #include "runtime/Errors.h"
 
 #include <atomic>
@@ -86,6 +88,7 @@ int Run(const App::CommandLine& line) {
             Engine::Input::SetSource(std::make_shared<Engine::SdlInputSource>());
             Engine::Graphics::RegisterHooks(loop);
             Engine::AudioOutput::Open(Engine::AudioOutput::Device::System);
+            Platform::HapticPlayer::OpenRumble();
         } else if (line.screenshot) {
             throw Runtime::InvalidOperationError("--screenshot needs a window, and " + error);
         } else {
@@ -94,6 +97,8 @@ int Run(const App::CommandLine& line) {
     }
     // Sounds play on the system's output with a window, else on the null device, which keeps their timing.
     Engine::AudioOutput::RegisterHooks(loop);
+    // The immediate-mode GUI pass runs headless too, so that its screens answer scripted input.
+    Engine::ImmediateGui::RegisterHooks(loop);
     Engine::LoadHooks::Shared().RunOnce();
 
     std::int64_t framesRun = 0;
@@ -117,6 +122,8 @@ int Run(const App::CommandLine& line) {
     }
     loop.SendQuitSequence();
     Engine::AudioOutput::Close();
+    Platform::HapticPlayer::CloseRumble();
+    Engine::ImmediateGui::Shutdown();
     Engine::Window::Close();
     // The loop's end disables and destroys every remaining object. A screenshot that could not be written was
     // logged; the run then fails.
