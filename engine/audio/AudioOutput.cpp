@@ -59,8 +59,9 @@ void MixSource(const AudioSource& source, const ListenerPose* listener, std::vec
         const auto next = source.loop() ? (index + 1) % count : std::min(index + 1, count - 1);
         const auto fraction = static_cast<float>(at - index);
         const auto sample = [&](int channel) {
-            const float a = data[static_cast<std::size_t>(index * channels + channel)];
-            const float b = data[static_cast<std::size_t>(next * channels + channel)];
+            const std::size_t stride = static_cast<std::size_t>(channels);
+            const float a = data[static_cast<std::size_t>(index) * stride + static_cast<std::size_t>(channel)];
+            const float b = data[static_cast<std::size_t>(next) * stride + static_cast<std::size_t>(channel)];
             return a + (b - a) * fraction;
         };
         const float l = sample(0);

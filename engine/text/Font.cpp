@@ -28,7 +28,7 @@ std::uint64_t Key(char32_t codePoint, int pixelSize) {
 
 } // namespace
 
-Font::Font(std::vector<std::string> files, std::string name)
+Font::Font(const std::vector<std::string>& files, std::string name)
     : Object(std::move(name)), faces_(std::make_unique<Faces>()),
       atlas_(std::make_shared<Texture2D>(kAtlasSize, kAtlasSize, "Font Atlas")) {
     atlas_->SetWrapMode(TextureWrapMode::Clamp);

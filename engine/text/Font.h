@@ -45,7 +45,7 @@ public:
     static constexpr int kAtlasSize = 1024;
 
     // A font over the given files (a .ttf or .ttc; the first face of each), in fallback order.
-    explicit Font(std::vector<std::string> files, std::string name = "");
+    explicit Font(const std::vector<std::string>& files, std::string name = "");
     ~Font() override;
 
     static std::shared_ptr<Font> Default();

@@ -9,7 +9,7 @@ namespace Engine {
 BRINDLE_COMPONENT(Text);
 
 TextLayout Text::Populate(const Rect& rect, RenderGeometry& geometry) const {
-    const TextLayout layout = TextGenerator::Generate(*this, Vector2(rect.width, rect.height));
+    TextLayout layout = TextGenerator::Generate(*this, Vector2(rect.width, rect.height));
     const Outline* outline = GetComponent<Outline>();
     if (outline != nullptr && !outline->isActiveAndEnabled()) {
         outline = nullptr;
