@@ -122,6 +122,69 @@ TEST_F(DynamicRendererTest, PlayStopAndClearReachTheSystemsBelowAndParticlesFace
     EXPECT_EQ(geometry.material->shaderName(), "Particles/Standard Unlit");
 }
 
+TEST_F(DynamicRendererTest, ParticlesFlyAtTheirSpeedFallByGravityAndChangeSizeAndColourOverLife) {
+    // One particle straight along +z at 2 a second, pulled by the world's gravity, for half its life.
+    const auto single = [this](ParticleSystemSimulationSpace space) {
+        ParticleSystem* system = MakeSystem("Shot");
+        system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+        system->rateOverTime = 0;
+        system->bursts = {ParticleBurst{0.0F, 1}};
+        system->shapeAngle = 0;
+        system->startSpeed = 2;
+        system->startLifetime = 1;
+        system->startSize = 2;
+        system->gravityModifier = 1;
+        system->simulationSpace = space;
+        system->sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);
+        system->colorOverLifetime.SetKeys(
+            {GradientColorKey(Color(1, 1, 1, 1), 0), GradientColorKey(Color(0, 0, 0, 1), 1)},
+            {GradientAlphaKey(1, 0), GradientAlphaKey(0, 1)});
+        system->Play();
+        system->Simulate(0.0001F);
+        for (int step = 0; step < 50; ++step) {
+            system->Simulate(0.01F);
+        }
+        return system;
+    };
+    ParticleSystem* world = single(ParticleSystemSimulationSpace::World);
+    ASSERT_EQ(world->particleCount(), 1);
+    RenderGeometry geometry;
+    world->BuildGeometry(*camera, geometry);
+    ASSERT_EQ(geometry.vertices.size(), 4U);
+    const Vector3 centre = (geometry.vertices[0].position + geometry.vertices[2].position) * 0.5F;
+    EXPECT_NEAR(centre.x, 0.0F, 1e-3F);
+    EXPECT_NEAR(centre.z, 1.0F, 0.01F) << "2 a second for half a second";
+    EXPECT_NEAR(centre.y, -0.5F * 9.81F * 0.25F, 0.05F) << "fallen as gravity pulls";
+    EXPECT_NEAR(geometry.vertices[2].position.x - geometry.vertices[0].position.x, 1.0F, 0.02F)
+        << "half the start size at half its life";
+    EXPECT_NEAR(geometry.vertices[0].color.r, 0.5F, 0.02F);
+    EXPECT_NEAR(geometry.vertices[0].color.a, 0.5F, 0.02F);
+
+    // A world-space particle stays where it was emitted when its object moves; a local one moves with it.
+    ParticleSystem* local = single(ParticleSystemSimulationSpace::Local);
+    world->transform()->SetPosition(Vector3(5, 0, 0));
+    local->transform()->SetPosition(Vector3(5, 0, 0));
+    EXPECT_NEAR(world->bounds().max().x, 5.0F, 1e-3F) << "the object's own position is in the bounds";
+    EXPECT_NEAR(world->bounds().min().x, 0.0F, 1e-3F) << "the particle stayed behind";
+    EXPECT_NEAR(local->bounds().min().x, 5.0F, 1e-3F) << "the particle went along";
+
+    // At most maxParticles live at once, however large the burst.
+    ParticleSystem* capped = MakeSystem("Capped");
+    capped->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    capped->maxParticles = 10;
+    capped->bursts = {ParticleBurst{0.0F, 50}};
+    capped->Play();
+    Frame();
+    EXPECT_EQ(capped->particleCount(), 10);
+
+    // Turned cameras still see squares: the quad lies across the camera's own right and up.
+    camera->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    geometry.Clear();
+    world->BuildGeometry(*camera, geometry);
+    const Vector3 across = geometry.vertices[2].position - geometry.vertices[0].position;
+    EXPECT_NEAR(Vector3::Dot(across, camera->transform()->forward()), 0.0F, 1e-4F);
+}
+
 TEST_F(DynamicRendererTest, LinesRunThroughTheirPointsWithTheirWidthsAndColours) {
     auto* line = Make("Line")->AddComponent<LineRenderer>();
     line->SetPositionCount(3);
