@@ -101,23 +101,15 @@ void SceneRenderer::Collect(Camera& camera) {
             if (material == nullptr) {
                 material = built_.material != nullptr ? built_.material.get() : &DefaultSpriteMaterial();
             }
-            const Shader& shader = Shader::FindOrStandard(material->shaderName());
-            if (shader.traits().skip) {
+            Item item;
+            if (!StartItem(*renderer, *material, distance, item)) {
                 continue;
             }
-            Item item;
-            item.material = material;
-            item.shader = &shader;
             item.texture = built_.texture.get();
-            item.distance = distance;
-            item.queue = shader.renderQueue();
-            item.sortingLayer = renderer->sortingLayerID();
-            item.sortingOrder = renderer->sortingOrder();
             item.vertexStart = static_cast<std::uint32_t>(staging_.vertices.size());
             item.vertexCount = static_cast<std::uint32_t>(built_.vertices.size());
             item.indexStart = static_cast<std::uint32_t>(staging_.indices.size());
             item.indexCount = static_cast<std::uint32_t>(built_.indices.size());
-            item.sequence = static_cast<std::uint32_t>(items_.size());
             staging_.vertices.insert(staging_.vertices.end(), built_.vertices.begin(), built_.vertices.end());
             staging_.indices.insert(staging_.indices.end(), built_.indices.begin(), built_.indices.end());
             // The texture must outlive the pass: the renderer keeps it (a sprite, a font atlas).
@@ -137,6 +129,21 @@ void SceneRenderer::Collect(Camera& camera) {
     }
 }
 
+bool SceneRenderer::StartItem(const Renderer& renderer, const Material& material, float distance, Item& item) const {
+    const Shader& shader = Shader::FindOrStandard(material.shaderName());
+    if (shader.traits().skip) {
+        return false;
+    }
+    item.material = &material;
+    item.shader = &shader;
+    item.distance = distance;
+    item.queue = shader.renderQueue();
+    item.sortingLayer = renderer.sortingLayerID();
+    item.sortingOrder = renderer.sortingOrder();
+    item.sequence = static_cast<std::uint32_t>(items_.size());
+    return true;
+}
+
 void SceneRenderer::AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& model, float distance) {
     const auto& materials = renderer.sharedMaterials();
     const int count = std::min(static_cast<int>(materials.size()), mesh.subMeshCount());
@@ -145,22 +152,14 @@ void SceneRenderer::AddMesh(const Renderer& renderer, const Mesh& mesh, const Ma
         if (material == nullptr || mesh.GetTriangles(subMesh).empty()) {
             continue;
         }
-        const Shader& shader = Shader::FindOrStandard(material->shaderName());
-        if (shader.traits().skip) {
+        Item item;
+        if (!StartItem(renderer, *material, distance, item)) {
             continue;
         }
-        Item item;
-        item.material = material;
-        item.shader = &shader;
         item.mesh = &mesh;
         item.subMesh = subMesh;
         item.model = model;
         item.mirrored = model.determinant() < 0.0F;
-        item.distance = distance;
-        item.queue = shader.renderQueue();
-        item.sortingLayer = renderer.sortingLayerID();
-        item.sortingOrder = renderer.sortingOrder();
-        item.sequence = static_cast<std::uint32_t>(items_.size());
         if (mesh.vertexCount() <= Graphics::kBatchVertices) {
             AddBatchedMesh(item, mesh);
         } else {

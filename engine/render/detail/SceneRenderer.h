@@ -52,6 +52,9 @@ private:
 
     void Clear(GlDevice& device, Camera& camera, const Matrix4x4& viewProjection);
     void Collect(Camera& camera);
+    // Fills the fields every item has from its renderer and material; false when the material's shader draws
+    // nothing.
+    bool StartItem(const Renderer& renderer, const Material& material, float distance, Item& item) const;
     void AddMesh(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& model, float distance);
     void AddBatchedMesh(Item item, const Mesh& mesh);
     void Draw(GlDevice& device, const Matrix4x4& viewProjection);
