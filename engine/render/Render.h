@@ -10,8 +10,7 @@
 //   SpriteRenderer        a sprite as a quad, batched with others of its material and texture
 //   LineRenderer          a camera-facing line strip with widths and a colour gradient
 //   TrailRenderer         a ribbon behind a moving object
-//   ParticleSystem        camera-facing particles: emission rate, bursts, lifetime, speed, size and colour over
-//                         life, gravity; play, stop, pause and clear
+//   ParticleSystem        camera-facing particles (engine/particles/Particles.h), drawn by this module's pass
 //   Camera                a view of the scene into a viewport, with its clear flags, culling mask, projection
 //                         and world / screen / viewport conversions
 //   Light                 the directional light (and point and spot lights as data)
@@ -36,7 +35,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderGeometry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"

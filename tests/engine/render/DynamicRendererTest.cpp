@@ -3,6 +3,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Time.h"
+#include "engine/particles/Particles.h"
 #include "engine/render/Render.h"
 #include "tests/engine/core/EngineFixture.h"
 
