@@ -14,6 +14,9 @@
 // - FixedUpdate, Update, LateUpdate: every fixed step / frame while enabled and started.
 // - OnDestroy: once, when the component or its object is destroyed, after OnDisable, for behaviours that
 //   woke; never for one whose object was never active.
+// - OnCollisionEnter(collision), OnTriggerEnter(other), OnTriggerExit(other): the physics calls
+//   (engine/physics/Physics.h says which pairs make them), made in the FixedContacts phase of a fixed step to
+//   every behaviour of the receiving object that is enabled and active in the hierarchy, in component order.
 // - OnApplicationPause(paused), OnApplicationFocus(focused), OnApplicationQuit(): sent to every behaviour
 //   whose object is active in the hierarchy, enabled or not (the enabled flag gates only OnEnable/OnDisable,
 //   Start and the per-frame calls), started or not.
@@ -44,6 +47,9 @@
 
 namespace Engine {
 
+class Collider;
+class Collision;
+
 class Behaviour : public Component {
 public:
     bool enabled() const noexcept { return enabled_; }
@@ -70,6 +76,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}

@@ -164,4 +164,36 @@ void World::SendApplicationQuit() {
     CallActive([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
+template <class F> void World::CallObject(GameObject& object, const F& call) {
+    const Pin pin(*this);
+    if (!object.alive()) {
+        return;
+    }
+    // A snapshot: a call may add or destroy components of the object; each entry is re-checked before its call.
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& component : object.components_) {
+        if (Behaviour* behaviour = AsBehaviour(component.get())) {
+            behaviours.emplace_back(behaviour);
+        }
+    }
+    for (const Ref<Behaviour>& handle : behaviours) {
+        Behaviour* behaviour = handle.Get();
+        if (behaviour != nullptr && behaviour->enabledState_ && !behaviour->destroying_) {
+            Guard::Call(behaviour, [behaviour, &call] { call(*behaviour); });
+        }
+    }
+}
+
+void World::SendCollisionEnter(GameObject& object, const Collision& collision) {
+    CallObject(object, [&collision](Behaviour& behaviour) { behaviour.OnCollisionEnter(collision); });
+}
+
+void World::SendTriggerEnter(GameObject& object, Collider& other) {
+    CallObject(object, [&other](Behaviour& behaviour) { behaviour.OnTriggerEnter(other); });
+}
+
+void World::SendTriggerExit(GameObject& object, Collider& other) {
+    CallObject(object, [&other](Behaviour& behaviour) { behaviour.OnTriggerExit(other); });
+}
+
 } // namespace Engine::Detail

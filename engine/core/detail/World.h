@@ -6,8 +6,9 @@
 //
 // Index: which file holds which job.
 //   World.h / World.cpp       the world's life (start, end, Get, Pin), making game objects, the frame phases that
-//                             walk the behaviour lists (FixedUpdate, pending Start, Update, LateUpdate) and the
-//                             application calls, and the subtree collector the other jobs share
+//                             walk the behaviour lists (FixedUpdate, pending Start, Update, LateUpdate), the
+//                             application calls and the physics calls, and the subtree collector the other jobs
+//                             share
 //   BehaviourList.h           the ordered behaviour lists that stay safe to walk while callbacks change them
 //   TransformList.h           the ordered children of a transform and roots of a scene (O(1) removal)
 //   ObjectSlots.h             the handle table behind Ref<T>: a slot per live object, owned by the world
@@ -48,6 +49,8 @@
 
 namespace Engine {
 
+class Collider;
+class Collision;
 class Component;
 class GameObject;
 class Object;
@@ -115,6 +118,11 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
+    // The physics calls (engine/physics), to every behaviour of the object that is enabled and active in the
+    // hierarchy, in component order, each guarded.
+    void SendCollisionEnter(GameObject& object, const Collision& collision);
+    void SendTriggerEnter(GameObject& object, Collider& other);
+    void SendTriggerExit(GameObject& object, Collider& other);
     // Destroys every object of both scenes with their calls (the Loop's end); loads asked for from then on
     // are ignored.
     void DestroyEverything();
@@ -148,6 +156,8 @@ private:
     // The same for each behaviour of an object active in the hierarchy, in the order they woke: the
     // application calls.
     template <class F> void CallActive(const F& call);
+    // The same for each behaviour of one object that is enabled and active, in component order: the physics calls.
+    template <class F> void CallObject(GameObject& object, const F& call);
 
     void Reconcile(Behaviour& behaviour);
     void ReconcileTree(GameObject& root);

@@ -1,0 +1,253 @@
+// The pair rule, the pairs' state from step to step and the calls it makes (see the index in PhysicsWorld.h).
+
+#include "engine/core/GameObject.h"
+#include "engine/core/detail/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "runtime/Errors.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Engine::Detail {
+namespace {
+
+// A manifold point counts as touching up to this far apart: Bullet keeps points a little beyond contact.
+constexpr btScalar kTouching = 0.0F;
+
+std::pair<std::int32_t, std::int32_t> Ordered(std::int32_t a, std::int32_t b) {
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+} // namespace
+
+// The rule -------------------------------------------------------------------------------------------------------
+
+PhysicsWorld::PairKind PhysicsWorld::Rule(const ShapeEntry& a, const ShapeEntry& b) const {
+    if (&a == &b || (a.body != nullptr && a.body == b.body) || IsIgnored(a.id, b.id)) {
+        return PairKind::None;
+    }
+    if (a.trigger || b.trigger) {
+        return PairKind::Trigger;
+    }
+    const auto moving = [](const ShapeEntry& entry) {
+        return entry.body != nullptr && !entry.body->body->isKinematic();
+    };
+    return moving(a) || moving(b) ? PairKind::Collision : PairKind::None;
+}
+
+bool PhysicsWorld::ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const {
+    const ShapeEntry* shapeA = AsShape(a);
+    const ShapeEntry* shapeB = AsShape(b);
+    const BodyEntry* bodyA = AsBody(a);
+    const BodyEntry* bodyB = AsBody(b);
+    if (shapeA != nullptr && shapeB != nullptr) {
+        return Rule(*shapeA, *shapeB) != PairKind::None;
+    }
+    // A rigid body stands for its solids: the pair is wanted when any of them pairs with the other side.
+    const auto anyPair = [this](const BodyEntry& body, const auto& other) {
+        return std::any_of(body.solids.begin(), body.solids.end(),
+                           [&](const ShapeEntry* solid) { return other(*solid); });
+    };
+    if (bodyA != nullptr && shapeB != nullptr) {
+        return anyPair(*bodyA, [&](const ShapeEntry& solid) { return Rule(solid, *shapeB) != PairKind::None; });
+    }
+    if (shapeA != nullptr && bodyB != nullptr) {
+        return anyPair(*bodyB, [&](const ShapeEntry& solid) { return Rule(*shapeA, solid) != PairKind::None; });
+    }
+    if (bodyA != nullptr && bodyB != nullptr) {
+        return anyPair(*bodyA, [&](const ShapeEntry& solidA) {
+            return anyPair(*bodyB, [&](const ShapeEntry& solidB) { return Rule(solidA, solidB) != PairKind::None; });
+        });
+    }
+    return false;
+}
+
+bool PhysicsWorld::ObjectsRespond(const btCollisionObject* a, const btCollisionObject* b) const {
+    return a->hasContactResponse() && b->hasContactResponse() &&
+           (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) && ObjectsMayPair(a, b);
+}
+
+PhysicsWorld::ShapeEntry* PhysicsWorld::Resolve(const btCollisionObject* object, int index) const {
+    if (ShapeEntry* shape = AsShape(object)) {
+        return shape;
+    }
+    const BodyEntry* body = AsBody(object);
+    if (body == nullptr || body->solids.empty()) {
+        return nullptr;
+    }
+    if (!body->compound) {
+        return body->solids.front();
+    }
+    return index >= 0 && static_cast<std::size_t>(index) < body->solids.size()
+               ? body->solids[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    const PairKey key = Ordered(a.GetInstanceID(), b.GetInstanceID());
+    const bool changed = ignore ? ignored_.insert(key).second : ignored_.erase(key) > 0;
+    if (!changed) {
+        return;
+    }
+    // Bullet forgets the pair (and proposes it again, when it is no longer ignored) once the shapes are put back.
+    for (const Collider* collider : {&a, &b}) {
+        const auto found = shapes_.find(collider->GetInstanceID());
+        if (found != shapes_.end()) {
+            Refresh(*found->second);
+        }
+    }
+}
+
+bool PhysicsWorld::IsIgnored(std::int32_t a, std::int32_t b) const {
+    return !ignored_.empty() && ignored_.count(Ordered(a, b)) != 0;
+}
+
+// The pairs from step to step ------------------------------------------------------------------------------------
+
+GameObject* PhysicsWorld::Receiver(const ShapeEntry& entry, PairKind kind) const {
+    if ((kind == PairKind::Trigger && entry.trigger) || entry.body == nullptr) {
+        return entry.collider->gameObject();
+    }
+    return entry.body->object;
+}
+
+Vector3 PhysicsWorld::LinearVelocity(const ShapeEntry& entry) const {
+    return entry.body != nullptr && entry.body->rigid ? FromBullet(entry.body->rigid->getLinearVelocity())
+                                                      : Vector3::zero;
+}
+
+void PhysicsWorld::CollectContacts() {
+    std::map<PairKey, Touch> touches;
+    btDispatcher& dispatcher = *world_->getDispatcher();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > kTouching) {
+                continue;
+            }
+            ShapeEntry* a = Resolve(manifold.getBody0(), point.m_index0);
+            ShapeEntry* b = Resolve(manifold.getBody1(), point.m_index1);
+            if (a == nullptr || b == nullptr) {
+                continue;
+            }
+            const PairKind kind = Rule(*a, *b);
+            if (kind == PairKind::None) {
+                continue;
+            }
+            // Bullet's normal points from body 1 to body 0; a touch keeps it from its second entry to its first.
+            btVector3 normal = point.m_normalWorldOnB;
+            if (b->id < a->id) {
+                std::swap(a, b);
+                normal = -normal;
+            }
+            Touch& touch = touches[PairKey(a->id, b->id)];
+            if (touch.kind == PairKind::None) {
+                touch.kind = kind;
+                touch.a = a;
+                touch.b = b;
+                touch.deepest = point.getDistance();
+            }
+            touch.deepest = std::min(touch.deepest, point.getDistance());
+            touch.contacts.push_back(
+                ContactPoint{FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5)),
+                             FromBullet(normal), point.getDistance()});
+        }
+    }
+
+    // Pairs that ended (or changed kind) first, in key order; then the new ones, deepest first.
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        const auto now = touches.find(it->first);
+        if (now == touches.end() || now->second.kind != it->second.kind) {
+            QueueExit(it->second);
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<const Touch*> begun;
+    for (const auto& [key, touch] : touches) {
+        if (pairs_.find(key) == pairs_.end()) {
+            begun.push_back(&touch);
+        }
+    }
+    std::stable_sort(begun.begin(), begun.end(), [](const Touch* x, const Touch* y) {
+        return std::tie(x->deepest, x->a->id, x->b->id) < std::tie(y->deepest, y->a->id, y->b->id);
+    });
+    for (const Touch* touch : begun) {
+        PairState& state = pairs_[PairKey(touch->a->id, touch->b->id)];
+        QueueEnter(*touch, state);
+    }
+}
+
+void PhysicsWorld::QueueEnter(const Touch& touch, PairState& state) {
+    state.kind = touch.kind;
+    state.first = touch.a->handle;
+    state.second = touch.b->handle;
+    state.firstReceiver = Receiver(*touch.a, touch.kind);
+    state.secondReceiver = Receiver(*touch.b, touch.kind);
+    if (touch.kind == PairKind::Trigger) {
+        calls_.push_back({CallKind::TriggerEnter, state.firstReceiver, state.second, nullptr});
+        calls_.push_back({CallKind::TriggerEnter, state.secondReceiver, state.first, nullptr});
+        return;
+    }
+    const auto collision = [&](const ShapeEntry& self, const ShapeEntry& other, float flip) {
+        auto made = std::make_shared<Collision>();
+        made->collider = other.handle;
+        made->rigidbody = other.body != nullptr ? other.body->handle : Ref<Rigidbody>();
+        made->thisCollider = self.handle;
+        made->relativeVelocity = LinearVelocity(other) - LinearVelocity(self);
+        made->contacts = touch.contacts;
+        for (ContactPoint& contact : made->contacts) {
+            contact.normal = contact.normal * flip;
+        }
+        return made;
+    };
+    calls_.push_back(
+        {CallKind::CollisionEnter, state.firstReceiver, state.second, collision(*touch.a, *touch.b, 1.0F)});
+    calls_.push_back(
+        {CallKind::CollisionEnter, state.secondReceiver, state.first, collision(*touch.b, *touch.a, -1.0F)});
+}
+
+void PhysicsWorld::QueueExit(const PairState& state) {
+    if (state.kind != PairKind::Trigger) {
+        return;
+    }
+    calls_.push_back({CallKind::TriggerExit, state.firstReceiver, state.second, nullptr});
+    calls_.push_back({CallKind::TriggerExit, state.secondReceiver, state.first, nullptr});
+}
+
+void PhysicsWorld::DeliverContacts() {
+    std::vector<PendingCall> calls;
+    calls.swap(calls_);
+    World& world = World::Get();
+    for (const PendingCall& call : calls) {
+        GameObject* receiver = call.receiver.Get();
+        Collider* other = call.other.Get();
+        if (receiver == nullptr) {
+            continue;
+        }
+        switch (call.kind) {
+        case CallKind::TriggerEnter:
+            if (other != nullptr) {
+                world.SendTriggerEnter(*receiver, *other);
+            }
+            break;
+        case CallKind::TriggerExit:
+            if (other != nullptr) {
+                world.SendTriggerExit(*receiver, *other);
+            }
+            break;
+        case CallKind::CollisionEnter:
+            world.SendCollisionEnter(*receiver, *call.collision);
+            break;
+        }
+    }
+}
+
+} // namespace Engine::Detail

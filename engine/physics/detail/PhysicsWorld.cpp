@@ -1,0 +1,544 @@
+// The world's life, registration, bringing the mirror up to date and the fixed step (see the index in
+// PhysicsWorld.h).
+
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "runtime/Errors.h"
+
+#include <cmath>
+
+namespace Engine::Detail {
+
+// The dispatcher and the broadphase filter ask the world's pair rule instead of Bullet's defaults.
+class PhysicsWorld::Dispatcher final : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
+        : btCollisionDispatcher(configuration), world_(world) {}
+    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override {
+        return world_.ObjectsMayPair(body0, body1);
+    }
+    bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override {
+        return world_.ObjectsRespond(body0, body1);
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        return world_.ObjectsMayPair(static_cast<const btCollisionObject*>(proxy0->m_clientObject),
+                                     static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+namespace {
+
+// The world of the running Loop: the hooks hold it, so it is alive exactly while `alive` can be locked.
+PhysicsWorld* current = nullptr;
+std::weak_ptr<PhysicsWorld> alive;
+
+constexpr int kShapeOwner = 0;
+constexpr int kBodyOwner = 1;
+
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool SameRotation(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+btTransform PoseOf(const Transform& transform) {
+    return btTransform(ToBullet(transform.rotation()), ToBullet(transform.position()));
+}
+
+// Bullet's damping is the share of velocity lost per second; a drag d loses velocity as e^(-d t).
+btScalar DampingOf(float drag) {
+    return drag <= 0.0F ? 0.0F : 1.0F - std::exp(-drag);
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (PhysicsWorld* world = TryGet()) {
+        return *world;
+    }
+    Loop* loop = Loop::Current();
+    if (loop == nullptr) {
+        throw Runtime::InvalidOperationError("The physics needs a running engine loop: create an Engine::Loop first.");
+    }
+    auto world = std::make_shared<PhysicsWorld>();
+    loop->AddHook(FramePhase::FixedPhysics, "Physics", [world] { world->Step(Time::fixedDeltaTime()); });
+    loop->AddHook(FramePhase::FixedContacts, "PhysicsContacts", [world] { world->DeliverContacts(); });
+    current = world.get();
+    alive = world;
+    return *world;
+}
+
+PhysicsWorld* PhysicsWorld::TryGet() noexcept {
+    return alive.expired() ? nullptr : current;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), *this)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()), filter_(std::make_unique<PairFilter>(*this)),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setGravity(ToBullet(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Every component has left already (the Loop's objects die before its hooks); take out whatever is left.
+    for (auto& [id, body] : bodies_) {
+        RemoveRigid(*body);
+    }
+    for (auto& [id, entry] : shapes_) {
+        RemoveObject(*entry);
+    }
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+PhysicsWorld::ShapeEntry* PhysicsWorld::AsShape(const btCollisionObject* object) noexcept {
+    return object != nullptr && object->getUserIndex() == kShapeOwner
+               ? static_cast<ShapeEntry*>(object->getUserPointer())
+               : nullptr;
+}
+
+PhysicsWorld::BodyEntry* PhysicsWorld::AsBody(const btCollisionObject* object) noexcept {
+    return object != nullptr && object->getUserIndex() == kBodyOwner ? static_cast<BodyEntry*>(object->getUserPointer())
+                                                                     : nullptr;
+}
+
+// Registration -----------------------------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider& collider) {
+    auto entry = std::make_unique<ShapeEntry>();
+    entry->collider = &collider;
+    entry->handle = &collider;
+    entry->id = collider.GetInstanceID();
+    shapes_[entry->id] = std::move(entry);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    const auto found = shapes_.find(collider.GetInstanceID());
+    if (found == shapes_.end()) {
+        return;
+    }
+    ShapeEntry& entry = *found->second;
+    if (entry.placement == Placement::InBody && entry.body != nullptr) {
+        // The rigid body holds this entry's shape: it goes first, and is rebuilt without it.
+        RemoveRigid(*entry.body);
+        entry.body->dirty = true;
+    }
+    RemoveObject(entry);
+    shapes_.erase(found);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    auto entry = std::make_unique<BodyEntry>();
+    entry->body = &body;
+    entry->handle = &body;
+    entry->id = body.GetInstanceID();
+    entry->object = body.gameObject();
+    bodiesByObject_.emplace(entry->object, entry.get());
+    bodies_[entry->id] = std::move(entry);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    const auto found = bodies_.find(body.GetInstanceID());
+    if (found == bodies_.end()) {
+        return;
+    }
+    BodyEntry& entry = *found->second;
+    RemoveRigid(entry);
+    for (auto& [id, shape] : shapes_) {
+        if (shape->body == &entry) {
+            RemoveObject(*shape);
+            shape->body = nullptr;
+            shape->placement = Placement::Static;
+        }
+    }
+    const auto byObject = bodiesByObject_.find(entry.object);
+    if (byObject != bodiesByObject_.end() && byObject->second == &entry) {
+        bodiesByObject_.erase(byObject);
+        // Another enabled body on the same object takes its place.
+        for (auto& [id, other] : bodies_) {
+            if (other.get() != &entry && other->object == entry.object) {
+                bodiesByObject_.emplace(entry.object, other.get());
+                break;
+            }
+        }
+    }
+    bodies_.erase(found);
+}
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+    gravity_ = value;
+    world_->setGravity(ToBullet(value));
+}
+
+// Bringing the mirror up to date ------------------------------------------------------------------------------
+
+PhysicsWorld::BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
+    if (bodiesByObject_.empty()) {
+        return nullptr;
+    }
+    for (const Transform* node = collider.transform(); node != nullptr; node = node->parent()) {
+        const auto found = bodiesByObject_.find(node->gameObject());
+        if (found != bodiesByObject_.end()) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+btTransform PhysicsWorld::ColliderPose(const ShapeEntry& entry) const {
+    const Transform& transform = *entry.collider->transform();
+    return btTransform(ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(entry.localCenter)));
+}
+
+void PhysicsWorld::RemoveObject(ShapeEntry& entry) {
+    if (entry.object && entry.inWorld) {
+        world_->removeCollisionObject(entry.object.get());
+    }
+    entry.inWorld = false;
+    entry.object.reset();
+}
+
+void PhysicsWorld::RemoveRigid(BodyEntry& body) {
+    if (body.rigid) {
+        // The velocities live on in the component, for when the body is simulated again.
+        if (body.handle) {
+            body.body->velocity_ = FromBullet(body.rigid->getLinearVelocity());
+            body.body->angularVelocity_ = FromBullet(body.rigid->getAngularVelocity());
+        }
+        world_->removeRigidBody(body.rigid.get());
+        body.rigid.reset();
+    }
+    body.compound.reset();
+    body.motion.reset();
+    for (ShapeEntry* solid : body.solids) {
+        solid->childIndex = -1;
+    }
+    body.solids.clear();
+}
+
+void PhysicsWorld::Refresh(ShapeEntry& entry) {
+    if (entry.placement == Placement::InBody && entry.body != nullptr) {
+        RemoveRigid(*entry.body);
+        entry.body->dirty = true;
+    } else {
+        RemoveObject(entry);
+    }
+}
+
+void PhysicsWorld::PlaceShape(ShapeEntry& entry) {
+    if (!entry.shape) {
+        RemoveObject(entry);
+        return;
+    }
+    const btTransform pose = ColliderPose(entry);
+    if (!entry.object) {
+        entry.object = std::make_unique<btCollisionObject>();
+        btCollisionObject& object = *entry.object;
+        object.setCollisionShape(entry.shape.get());
+        object.setUserPointer(&entry);
+        object.setUserIndex(kShapeOwner);
+        int flags = entry.placement == Placement::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                                         : btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (entry.trigger) {
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        }
+        object.setCollisionFlags(flags);
+        // Nothing sleeps: a resting pair keeps its contacts, and the calls depend on them.
+        object.setActivationState(DISABLE_DEACTIVATION);
+        object.setWorldTransform(pose);
+        entry.pose = pose;
+        world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        entry.inWorld = true;
+        return;
+    }
+    if (!SameTransform(pose, entry.pose)) {
+        entry.object->setWorldTransform(pose);
+        entry.pose = pose;
+        world_->updateSingleAabb(entry.object.get());
+    }
+}
+
+void PhysicsWorld::Sync() {
+    for (auto& [id, body] : bodies_) {
+        if (body->builtRevision != body->body->revision_) {
+            body->dirty = true;
+        }
+    }
+    for (auto& [id, entryPointer] : shapes_) {
+        ShapeEntry& entry = *entryPointer;
+        const Collider& collider = *entry.collider;
+        BodyEntry* body = FindBody(collider);
+        const bool trigger = collider.isTrigger_;
+        Placement placement = Placement::Static;
+        if (body != nullptr) {
+            placement = body->body->isDynamic() && !trigger ? Placement::InBody : Placement::Follower;
+        }
+        const bool asHull = placement == Placement::InBody;
+        const Vector3 scale = collider.transform()->lossyScale();
+        const bool reshape =
+            entry.builtRevision != collider.revision_ || !Same(scale, entry.builtScale) || asHull != entry.builtAsHull;
+        const bool moved = placement != entry.placement || body != entry.body || trigger != entry.trigger;
+        if (reshape || moved) {
+            if (entry.placement == Placement::InBody && entry.body != nullptr) {
+                RemoveRigid(*entry.body);
+                entry.body->dirty = true;
+            }
+            RemoveObject(entry);
+            if (reshape) {
+                BuildShape(entry, asHull);
+            }
+            entry.placement = placement;
+            entry.body = body;
+            entry.trigger = trigger;
+            if (placement == Placement::InBody) {
+                body->dirty = true;
+            }
+        }
+        entry.layer = collider.gameObject()->layer();
+        if (placement != Placement::InBody) {
+            PlaceShape(entry);
+        }
+    }
+    for (auto& [id, body] : bodies_) {
+        SyncBody(*body);
+    }
+}
+
+void PhysicsWorld::SyncBody(BodyEntry& body) {
+    const Rigidbody& rigidbody = *body.body;
+    const Transform& transform = *rigidbody.transform();
+    if (!rigidbody.isDynamic()) {
+        RemoveRigid(body);
+        body.dirty = false;
+        body.builtRevision = rigidbody.revision_;
+        return;
+    }
+    if (!body.dirty) {
+        if (!body.rigid) {
+            return;
+        }
+        // A dynamic body whose solids moved on their own (relative to the body) is rebuilt; one whose transform
+        // game code moved is teleported.
+        const btTransform bodyPose = PoseOf(transform);
+        const btTransform rigidPose = bodyPose * body.offset.inverse();
+        if (body.compound) {
+            for (ShapeEntry* solid : body.solids) {
+                const btTransform relative = bodyPose.inverse() * ColliderPose(*solid);
+                if (!SameTransform(relative, body.compound->getChildTransform(solid->childIndex))) {
+                    body.compound->updateChildTransform(solid->childIndex, relative);
+                }
+            }
+        } else if (!body.solids.empty()) {
+            const btTransform relative = bodyPose.inverse() * ColliderPose(*body.solids.front());
+            const btTransform expected = body.offset.inverse();
+            if (relative.getOrigin().distance2(expected.getOrigin()) > 1e-10F) {
+                body.dirty = true;
+            }
+        }
+        const Vector3 position = transform.position();
+        const Quaternion rotation = transform.rotation();
+        if (!body.dirty && (!Same(position, body.writtenPosition) || !SameRotation(rotation, body.writtenRotation))) {
+            body.rigid->setWorldTransform(rigidPose);
+            body.rigid->setInterpolationWorldTransform(rigidPose);
+            world_->updateSingleAabb(body.rigid.get());
+            body.writtenPosition = position;
+            body.writtenRotation = rotation;
+        }
+        if (!body.dirty) {
+            return;
+        }
+    }
+    BuildRigid(body);
+}
+
+void PhysicsWorld::BuildRigid(BodyEntry& body) {
+    Rigidbody& rigidbody = *body.body;
+    RemoveRigid(body);
+    const Vector3 linear = rigidbody.velocity_;
+    const Vector3 angular = rigidbody.angularVelocity_;
+    body.dirty = false;
+    body.builtRevision = rigidbody.revision_;
+    for (auto& [id, entry] : shapes_) {
+        if (entry->body == &body && entry->placement == Placement::InBody && entry->shape) {
+            entry->childIndex = static_cast<int>(body.solids.size());
+            body.solids.push_back(entry.get());
+        }
+    }
+    const Transform& transform = *rigidbody.transform();
+    if (body.solids.empty()) {
+        // A body without solid shapes has nothing to simulate; it waits for a shape.
+        return;
+    }
+    const btTransform bodyPose = PoseOf(transform);
+    btCollisionShape* shape = nullptr;
+    btTransform rigidPose;
+    if (body.solids.size() == 1) {
+        ShapeEntry& solid = *body.solids.front();
+        rigidPose = ColliderPose(solid);
+        shape = solid.shape.get();
+    } else {
+        body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids.size()));
+        for (ShapeEntry* solid : body.solids) {
+            body.compound->addChildShape(bodyPose.inverse() * ColliderPose(*solid), solid->shape.get());
+        }
+        rigidPose = bodyPose;
+        shape = body.compound.get();
+    }
+    body.offset = rigidPose.inverse() * bodyPose;
+    btVector3 inertia(0, 0, 0);
+    shape->calculateLocalInertia(rigidbody.mass_, inertia);
+    body.motion = std::make_unique<btDefaultMotionState>(rigidPose);
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass_, body.motion.get(), shape, inertia);
+    info.m_linearDamping = DampingOf(rigidbody.drag_);
+    info.m_angularDamping = DampingOf(rigidbody.angularDrag_);
+    body.rigid = std::make_unique<btRigidBody>(info);
+    btRigidBody& rigid = *body.rigid;
+    rigid.setUserPointer(&body);
+    rigid.setUserIndex(kBodyOwner);
+    rigid.setActivationState(DISABLE_DEACTIVATION);
+    const RigidbodyConstraints constraints = rigidbody.constraints_;
+    const auto axis = [constraints](RigidbodyConstraints flag) {
+        return HasAll(constraints, flag) ? btScalar(0) : btScalar(1);
+    };
+    rigid.setLinearFactor({axis(RigidbodyConstraints::FreezePositionX), axis(RigidbodyConstraints::FreezePositionY),
+                           axis(RigidbodyConstraints::FreezePositionZ)});
+    rigid.setAngularFactor({axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
+                            axis(RigidbodyConstraints::FreezeRotationZ)});
+    if (!rigidbody.useGravity_) {
+        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(btVector3(0, 0, 0));
+    }
+    rigid.setLinearVelocity(ToBullet(linear));
+    rigid.setAngularVelocity(ToBullet(angular));
+    world_->addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.writtenPosition = transform.position();
+    body.writtenRotation = transform.rotation();
+}
+
+void PhysicsWorld::WriteBack(BodyEntry& body) {
+    if (!body.rigid) {
+        return;
+    }
+    Transform& transform = *body.body->transform();
+    const btTransform pose = body.rigid->getWorldTransform() * body.offset;
+    transform.SetPosition(FromBullet(pose.getOrigin()));
+    transform.SetRotation(FromBullet(pose.getRotation()));
+    // What the transform reports now, so that the next Sync tells a move of game code from this write.
+    body.writtenPosition = transform.position();
+    body.writtenRotation = transform.rotation();
+}
+
+bool PhysicsWorld::Velocities(const Rigidbody& body, Vector3& linear, Vector3& angular) const {
+    const auto found = bodies_.find(body.GetInstanceID());
+    if (found == bodies_.end() || !found->second->rigid) {
+        return false;
+    }
+    linear = FromBullet(found->second->rigid->getLinearVelocity());
+    angular = FromBullet(found->second->rigid->getAngularVelocity());
+    return true;
+}
+
+void PhysicsWorld::SetVelocities(const Rigidbody& body, const Vector3& linear, const Vector3& angular) {
+    const auto found = bodies_.find(body.GetInstanceID());
+    if (found != bodies_.end() && found->second->rigid) {
+        found->second->rigid->setLinearVelocity(ToBullet(linear));
+        found->second->rigid->setAngularVelocity(ToBullet(angular));
+    }
+}
+
+bool PhysicsWorld::BodyBounds(const Rigidbody& body, Vector3& min, Vector3& max) {
+    Sync();
+    const auto found = bodies_.find(body.GetInstanceID());
+    if (found == bodies_.end()) {
+        return false;
+    }
+    bool any = false;
+    btVector3 low;
+    btVector3 high;
+    const auto join = [&](const btCollisionObject& object) {
+        btVector3 a;
+        btVector3 b;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), a, b);
+        if (!any) {
+            low = a;
+            high = b;
+            any = true;
+        } else {
+            low.setMin(a);
+            high.setMax(b);
+        }
+    };
+    if (found->second->rigid) {
+        join(*found->second->rigid);
+    }
+    for (auto& [id, entry] : shapes_) {
+        if (entry->body == found->second.get() && entry->object && !entry->trigger) {
+            join(*entry->object);
+        }
+    }
+    if (any) {
+        min = FromBullet(low);
+        max = FromBullet(high);
+    }
+    return any;
+}
+
+// The fixed step ----------------------------------------------------------------------------------------------
+
+void PhysicsWorld::ApplyPendingForces(BodyEntry& body, float deltaTime) {
+    Rigidbody& rigidbody = *body.body;
+    if (body.rigid && deltaTime > 0.0F) {
+        btRigidBody& rigid = *body.rigid;
+        rigid.applyCentralForce(ToBullet(rigidbody.pendingForce_));
+        rigid.applyTorque(ToBullet(rigidbody.pendingTorque_));
+        rigid.applyCentralImpulse(ToBullet(rigidbody.pendingImpulse_));
+        rigid.applyTorqueImpulse(ToBullet(rigidbody.pendingAngularImpulse_));
+    }
+    rigidbody.pendingForce_ = Vector3::zero;
+    rigidbody.pendingTorque_ = Vector3::zero;
+    rigidbody.pendingImpulse_ = Vector3::zero;
+    rigidbody.pendingAngularImpulse_ = Vector3::zero;
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+    Sync();
+    if (!(deltaTime > 0.0F)) {
+        return;
+    }
+    for (auto& [id, body] : bodies_) {
+        ApplyPendingForces(*body, deltaTime);
+    }
+    // One step of exactly deltaTime: the Loop decides how many steps a frame has.
+    world_->stepSimulation(deltaTime, 0, deltaTime);
+    for (auto& [id, body] : bodies_) {
+        WriteBack(*body);
+    }
+    CollectContacts();
+}
+
+} // namespace Engine::Detail

@@ -1,0 +1,255 @@
+#pragma once
+// PhysicsWorld: the Bullet mirror of the scene's colliders and bodies for the running Loop, its fixed step, its
+// queries and the contact and trigger calls (Physics.h gives the rules game code sees). Internal to the physics
+// module.
+//
+// Index: which file holds which job.
+//   PhysicsWorld.cpp      the world's life, registration, bringing the mirror up to date (Sync), the fixed step
+//   PhysicsShapes.cpp     Bullet shapes from colliders
+//   PhysicsQueries.cpp    ray casts and box sweeps
+//   PhysicsContacts.cpp   the pair rule, the pairs' state from step to step, and the calls it makes
+//
+// Life. The world is made on first use inside a Loop and registers its two frame hooks there; the hooks hold it,
+// so it lives exactly as long as the Loop's hooks do, which outlive every object of the Loop (Loop.h destroys the
+// objects first). A later Loop gets a new world with default settings.
+//
+// Mirror. Every registered collider has an entry. An entry whose collider belongs to a dynamic body (and is
+// solid) is part of that body's btRigidBody (its shape, or a child of its compound shape); every other entry has
+// a btCollisionObject of its own that Sync moves to the collider's pose. Sync re-derives everything from the scene
+// (attachments, shapes by revision and scale, poses, teleports of dynamic bodies), so no change in the scene needs
+// to tell the world about itself but the colliders' and bodies' enabling.
+//
+// Thread: the main thread only.
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+class Collision;
+class GameObject;
+class Mesh;
+class Rigidbody;
+
+namespace Detail {
+
+class PhysicsWorld {
+public:
+    // The world of the running Loop, made on first use; Runtime::InvalidOperationError without a Loop.
+    static PhysicsWorld& Get();
+    // The world of the running Loop if it was made, else nullptr.
+    static PhysicsWorld* TryGet() noexcept;
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Registration: from the components' OnEnable / OnDisable.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    Vector3 gravity() const noexcept { return gravity_; }
+    void SetGravity(const Vector3& value);
+    bool queriesHitTriggers() const noexcept { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool value) noexcept { queriesHitTriggers_ = value; }
+
+    int Raycast(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
+                std::int32_t layerMask, QueryTriggerInteraction triggers);
+    int BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                std::span<RaycastHit> results, const Quaternion& orientation, float maxDistance, std::int32_t layerMask,
+                QueryTriggerInteraction triggers);
+    void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
+    bool IsIgnored(std::int32_t a, std::int32_t b) const;
+
+    // The simulation's velocities of a dynamic body that is simulated; false otherwise.
+    bool Velocities(const Rigidbody& body, Vector3& linear, Vector3& angular) const;
+    void SetVelocities(const Rigidbody& body, const Vector3& linear, const Vector3& angular);
+    // The world box of the body's shapes (after bringing the mirror up to date); false when it has none.
+    bool BodyBounds(const Rigidbody& body, Vector3& min, Vector3& max);
+
+    // The frame hooks' work (public for the hooks and tests).
+    void Sync();
+    void Step(float deltaTime);
+    void DeliverContacts();
+
+private:
+    struct BodyEntry;
+
+    // How the trigger flag and the body make the entry take part.
+    enum class Placement { Static, Follower, InBody };
+
+    struct ShapeEntry {
+        ShapeEntry() = default;
+        ShapeEntry(const ShapeEntry&) = delete;
+        ShapeEntry& operator=(const ShapeEntry&) = delete;
+        // The object first, then the shapes in the order they refer to each other.
+        ~ShapeEntry() {
+            object.reset();
+            shape.reset();
+            innerShape.reset();
+            meshInterface.reset();
+        }
+
+        Collider* collider = nullptr;
+        Ref<Collider> handle;
+        std::int32_t id = 0;
+
+        // The shape as built, and what it was built from.
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btCollisionShape> innerShape;
+        std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+        std::vector<btScalar> meshVertices;
+        std::vector<int> meshIndices;
+        // For texture coordinates of hits on a non-convex mesh.
+        std::shared_ptr<const Mesh> mesh;
+        bool concave = false;
+        std::uint64_t builtRevision = UINT64_MAX;
+        Vector3 builtScale;
+        bool builtAsHull = false;
+        // The collider's frame relative to its transform (the box's centre), unscaled.
+        Vector3 localCenter;
+        Vector3 scale;
+
+        // Where the entry stands.
+        Placement placement = Placement::Static;
+        BodyEntry* body = nullptr;
+        bool trigger = false;
+        int layer = 0;
+        std::unique_ptr<btCollisionObject> object;
+        bool inWorld = false;
+        btTransform pose;
+        // Index among the body's solids (its compound's child), for InBody entries.
+        int childIndex = -1;
+    };
+
+    struct BodyEntry {
+        Rigidbody* body = nullptr;
+        Ref<Rigidbody> handle;
+        std::int32_t id = 0;
+        GameObject* object = nullptr;
+        std::uint64_t builtRevision = UINT64_MAX;
+        std::unique_ptr<btRigidBody> rigid;
+        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btDefaultMotionState> motion;
+        // The solid entries in the rigid body, in the order of their compound children.
+        std::vector<ShapeEntry*> solids;
+        // The body's transform relative to the rigid body's frame.
+        btTransform offset;
+        // The pose last written to (or read from) the body's transform.
+        Vector3 writtenPosition;
+        Quaternion writtenRotation;
+        bool dirty = true;
+    };
+
+    // A pair of colliders by instance id, the lower first.
+    using PairKey = std::pair<std::int32_t, std::int32_t>;
+    enum class PairKind { None, Trigger, Collision };
+
+    // A touching pair as the last step left it, with the objects its calls went to.
+    struct PairState {
+        PairKind kind = PairKind::None;
+        Ref<Collider> first;
+        Ref<Collider> second;
+        Ref<GameObject> firstReceiver;
+        Ref<GameObject> secondReceiver;
+    };
+
+    struct Touch {
+        PairKind kind = PairKind::None;
+        ShapeEntry* a = nullptr;
+        ShapeEntry* b = nullptr;
+        float deepest = 0.0F;
+        // Normals point from b to a.
+        std::vector<ContactPoint> contacts;
+    };
+
+    enum class CallKind { TriggerExit, TriggerEnter, CollisionEnter };
+    struct PendingCall {
+        CallKind kind;
+        Ref<GameObject> receiver;
+        Ref<Collider> other;
+        std::shared_ptr<Collision> collision;
+    };
+
+    // A Bullet object's owner: the user index tells which (0 shape entry, 1 body entry).
+    static ShapeEntry* AsShape(const btCollisionObject* object) noexcept;
+    static BodyEntry* AsBody(const btCollisionObject* object) noexcept;
+
+    // PhysicsWorld.cpp
+    BodyEntry* FindBody(const Collider& collider) const;
+    void RemoveObject(ShapeEntry& entry);
+    void RemoveRigid(BodyEntry& body);
+    void PlaceShape(ShapeEntry& entry);
+    void BuildRigid(BodyEntry& body);
+    void SyncBody(BodyEntry& body);
+    void WriteBack(BodyEntry& body);
+    void ApplyPendingForces(BodyEntry& body, float deltaTime);
+    btTransform ColliderPose(const ShapeEntry& entry) const;
+
+    // PhysicsShapes.cpp
+    void BuildShape(ShapeEntry& entry, bool asHull);
+
+    // PhysicsContacts.cpp
+    PairKind Rule(const ShapeEntry& a, const ShapeEntry& b) const;
+    bool ObjectsMayPair(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool ObjectsRespond(const btCollisionObject* a, const btCollisionObject* b) const;
+    ShapeEntry* Resolve(const btCollisionObject* object, int index) const;
+    void CollectContacts();
+    void QueueEnter(const Touch& touch, PairState& state);
+    void QueueExit(const PairState& state);
+    GameObject* Receiver(const ShapeEntry& entry, PairKind kind) const;
+    Vector3 LinearVelocity(const ShapeEntry& entry) const;
+    // Takes the entry's Bullet object out of the world (it is put back by the next Sync), so that Bullet forgets its
+    // cached pairs and proposes them again under the current rule.
+    void Refresh(ShapeEntry& entry);
+
+    // PhysicsQueries.cpp
+    bool Accepts(const ShapeEntry& entry, std::int32_t layerMask, bool hitTriggers) const;
+    bool AcceptsObject(const btCollisionObject* object, std::int32_t layerMask, bool hitTriggers) const;
+    float FarDistance(const btVector3& origin) const;
+    static Vector2 TextureCoord(const ShapeEntry& entry, int triangle, const btVector3& worldPoint);
+
+    class Dispatcher;
+    class PairFilter;
+
+    Vector3 gravity_{0.0F, -9.81F, 0.0F};
+    bool queriesHitTriggers_ = true;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<PairFilter> filter_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    // By collider / body instance id; ordered, so that every walk (and so every Bullet insertion) is in a fixed
+    // order from run to run.
+    std::map<std::int32_t, std::unique_ptr<ShapeEntry>> shapes_;
+    std::map<std::int32_t, std::unique_ptr<BodyEntry>> bodies_;
+    std::unordered_map<const GameObject*, BodyEntry*> bodiesByObject_;
+    std::set<PairKey> ignored_;
+    std::map<PairKey, PairState> pairs_;
+    std::vector<PendingCall> calls_;
+};
+
+} // namespace Detail
+} // namespace Engine
