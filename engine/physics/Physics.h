@@ -42,9 +42,9 @@
 // - A collision pair is two touching solid shapes of which at least one belongs to a non-kinematic body (dynamic
 //   or frozen). OnCollisionEnter, when the pair begins, goes to each side's body object (its own object without a
 //   body), with the other side's collider. Two shapes of the same body never pair.
-// - Within a step the calls come in a fixed order: ended pairs first, then the new pairs with the deepest contact
-//   first (the shape met first by a moving body is the deepest), then by the shapes' instance ids; each pair's
-//   calls go to the side with the lower instance id first.
+// - Within a step the calls come in a fixed order: ended pairs first, then the new pairs in the order in which the
+//   moving shape met them (the shorter way from where it stood at the previous step to the contact first), then
+//   by the shapes' instance ids; each pair's calls go to the side with the lower instance id first.
 //
 // Queries write into the caller's buffer and return the number of hits; each shape is reported once, at its
 // nearest hit; the hits come in order of distance (then collider instance id) and a buffer that is too short keeps

@@ -1,6 +1,7 @@
 // The pair rule, the pairs' state from step to step and the calls it makes (see the index in PhysicsWorld.h).
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/detail/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -146,21 +147,22 @@ void PhysicsWorld::CollectContacts() {
                 std::swap(a, b);
                 normal = -normal;
             }
+            const Vector3 at = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
             Touch& touch = touches[PairKey(a->id, b->id)];
+            const ShapeEntry& mover = Moved(*a) >= Moved(*b) ? *a : *b;
+            const float reach = Vector3::Distance(mover.stepPosition, at);
             if (touch.kind == PairKind::None) {
                 touch.kind = kind;
                 touch.a = a;
                 touch.b = b;
-                touch.deepest = point.getDistance();
+                touch.reach = reach;
             }
-            touch.deepest = std::min(touch.deepest, point.getDistance());
-            touch.contacts.push_back(
-                ContactPoint{FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5)),
-                             FromBullet(normal), point.getDistance()});
+            touch.reach = std::min(touch.reach, reach);
+            touch.contacts.push_back(ContactPoint{at, FromBullet(normal), point.getDistance()});
         }
     }
 
-    // Pairs that ended (or changed kind) first, in key order; then the new ones, deepest first.
+    // Pairs that ended (or changed kind) first, in key order; then the new ones, in the order they were met.
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         const auto now = touches.find(it->first);
         if (now == touches.end() || now->second.kind != it->second.kind) {
@@ -177,11 +179,21 @@ void PhysicsWorld::CollectContacts() {
         }
     }
     std::stable_sort(begun.begin(), begun.end(), [](const Touch* x, const Touch* y) {
-        return std::tie(x->deepest, x->a->id, x->b->id) < std::tie(y->deepest, y->a->id, y->b->id);
+        return std::tie(x->reach, x->a->id, x->b->id) < std::tie(y->reach, y->a->id, y->b->id);
     });
     for (const Touch* touch : begun) {
         PairState& state = pairs_[PairKey(touch->a->id, touch->b->id)];
         QueueEnter(*touch, state);
+    }
+}
+
+float PhysicsWorld::Moved(const ShapeEntry& entry) const {
+    return Vector3::Distance(entry.stepPosition, entry.collider->transform()->TransformPoint(entry.localCenter));
+}
+
+void PhysicsWorld::RecordStepPositions() {
+    for (auto& [id, entry] : shapes_) {
+        entry->stepPosition = entry->collider->transform()->TransformPoint(entry->localCenter);
     }
 }
 

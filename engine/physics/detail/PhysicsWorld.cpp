@@ -134,6 +134,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->collider = &collider;
     entry->handle = &collider;
     entry->id = collider.GetInstanceID();
+    entry->stepPosition = collider.transform()->position();
     shapes_[entry->id] = std::move(entry);
 }
 
@@ -539,6 +540,7 @@ void PhysicsWorld::Step(float deltaTime) {
         WriteBack(*body);
     }
     CollectContacts();
+    RecordStepPositions();
 }
 
 } // namespace Engine::Detail

@@ -139,6 +139,8 @@ private:
         btTransform pose;
         // Index among the body's solids (its compound's child), for InBody entries.
         int childIndex = -1;
+        // The collider's world position at the end of the last step (at its registration before one).
+        Vector3 stepPosition;
     };
 
     struct BodyEntry {
@@ -177,7 +179,9 @@ private:
         PairKind kind = PairKind::None;
         ShapeEntry* a = nullptr;
         ShapeEntry* b = nullptr;
-        float deepest = 0.0F;
+        // How far the side that moved more since the last step went from where it stood to the nearest contact:
+        // the pairs a step begins come in this order, the order in which the moving shape met them.
+        float reach = 0.0F;
         // Normals point from b to a.
         std::vector<ContactPoint> contacts;
     };
@@ -214,6 +218,8 @@ private:
     bool ObjectsRespond(const btCollisionObject* a, const btCollisionObject* b) const;
     ShapeEntry* Resolve(const btCollisionObject* object, int index) const;
     void CollectContacts();
+    void RecordStepPositions();
+    float Moved(const ShapeEntry& entry) const;
     void QueueEnter(const Touch& touch, PairState& state);
     void QueueExit(const PairState& state);
     GameObject* Receiver(const ShapeEntry& entry, PairKind kind) const;
