@@ -126,6 +126,78 @@ void Mesh::RecalculateNormals() {
     normals_ = std::move(sums);
 }
 
+void MeshData::Clear() {
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    for (auto& subMesh : subMeshes) {
+        subMesh.clear();
+    }
+}
+
+std::size_t MeshData::triangleCount() const {
+    std::size_t count = 0;
+    for (const auto& subMesh : subMeshes) {
+        count += subMesh.size() / 3;
+    }
+    return count;
+}
+
+void Mesh::SwapMeshData(MeshData& data) {
+    if (data.subMeshes.empty()) {
+        throw Runtime::ArgumentError("A mesh has at least one sub-mesh.", "data");
+    }
+    if (!data.normals.empty() && data.normals.size() != data.vertices.size()) {
+        throw Runtime::ArgumentError("A mesh needs one normal per vertex.", "normals");
+    }
+    if (!data.uv.empty() && data.uv.size() != data.vertices.size()) {
+        throw Runtime::ArgumentError("A mesh needs one texture coordinate per vertex.", "uv");
+    }
+    for (const auto& subMesh : data.subMeshes) {
+        CheckTriangles(subMesh, data.vertices.size());
+    }
+    vertices_.swap(data.vertices);
+    normals_.swap(data.normals);
+    uv_.swap(data.uv);
+    subMeshes_.swap(data.subMeshes);
+    RecalculateBounds();
+}
+
+MeshData Mesh::GetMeshData() const {
+    return MeshData{vertices_, normals_, uv_, subMeshes_};
+}
+
+void Mesh::Optimize() {
+    std::vector<int> renumbered(vertices_.size(), -1);
+    std::vector<int> order;
+    order.reserve(vertices_.size());
+    for (auto& subMesh : subMeshes_) {
+        for (int& index : subMesh) {
+            int& number = renumbered[static_cast<std::size_t>(index)];
+            if (number < 0) {
+                number = static_cast<int>(order.size());
+                order.push_back(index);
+            }
+            index = number;
+        }
+    }
+    const auto pick = [&order](auto& values) {
+        if (values.empty()) {
+            return;
+        }
+        std::remove_reference_t<decltype(values)> picked;
+        picked.reserve(order.size());
+        for (const int index : order) {
+            picked.push_back(values[static_cast<std::size_t>(index)]);
+        }
+        values.swap(picked);
+    };
+    pick(vertices_);
+    pick(normals_);
+    pick(uv_);
+    RecalculateBounds();
+}
+
 void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();

@@ -11,6 +11,11 @@
 // vertices than the triangles use is an error too: Clear() first when rebuilding a mesh. bounds() is what
 // RecalculateBounds last computed; SetVertices recomputes it.
 //
+// Building whole: SwapMeshData takes every array at once (checked by the same rules, bounds recomputed) and hands
+// the previous arrays back, so code that rebuilds a mesh every frame (the slicer) reuses their memory. Optimize
+// drops vertices no triangle uses and numbers the rest in the order the triangles first use them; what the mesh
+// draws does not change.
+//
 // Thread: the main thread only.
 
 #include "engine/core/Object.h"
@@ -23,6 +28,20 @@
 #include <vector>
 
 namespace Engine {
+
+// Every array of a mesh, for building one whole (Mesh::SwapMeshData).
+struct MeshData {
+    std::vector<Vector3> vertices;
+    // Empty, or one per vertex (also uv).
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uv;
+    // One triangle list per sub-mesh; at least one.
+    std::vector<std::vector<int>> subMeshes;
+
+    // Empties every array, keeping their memory (the sub-mesh lists too).
+    void Clear();
+    std::size_t triangleCount() const;
+};
 
 class Mesh final : public Object {
 public:
@@ -59,6 +78,14 @@ public:
     void RecalculateNormals();
     // Removes every vertex, attribute and triangle; one empty sub-mesh remains.
     void Clear();
+
+    // Takes data's arrays as the mesh's (Runtime::ArgumentError, the mesh unchanged, when they break the rules
+    // above or there is no sub-mesh) and puts the mesh's previous arrays into data; the bounds are recomputed.
+    void SwapMeshData(MeshData& data);
+    // A copy of every array.
+    MeshData GetMeshData() const;
+    // Drops unused vertices and renumbers the others by first use (see the header).
+    void Optimize();
 
 private:
     void CheckTriangles(const std::vector<int>& triangles, std::size_t vertexCount) const;
