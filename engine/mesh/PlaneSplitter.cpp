@@ -24,6 +24,17 @@ constexpr int Crossed(int crossing) {
 
 } // namespace
 
+Plane PlaneSplitter::ToLocal(const Plane& worldPlane, const Matrix4x4& localToWorld) {
+    // n . (A p + t) + d = (A^T n) . p + (n . t + d), normalised.
+    const Vector3 normal = localToWorld.transpose().MultiplyVector(worldPlane.normal);
+    const float distance = Vector3::Dot(worldPlane.normal, localToWorld.GetPosition()) + worldPlane.distance;
+    const float length = normal.magnitude();
+    Plane local;
+    local.normal = length > 0.0F ? normal / length : worldPlane.normal;
+    local.distance = length > 0.0F ? distance / length : distance;
+    return local;
+}
+
 int PlaneSplitter::Node(const Vector3& point) {
     const int cx = static_cast<int>(std::floor(point.x / cell_));
     const int cy = static_cast<int>(std::floor(point.y / cell_));

@@ -27,6 +27,7 @@
 // Thread: an instance is used by one thread at a time; its scratch memory is reused from call to call.
 
 #include "engine/assets/Mesh.h"
+#include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Plane.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -58,6 +59,9 @@ public:
     // Splits the arrays by the plane (in the mesh's space); false when the plane misses the mesh (out untouched).
     // capSubMesh < 0 means one past the mesh's last sub-mesh.
     bool Split(const Mesh& mesh, const Plane& plane, int capSubMesh, MeshSplit& out);
+
+    // A world plane in the space of a transform whose local-to-world matrix is given (scale and all).
+    static Plane ToLocal(const Plane& worldPlane, const Matrix4x4& localToWorld);
 
     // The relative snapping and weld distances (shares of the mesh's largest extent).
     static constexpr float kSnap = 1e-5F;

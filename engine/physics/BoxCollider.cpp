@@ -1,6 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
 
 #include <cmath>
 
@@ -8,7 +10,13 @@ namespace Engine {
 
 BRINDLE_COMPONENT(BoxCollider);
 
-BoxCollider::BoxCollider() = default;
+BoxCollider::BoxCollider() {
+    if (const auto* filter = gameObject()->GetComponent<MeshFilter>(); filter != nullptr && filter->sharedMesh()) {
+        const Bounds& bounds = filter->sharedMesh()->bounds();
+        center_ = bounds.center;
+        size_ = bounds.size();
+    }
+}
 
 void BoxCollider::SetCenter(const Vector3& value) {
     center_ = value;
