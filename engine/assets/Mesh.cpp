@@ -97,11 +97,16 @@ void Mesh::RecalculateBounds() {
         bounds_ = Bounds();
         return;
     }
+    // Component by component in place: this runs over every vertex each time a mesh is rebuilt (a slice a frame).
     Vector3 low = vertices_.front();
     Vector3 high = vertices_.front();
     for (const Vector3& v : vertices_) {
-        low = Vector3::Min(low, v);
-        high = Vector3::Max(high, v);
+        low.x = v.x < low.x ? v.x : low.x;
+        low.y = v.y < low.y ? v.y : low.y;
+        low.z = v.z < low.z ? v.z : low.z;
+        high.x = v.x > high.x ? v.x : high.x;
+        high.y = v.y > high.y ? v.y : high.y;
+        high.z = v.z > high.z ? v.z : high.z;
     }
     bounds_.SetMinMax(low, high);
 }

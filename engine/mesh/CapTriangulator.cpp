@@ -48,7 +48,7 @@ double CapTriangulator::SignedArea(const std::vector<Vector2>& points, const std
 }
 
 void CapTriangulator::Triangulate(const std::vector<Vector2>& points, const std::vector<std::vector<int>>& outlines,
-                                  std::vector<int>& triangles) {
+                                  std::vector<int>& triangles, float straightness) {
     struct Outline {
         const std::vector<int>* indices;
         double area;
@@ -80,10 +80,11 @@ void CapTriangulator::Triangulate(const std::vector<Vector2>& points, const std:
     }
     for (std::size_t i = 0; i < outers.size(); ++i) {
         polygon_.assign(outers[i].indices->begin(), outers[i].indices->end());
-        if (!holesOf[i].empty()) {
+        const bool holes = !holesOf[i].empty();
+        if (holes) {
             MergeHoles(points, polygon_, holesOf[i]);
         }
-        ClipEars(points, polygon_, triangles);
+        ClipEars(points, polygon_, triangles, holes ? -1.0F : straightness);
     }
 }
 
@@ -183,7 +184,7 @@ void CapTriangulator::MergeHoles(const std::vector<Vector2>& points, std::vector
 }
 
 void CapTriangulator::ClipEars(const std::vector<Vector2>& points, const std::vector<int>& polygon,
-                               std::vector<int>& triangles) {
+                               std::vector<int>& triangles, float straightness) {
     const int n = static_cast<int>(polygon.size());
     if (n < 3) {
         return;
@@ -191,6 +192,37 @@ void CapTriangulator::ClipEars(const std::vector<Vector2>& points, const std::ve
     const auto at = [&](int corner) -> const Vector2& {
         return points[static_cast<std::size_t>(polygon[static_cast<std::size_t>(corner)])];
     };
+    // A convex outline (cut sections mostly are) is a fan; so is one whose reflex corners all lie within
+    // `straightness` of the line through their neighbours (a negative straightness: never).
+    Vector2 low = at(0);
+    Vector2 high = at(0);
+    for (int i = 1; i < n; ++i) {
+        low = Vector2::Min(low, at(i));
+        high = Vector2::Max(high, at(i));
+    }
+    const double extent = std::max(static_cast<double>(high.x) - low.x, static_cast<double>(high.y) - low.y);
+    const double noise = 1e-7 * extent * extent;
+    bool convex = straightness >= 0.0F;
+    for (int i = 0; i < n && convex; ++i) {
+        const Vector2& before = at((i + n - 1) % n);
+        const Vector2& after = at((i + 1) % n);
+        const double turn = Cross(before, at(i), after);
+        if (turn >= -noise) {
+            continue;
+        }
+        // |turn| is the corner's distance from the line before-after times that line's length.
+        const Vector2 span = after - before;
+        const double length = std::sqrt(static_cast<double>(span.x) * span.x + static_cast<double>(span.y) * span.y);
+        convex = -turn <= straightness * length;
+    }
+    if (convex) {
+        for (int i = 1; i + 1 < n; ++i) {
+            triangles.push_back(polygon[0]);
+            triangles.push_back(polygon[static_cast<std::size_t>(i)]);
+            triangles.push_back(polygon[static_cast<std::size_t>(i + 1)]);
+        }
+        return;
+    }
     next_.resize(static_cast<std::size_t>(n));
     previous_.resize(static_cast<std::size_t>(n));
     reflex_.resize(static_cast<std::size_t>(n));
@@ -202,10 +234,15 @@ void CapTriangulator::ClipEars(const std::vector<Vector2>& points, const std::ve
     const auto classify = [&](int i) {
         const bool reflex =
             Cross(at(previous_[static_cast<std::size_t>(i)]), at(i), at(next_[static_cast<std::size_t>(i)])) <= 0.0;
-        reflexCount += static_cast<int>(reflex) - static_cast<int>(reflex_[static_cast<std::size_t>(i)] != 0);
+        const bool was = reflex_[static_cast<std::size_t>(i)] != 0;
+        reflexCount += static_cast<int>(reflex) - static_cast<int>(was);
         reflex_[static_cast<std::size_t>(i)] = static_cast<char>(reflex);
+        if (reflex && !was) {
+            reflexCorners_.push_back(i);
+        }
     };
     std::fill(reflex_.begin(), reflex_.end(), 0);
+    reflexCorners_.clear();
     for (int i = 0; i < n; ++i) {
         classify(i);
     }
@@ -221,8 +258,9 @@ void CapTriangulator::ClipEars(const std::vector<Vector2>& points, const std::ve
         const Vector2& a = at(p);
         const Vector2& b = at(i);
         const Vector2& c = at(q);
-        for (int k = next_[static_cast<std::size_t>(q)]; k != p; k = next_[static_cast<std::size_t>(k)]) {
-            if (reflex_[static_cast<std::size_t>(k)] == 0) {
+        // Only reflex corners can lie inside an ear: the list holds every corner that was ever reflex.
+        for (const int k : reflexCorners_) {
+            if (reflex_[static_cast<std::size_t>(k)] == 0 || k == p || k == i || k == q) {
                 continue;
             }
             const Vector2& v = at(k);

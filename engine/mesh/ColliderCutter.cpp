@@ -83,6 +83,7 @@ void ColliderCutter::Cut(GameObject* positive) {
     PlaneSplitter splitter;
     MeshSplit split;
     std::vector<Vector3> part;
+    std::vector<Vector3> upper;
     for (const Ref<Collider>& handle : colliders_) {
         Collider* collider = handle.Get();
         if (collider == nullptr || collider->IsDestroying()) {
@@ -125,14 +126,11 @@ void ColliderCutter::Cut(GameObject* positive) {
         } else {
             continue;
         }
-        if (positive != nullptr) {
-            ConvexHull::Clip(points, local, true, part);
-            if (!part.empty()) {
-                Carry(part, intoPositive);
-                AddPositive(*positive, *collider, HullMesh(part, name), true);
-            }
+        ConvexHull::Clip(points, local, part, upper);
+        if (positive != nullptr && !upper.empty()) {
+            Carry(upper, intoPositive);
+            AddPositive(*positive, *collider, HullMesh(upper, name), true);
         }
-        ConvexHull::Clip(points, local, false, part);
         std::shared_ptr<Mesh> negative = HullMesh(part, name);
         if (meshCollider == nullptr) {
             // A box cannot hold a clipped shape: a convex mesh takes its place, once.

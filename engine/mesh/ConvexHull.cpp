@@ -62,14 +62,28 @@ bool ConvexHull::Build(const std::vector<Vector3>& points, MeshData& out) {
 
 void ConvexHull::Clip(const std::vector<Vector3>& points, const Plane& plane, bool positive,
                       std::vector<Vector3>& out) {
-    out.clear();
-    const float sign = positive ? -1.0F : 1.0F;
+    std::vector<Vector3> other;
+    if (positive) {
+        Clip(points, plane, other, out);
+    } else {
+        Clip(points, plane, out, other);
+    }
+}
+
+void ConvexHull::Clip(const std::vector<Vector3>& points, const Plane& plane, std::vector<Vector3>& negative,
+                      std::vector<Vector3>& positive) {
+    negative.clear();
+    positive.clear();
     btConvexHullComputer hull;
     if (!Compute(points, hull)) {
-        // Flat or too few: keep the points on the side, which is all there is of them.
+        // Flat or too few: the points on each side are all there is of them.
         for (const Vector3& p : points) {
-            if (sign * plane.GetDistanceToPoint(p) <= 0.0F) {
-                out.push_back(p);
+            const float d = plane.GetDistanceToPoint(p);
+            if (d <= 0.0F) {
+                negative.push_back(p);
+            }
+            if (d >= 0.0F) {
+                positive.push_back(p);
             }
         }
         return;
@@ -77,12 +91,16 @@ void ConvexHull::Clip(const std::vector<Vector3>& points, const Plane& plane, bo
     std::vector<float> distance(static_cast<std::size_t>(hull.vertices.size()));
     for (int i = 0; i < hull.vertices.size(); ++i) {
         const Vector3 p = FromBullet(hull.vertices[i]);
-        distance[static_cast<std::size_t>(i)] = sign * plane.GetDistanceToPoint(p);
-        if (distance[static_cast<std::size_t>(i)] <= 0.0F) {
-            out.push_back(p);
+        const float d = plane.GetDistanceToPoint(p);
+        distance[static_cast<std::size_t>(i)] = d;
+        if (d <= 0.0F) {
+            negative.push_back(p);
+        }
+        if (d >= 0.0F) {
+            positive.push_back(p);
         }
     }
-    if (out.empty()) {
+    if (negative.empty() || positive.empty()) {
         return;
     }
     // Each undirected edge appears twice (once per direction): take it from its lower source.
@@ -97,7 +115,10 @@ void ConvexHull::Clip(const std::vector<Vector3>& points, const Plane& plane, bo
         const float db = distance[static_cast<std::size_t>(b)];
         if ((da < 0.0F && db > 0.0F) || (da > 0.0F && db < 0.0F)) {
             const float t = da / (da - db);
-            out.push_back(Vector3::LerpUnclamped(FromBullet(hull.vertices[a]), FromBullet(hull.vertices[b]), t));
+            const Vector3 crossing =
+                Vector3::LerpUnclamped(FromBullet(hull.vertices[a]), FromBullet(hull.vertices[b]), t);
+            negative.push_back(crossing);
+            positive.push_back(crossing);
         }
     }
 }

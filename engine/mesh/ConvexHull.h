@@ -21,6 +21,9 @@ public:
     // `positive`): the hull's corners on that side and the points where its edges cross the plane. Empty when the
     // hull has nothing on that side.
     static void Clip(const std::vector<Vector3>& points, const Plane& plane, bool positive, std::vector<Vector3>& out);
+    // Both sides at once, from one hull of the points.
+    static void Clip(const std::vector<Vector3>& points, const Plane& plane, std::vector<Vector3>& negative,
+                     std::vector<Vector3>& positive);
 };
 
 } // namespace Engine

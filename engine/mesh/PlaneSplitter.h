@@ -12,6 +12,10 @@
 // - The cut vertices are welded: points of the cut closer than the weld distance (1e-3 of the mesh's size) become
 //   one, and triangles that shrink to a line are dropped. Repeated cuts by nearly the same plane, as a grinder
 //   makes every frame, therefore leave the cut outline about as long as it was instead of adding vertices each time.
+// - Runs of cut points on one straight line (where the plane crosses a flat face, such as an earlier cap, in many
+//   triangles) keep only their ends: the points between move onto the run's start, and the triangles that shrink
+//   to a line are dropped. The flat face stays flat, so nothing changes shape; without this every cut across a cap
+//   would add the crossings of its triangles to the outline again.
 // - The caps are the holes the cut leaves in each part's surface (traced from the cut edges, so loops, several
 //   loops and loops with holes all close, and a face lying on the plane is left out of the cap), triangulated on
 //   the plane. Cap triangles wind outward like every other face (a face's normal is Cross(b - a, c - a)): the
@@ -32,9 +36,9 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/mesh/CapTriangulator.h"
+#include "engine/mesh/detail/KeyIndex.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -70,44 +74,66 @@ public:
 private:
     struct Side {
         MeshData* data = nullptr;
+        // Per original vertex: 0 unused, 1 used; then its index in the part.
         std::vector<int> map;
+        // Per crossing point: -1 unused; then its index in the part.
+        std::vector<int> crossingMap;
+        std::vector<int> crossingsUsed;
         // Directed edges between cut points (node ids) of the part's faces that lie on the plane.
         std::vector<std::pair<int, int>> planeEdges;
+        // The triangle list being written, and where the next index goes.
+        std::vector<int> scratch;
+        int* cursor = nullptr;
+        // Where the triangles that touch the plane start (sub-mesh, index), for straightening.
+        std::vector<std::pair<int, std::size_t>> touching;
     };
 
     int Node(const Vector3& point);
-    int VertexOn(Side& side, int vertex);
-    int CrossingOn(Side& side, int crossing);
     int Crossing(int a, int b);
-    void AddTriangle(Side& side, int subMesh, int a, int b, int c);
+    // Corners are original vertices (0 or more) or crossing points (-1 - id).
+    void AddTriangle(Side& side, int a, int b, int c);
+    void Finish(Side& side);
+    // The closed outlines (node ids) of a part's hole, from its plane edges, into outlines_; false when none.
+    bool TraceOutlines(const std::vector<std::pair<int, int>>& planeEdges);
+    void StraightenOutlines();
     void BuildCaps(Side& side, const Vector3& normal, int capSubMesh, std::vector<CutLoop>& loops);
 
     const Mesh* mesh_ = nullptr;
-    Plane plane_;
+    int count_ = 0;
+    int subMesh_ = 0;
+    float straight_ = 0.0F;
+    std::vector<int> remap_;
     float weld_ = 0.0F;
     float cell_ = 1.0F;
     std::vector<float> distance_;
     std::vector<std::int8_t> side_;
     std::vector<int> nodeOfVertex_;
-    // The cut points (welded), by id.
+    // The original vertices on the plane.
+    std::vector<int> onPlane_;
+    // The cut points (welded), by id, and the grid that finds them: a cell's first node, then each node's next.
     std::vector<Vector3> nodes_;
-    std::unordered_map<std::uint64_t, std::vector<int>> grid_;
-    // Crossing points by the edge they lie on, then their data.
+    std::vector<int> nodeNext_;
+    Detail::KeyIndex grid_;
     struct CrossingPoint {
         int a;
         int b;
         float t;
         int node;
-        int onNegative;
-        int onPositive;
     };
-    std::unordered_map<std::uint64_t, int> crossingOfEdge_;
+    Detail::KeyIndex crossingOfEdge_;
     std::vector<CrossingPoint> crossings_;
     Side negative_;
     Side positive_;
     CapTriangulator triangulator_;
     // Scratch of the cap building.
+    Detail::KeyIndex openEdges_;
+    std::vector<std::pair<int, int>> capEdges_;
+    std::vector<int> firstEdge_;
+    std::vector<int> nextEdge_;
+    std::vector<char> edgeUsed_;
     std::vector<std::vector<int>> outlines_;
+    std::vector<Vector2> flat_;
+    std::vector<int> capVertex_;
     std::vector<int> capTriangles_;
 };
 

@@ -32,7 +32,7 @@ std::unique_ptr<btCollisionShape> HullOf(const std::vector<Vector3>& points, con
             shape->addPoint(hull.vertices[i], false);
         }
     } else {
-        // Flat or degenerate: the points as they are.
+        // Few, flat or degenerate: the points as they are.
         for (const Vector3& point : points) {
             shape->addPoint(ToBullet(point), false);
         }

@@ -479,8 +479,8 @@ bool PhysicsWorld::BodyBounds(const Rigidbody& body, Vector3& min, Vector3& max)
         return false;
     }
     bool any = false;
-    btVector3 low;
-    btVector3 high;
+    btVector3 low(0, 0, 0);
+    btVector3 high(0, 0, 0);
     const auto join = [&](const btCollisionObject& object) {
         btVector3 a;
         btVector3 b;
