@@ -96,6 +96,25 @@ Vector2 PhysicsWorld::TextureCoord(const ShapeEntry& entry, int triangle, const 
 
 namespace {
 
+// Keeps a hit of a shape unless one as near or nearer (or an overlap at the start) is kept already; the normal is
+// turned to face against the query's direction.
+template <class Entry>
+void Keep(std::unordered_map<Entry*, Found>& found, Entry* entry, float distance, const btVector3& point,
+          btVector3 normal, const btVector3& along, int triangle) {
+    const auto known = found.find(entry);
+    if (known != found.end() && (known->second.overlapping || known->second.distance <= distance)) {
+        return;
+    }
+    if (normal.dot(along) > 0.0F) {
+        normal = -normal;
+    }
+    Found& hit = found[entry];
+    hit.distance = distance;
+    hit.point = point;
+    hit.normal = normal.length2() > 0.0F ? normal.normalized() : normal;
+    hit.triangle = entry->concave ? triangle : -1;
+}
+
 // The found hits in the query's order (distance, then collider instance id), as many as fit.
 template <class Entry>
 int Deliver(std::unordered_map<Entry*, Found>& found, std::span<RaycastHit> results,
@@ -154,22 +173,11 @@ int PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, std::
             if (entry == nullptr || !world->Accepts(*entry, mask, triggers)) {
                 return m_closestHitFraction;
             }
-            const float distance = result.m_hitFraction * length;
-            const auto known = found.find(entry);
-            if (known != found.end() && known->second.distance <= distance) {
-                return m_closestHitFraction;
-            }
-            btVector3 normal = normalInWorldSpace
-                                   ? result.m_hitNormalLocal
+            const btVector3 normal =
+                normalInWorldSpace ? result.m_hitNormalLocal
                                    : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-            if (normal.dot(to - from) > 0.0F) {
-                normal = -normal;
-            }
-            Found& hit = found[entry];
-            hit.distance = distance;
-            hit.point = from.lerp(to, result.m_hitFraction);
-            hit.normal = normal.length2() > 0.0F ? normal.normalized() : normal;
-            hit.triangle = entry->concave ? index : -1;
+            Keep(found, entry, result.m_hitFraction * length, from.lerp(to, result.m_hitFraction), normal, to - from,
+                 index);
             // Every hit is wanted, not only the nearest: the ray goes on to its end.
             return m_closestHitFraction;
         }
@@ -275,22 +283,11 @@ int PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents, con
                 if (entry == nullptr || !world->Accepts(*entry, mask, triggers)) {
                     return m_closestHitFraction;
                 }
-                const float distance = result.m_hitFraction * length;
-                const auto known = found->find(entry);
-                if (known != found->end() && (known->second.overlapping || known->second.distance <= distance)) {
-                    return m_closestHitFraction;
-                }
-                btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                      : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                            result.m_hitNormalLocal;
-                if (normal.dot(along) > 0.0F) {
-                    normal = -normal;
-                }
-                Found& hit = (*found)[entry];
-                hit.distance = distance;
-                hit.point = result.m_hitPointLocal;
-                hit.normal = normal.length2() > 0.0F ? normal.normalized() : normal;
-                hit.triangle = entry->concave ? index : -1;
+                const btVector3 normal =
+                    normalInWorldSpace
+                        ? result.m_hitNormalLocal
+                        : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+                Keep(*found, entry, result.m_hitFraction * length, result.m_hitPointLocal, normal, along, index);
                 return m_closestHitFraction;
             }
         } sweep;
