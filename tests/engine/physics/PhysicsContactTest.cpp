@@ -232,6 +232,31 @@ TEST_F(PhysicsStepTest, BodiesRestOnStaticShapesAndFollowTeleports) {
     EXPECT_NEAR(crate->transform()->position().y, 5.0F, 0.05F);
 }
 
+TEST_F(PhysicsStepTest, AKinematicBodyNestedUnderADynamicOneRidesWithItAndKeepsItsOwnShapes) {
+    // A stuck shot: a kinematic body with a small shape, fixed under a falling piece.
+    GameObject* piece = Make("Piece");
+    piece->transform()->SetPosition({0, 10, 0});
+    piece->AddComponent<BoxCollider>();
+    auto* pieceBody = piece->AddComponent<Rigidbody>();
+    BoxCollider* shotShape = Box("Shot", Vector3::zero, {0.2F, 0.2F, 0.2F}, false, piece);
+    shotShape->transform()->SetLocalPosition({0, 0, 3});
+    auto* shotBody = shotShape->gameObject()->AddComponent<Rigidbody>();
+    shotBody->SetIsKinematic(true);
+    EXPECT_EQ(piece->GetComponent<BoxCollider>()->attachedRigidbody(), pieceBody);
+    EXPECT_EQ(shotShape->attachedRigidbody(), shotBody);
+    Steps(25);
+    const float y = piece->transform()->position().y;
+    // Half a second of free fall: the piece's body holds only its own shape, so nothing but gravity moved it.
+    EXPECT_LT(y, 9.0F);
+    EXPECT_NEAR(piece->transform()->position().x, 0.0F, 1e-4F);
+    EXPECT_NEAR(shotShape->transform()->position().y, y, 1e-4F);
+    // The shot's shape is where its carrier took it, at once, for a query.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 20, 3}, Vector3::down), hit));
+    EXPECT_EQ(hit.collider.Get(), shotShape);
+    EXPECT_NEAR(hit.point.y, y + 0.1F, 5e-3F);
+}
+
 TEST_F(PhysicsStepTest, AnExplosionPushesAwayWithLinearFallOff) {
     // Three bodies without gravity at 1, 2 and 6 from the explosion, radius 4, an impulse of 10 on a mass of 1.
     Physics::SetGravity(Vector3::zero);
