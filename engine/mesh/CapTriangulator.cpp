@@ -219,7 +219,7 @@ void CapTriangulator::ClipEars(const std::vector<Vector2>& points, const std::ve
         for (int i = 1; i + 1 < n; ++i) {
             triangles.push_back(polygon[0]);
             triangles.push_back(polygon[static_cast<std::size_t>(i)]);
-            triangles.push_back(polygon[static_cast<std::size_t>(i + 1)]);
+            triangles.push_back(polygon[static_cast<std::size_t>(i) + 1]);
         }
         return;
     }

@@ -16,6 +16,7 @@ namespace {
 std::vector<Vector3> Corners(const BoxCollider& box) {
     const Vector3 half = box.size() * 0.5F;
     std::vector<Vector3> corners;
+    corners.reserve(8);
     for (int k = 0; k < 8; ++k) {
         corners.push_back(box.center() + Vector3((k & 1) != 0 ? half.x : -half.x, (k & 2) != 0 ? half.y : -half.y,
                                                  (k & 4) != 0 ? half.z : -half.z));
@@ -73,7 +74,7 @@ ColliderCutter::ColliderCutter(GameObject& object, const Plane& worldPlane) : pl
     }
 }
 
-ColliderCutter::ColliderCutter(std::vector<Collider*> colliders, const Plane& worldPlane) : plane_(worldPlane) {
+ColliderCutter::ColliderCutter(const std::vector<Collider*>& colliders, const Plane& worldPlane) : plane_(worldPlane) {
     for (Collider* collider : colliders) {
         colliders_.emplace_back(collider);
     }

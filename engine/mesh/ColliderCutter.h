@@ -28,7 +28,7 @@ public:
     // The shapes of `object` and its active descendants, and the plane in world space.
     ColliderCutter(GameObject& object, const Plane& worldPlane);
     // Explicit shapes.
-    ColliderCutter(std::vector<Collider*> colliders, const Plane& worldPlane);
+    ColliderCutter(const std::vector<Collider*>& colliders, const Plane& worldPlane);
 
     const std::vector<Ref<Collider>>& colliders() const noexcept { return colliders_; }
     const Plane& plane() const noexcept { return plane_; }

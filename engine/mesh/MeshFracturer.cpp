@@ -40,8 +40,8 @@ void MeshFracturer::Fracture(const Mesh& mesh, int pieces, int seed, int capSubM
         const auto largest =
             static_cast<std::size_t>(std::max_element(volumes.begin(), volumes.end()) - volumes.begin());
         MeshData data = out[largest];
-        if (data.subMeshes.size() < static_cast<std::size_t>(capIndex + 1)) {
-            data.subMeshes.resize(static_cast<std::size_t>(capIndex + 1));
+        if (data.subMeshes.size() < static_cast<std::size_t>(capIndex) + 1) {
+            data.subMeshes.resize(static_cast<std::size_t>(capIndex) + 1);
         }
         piece.SwapMeshData(data);
         const Bounds bounds = piece.bounds();

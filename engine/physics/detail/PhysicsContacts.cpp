@@ -49,7 +49,7 @@ bool PhysicsWorld::ObjectsMayPair(const btCollisionObject* a, const btCollisionO
         return Rule(*shapeA, *shapeB) != PairKind::None;
     }
     // A rigid body stands for its solids: the pair is wanted when any of them pairs with the other side.
-    const auto anyPair = [this](const BodyEntry& body, const auto& other) {
+    const auto anyPair = [](const BodyEntry& body, const auto& other) {
         return std::any_of(body.solids.begin(), body.solids.end(),
                            [&](const ShapeEntry* solid) { return other(*solid); });
     };
