@@ -24,7 +24,8 @@
 // fields apply; fields are public by default), SerializedPrivate (stored by the engine's serializer although
 // private), JsonNamed (read and written by the JSON libraries under its own name although private), NotSerialized
 // (never stored), JsonName("name") (read and written by the platform JSON library under that name instead of the
-// field's, whether public or private), Tags<A...> (marker types for rules of their own, asked with HasTag).
+// field's, whether public or private), Tags<A...> (marker types for rules of their own, asked with HasTag),
+// Marked(marker) (a marker object that carries data, asked with GetMarker<M>; see FieldMarker).
 //
 // Use:
 //     ForEachField(record, visitor)           visitor(field, ref) for every field, base fields first by default;
@@ -46,6 +47,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -72,15 +74,31 @@ constexpr FieldAttribute operator&(FieldAttribute a, FieldAttribute b) {
 
 enum class FieldOrder : std::uint8_t { BaseFirst, OwnFirst };
 
+// The base of marker objects that fields carry with data for the tools reading the tables (the editor's controls
+// and the tuning menu read labels, ranges and the like from them): BRINDLE_FIELD(speed, Marked(RangeMarker{0, 5})).
+// A marker has no effect of its own; GetMarker<M>() finds a field's first marker that is an M (or derives from it).
+class FieldMarker {
+public:
+    virtual ~FieldMarker() = default;
+
+protected:
+    FieldMarker() = default;
+    FieldMarker(const FieldMarker&) = default;
+    FieldMarker& operator=(const FieldMarker&) = default;
+};
+
 // What is known about a field without an object.
 class FieldInfo {
 public:
     using TypeFunction = const TypeInfo& (*)();
 
+    using Markers = std::vector<std::shared_ptr<const FieldMarker>>;
+
     FieldInfo(std::string_view name, FieldAccess access, FieldAttribute attributes, TypeFunction fieldType,
-              TypeFunction declaringType, std::vector<TypeFunction> tags, std::string_view jsonName = {})
+              TypeFunction declaringType, std::vector<TypeFunction> tags, std::string_view jsonName = {},
+              Markers markers = {})
         : name_(name), jsonName_(jsonName), access_(access), attributes_(attributes), fieldType_(fieldType),
-          declaringType_(declaringType), tags_(std::move(tags)) {}
+          declaringType_(declaringType), tags_(std::move(tags)), markers_(std::move(markers)) {}
 
     std::string_view Name() const noexcept { return name_; }
     // The member name the JSON libraries use: the JsonName option's, else the field's own.
@@ -101,6 +119,17 @@ public:
         return false;
     }
     template <class Tag> bool HasTag() const { return HasTag(TypeOf<Tag>()); }
+    // The field's markers (the Marked options) in the order given.
+    const Markers& FieldMarkers() const noexcept { return markers_; }
+    // The first marker that is an M, or nullptr.
+    template <class M> const M* GetMarker() const {
+        for (const auto& marker : markers_) {
+            if (const auto* found = dynamic_cast<const M*>(marker.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     // The field's type (std::vector<int> is int[], and so on).
     const TypeInfo& FieldType() const { return fieldType_(); }
     // The record whose table lists the field (a base record for inherited fields).
@@ -114,6 +143,7 @@ private:
     TypeFunction fieldType_;
     TypeFunction declaringType_;
     std::vector<TypeFunction> tags_;
+    Markers markers_;
 };
 
 // A field of type T of the record Record, with typed access through its member pointer.
@@ -146,6 +176,9 @@ template <class... T> struct TagsOption {};
 struct JsonNameOption {
     std::string_view name;
 };
+struct MarkerOption {
+    std::shared_ptr<const FieldMarker> marker;
+};
 
 inline constexpr AccessOption Private{FieldAccess::Private};
 inline constexpr AttributeOption SerializedPrivate{FieldAttribute::SerializedPrivate};
@@ -155,6 +188,10 @@ template <class... T> inline constexpr TagsOption<T...> Tags{};
 // The name must outlive the table: a string literal.
 constexpr JsonNameOption JsonName(std::string_view name) {
     return JsonNameOption{name};
+}
+template <class M> MarkerOption Marked(M marker) {
+    static_assert(std::is_base_of_v<FieldMarker, M>, "a field marker derives from Runtime::FieldMarker");
+    return MarkerOption{std::make_shared<const M>(std::move(marker))};
 }
 
 } // namespace FieldOptions
@@ -166,8 +203,10 @@ struct FieldDescription {
     FieldAttribute attributes = FieldAttribute::None;
     std::vector<FieldInfo::TypeFunction> tags;
     std::string_view jsonName;
+    FieldInfo::Markers markers;
 
     void Apply(const FieldOptions::AccessOption& option) { access = option.access; }
+    void Apply(const FieldOptions::MarkerOption& option) { markers.push_back(option.marker); }
     void Apply(const FieldOptions::JsonNameOption& option) { jsonName = option.name; }
     void Apply(const FieldOptions::AttributeOption& option) { attributes = attributes | option.attribute; }
     template <class... T> void Apply(const FieldOptions::TagsOption<T...>&) { (tags.push_back(&TypeOf<T>), ...); }
@@ -179,7 +218,8 @@ Field<Self, T> MakeField(std::string_view name, T Class::*member, const Options&
     FieldDescription description;
     (description.Apply(options), ...);
     return Field<Self, T>(FieldInfo(name, description.access, description.attributes, &TypeOf<std::remove_cv_t<T>>,
-                                    &TypeOf<Self>, std::move(description.tags), description.jsonName),
+                                    &TypeOf<Self>, std::move(description.tags), description.jsonName,
+                                    std::move(description.markers)),
                           static_cast<T Self::*>(member));
 }
 

@@ -1,0 +1,57 @@
+#include "framework/data/assets/detail/StreamingFetch.h"
+
+#include "framework/data/assets/AsyncOperationExtension.h"
+#include "framework/runtime/CustomDebug.h"
+
+#include <chrono>
+#include <thread>
+
+namespace FrameworkData::Detail {
+
+std::shared_ptr<Engine::WebRequest> StreamingFetch::Send(const std::string& url) {
+    auto request = Engine::WebRequest::Get(url);
+    request->SendWebRequest();
+    return request;
+}
+
+const std::shared_ptr<Engine::WebRequest>& StreamingFetch::Wait(const std::shared_ptr<Engine::WebRequest>& request) {
+    while (!request->isDone()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return request;
+}
+
+bool StreamingFetch::KeepIfSucceeded(const std::shared_ptr<Engine::WebRequest>& request) {
+    if (request->error().empty()) {
+        return true;
+    }
+    CustomDebug::Log("AssetLink Error WWW :: " + request->error());
+    request->Dispose();
+    return false;
+}
+
+void StreamingFetch::LoadNow(LoadState& state, const std::string& url) {
+    state.loadedAsset.reset();
+    state.loadedWWW = Wait(Send(url));
+    if (!KeepIfSucceeded(state.loadedWWW)) {
+        state.loadedWWW.reset();
+    }
+}
+
+void StreamingFetch::LoadLater(const std::shared_ptr<LoadState>& state, const std::string& url,
+                               std::function<void()> callback) {
+    state->loadedAsset.reset();
+    auto request = Send(url);
+    state->loadedWWW = request;
+    AsyncOperationExtension::StartRoutine(request, [state, request, callback = std::move(callback)] {
+        // An Unload meanwhile has disposed of the request and let go of it: then there is nothing to keep.
+        if (state->loadedWWW == request && !KeepIfSucceeded(request)) {
+            state->loadedWWW.reset();
+        }
+        if (callback) {
+            callback();
+        }
+    });
+}
+
+} // namespace FrameworkData::Detail
