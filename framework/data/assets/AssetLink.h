@@ -8,7 +8,7 @@
 // Every path derivation is computed on first use and kept, an empty result included.
 //
 // Loading. Load fetches at once (a streaming file blocks the calling thread until it is read); LoadAsync starts
-// the load and calls back when it is over (a resource in a later frame, a streaming file when its request is
+// the load and calls back when it is over, in a later frame (a streaming file once its request is
 // done), and does nothing when the link is loaded already. A link that is neither kind calls its callback at once,
 // unloaded, so that a caller waiting for it is always answered; the Get...Async forms then answer none. A failed
 // streaming load logs "AssetLink Error WWW :: <error>" and leaves the link unloaded. Unload (and Dispose) lets go

@@ -44,6 +44,8 @@ public:
     std::shared_ptr<Engine::WebRequest> GetWWW();
     // The request at once when loaded, else after LoadAsync (none when it failed). A missing callback is skipped.
     void GetWWWAsync(WWWCallback callback);
+    // Why the latest load failed (the request's error), or "".
+    const std::string& LastError() const noexcept { return state->lastError; }
 
 private:
     using LoadState = FrameworkData::Detail::StreamingFetch::LoadState;

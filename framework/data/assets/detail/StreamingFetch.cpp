@@ -33,6 +33,7 @@ bool StreamingFetch::KeepIfSucceeded(const std::shared_ptr<Engine::WebRequest>& 
 void StreamingFetch::LoadNow(LoadState& state, const std::string& url) {
     state.loadedAsset.reset();
     state.loadedWWW = Wait(Send(url));
+    state.lastError = state.loadedWWW->error();
     if (!KeepIfSucceeded(state.loadedWWW)) {
         state.loadedWWW.reset();
     }
@@ -43,10 +44,22 @@ void StreamingFetch::LoadLater(const std::shared_ptr<LoadState>& state, const st
     state->loadedAsset.reset();
     auto request = Send(url);
     state->loadedWWW = request;
-    AsyncOperationExtension::StartRoutine(request, [state, request, callback = std::move(callback)] {
+    // Checked from the next frame on, so that the callback never runs inside the call that started the load (as
+    // for resource loads), even when a local file is read before the first check.
+    AsyncOperationExtension::Iterator waiting = [request, first = true]() mutable {
+        if (first) {
+            first = false;
+            return true;
+        }
+        return !request->isDisposed() && !request->isDone();
+    };
+    AsyncOperationExtension::StartRoutine(std::move(waiting), [state, request, callback = std::move(callback)] {
         // An Unload meanwhile has disposed of the request and let go of it: then there is nothing to keep.
-        if (state->loadedWWW == request && !KeepIfSucceeded(request)) {
-            state->loadedWWW.reset();
+        if (state->loadedWWW == request) {
+            state->lastError = request->error();
+            if (!KeepIfSucceeded(request)) {
+                state->loadedWWW.reset();
+            }
         }
         if (callback) {
             callback();

@@ -29,11 +29,13 @@ public:
     struct LoadState {
         std::shared_ptr<Engine::Object> loadedAsset;
         std::shared_ptr<Engine::WebRequest> loadedWWW;
+        // Why the latest streaming load failed, or "".
+        std::string lastError;
     };
     // Fetches the URL into the state, waiting for it; a failure is logged and leaves the state empty.
     static void LoadNow(LoadState& state, const std::string& url);
-    // Starts fetching the URL into the state; when the request is done a failure is logged and cleared, and then
-    // the callback runs (when given).
+    // Starts fetching the URL into the state; when the request is done (at the earliest in the next frame) a
+    // failure is logged and cleared, and then the callback runs (when given).
     static void LoadLater(const std::shared_ptr<LoadState>& state, const std::string& url,
                           std::function<void()> callback);
 };
