@@ -5,18 +5,44 @@
 // Hierarchy walks visit an object, then its children in index order, depth first, inactive objects included. A
 // missing object (nullptr) finds nothing and changes nothing.
 //
+// Render draws a hierarchy's meshes at once (Engine::Graphics::SetPass and DrawMeshNow, with the camera being
+// drawn or the main camera) as if its root stood at the given position, rotation and scale: each mesh's matrix is
+// TRS(position, rotation, scale) x T(-root's world position) x the mesh object's own world matrix, so the child
+// objects keep their places relative to the root, turned and scaled with it, and the root keeps its own world
+// rotation and scale beneath the given ones. Skinned meshes are drawn undeformed at their draw transform (the root
+// bone when set), then the meshes of mesh filters, each with its object's renderer's shared materials, material i
+// for sub-mesh i. With replaceShader set, every material draws with that shader for the call (and gets its own
+// back after it).
+//
 // Thread: the main thread only.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector3.h"
 #include "runtime/TypeInfo.h"
 
 #include <optional>
+#include <string>
 #include <vector>
+
+namespace Engine {
+class MeshFilter;
+class SkinnedMeshRenderer;
+} // namespace Engine
 
 class SceneObjectExtension {
 public:
+    // The shader every material of Render draws with while it is not empty; set by nobody in the game.
+    static inline std::string replaceShader;
+
+    static void Render(Engine::GameObject* go, const Engine::Vector3& position, const Engine::Quaternion& rotation) {
+        Render(go, position, rotation, Engine::Vector3::one);
+    }
+    static void Render(Engine::GameObject* go, const Engine::Vector3& position, const Engine::Quaternion& rotation,
+                       const Engine::Vector3& scale);
+
     // The object's own T, else the first T in its children, each child's subtree searched whole before the next.
     template <class T> static T* FindComponentInChildren(const Engine::GameObject* go) {
         return go == nullptr ? nullptr : go->GetComponentInChildren<T>(true);
@@ -82,4 +108,9 @@ public:
     // the sorting order.
     static void SetSortingLayerRecursively(Engine::GameObject* go, int newLayer,
                                            std::optional<int> newOrder = std::nullopt);
+
+private:
+    // Reused by Render instead of allocating per call.
+    static inline std::vector<Engine::SkinnedMeshRenderer*> smrList;
+    static inline std::vector<Engine::MeshFilter*> mfList;
 };
