@@ -7,6 +7,7 @@
 #include "runtime/IDisposable.h"
 
 #include <functional>
+#include <utility>
 
 class Asset : public Runtime::IDisposable {
 public:
@@ -24,6 +25,20 @@ public:
     virtual Asset& Copy() { return *this; }
 
 protected:
+    // The Get...Async pattern: the callback gets now() at once when loaded, else later() once LoadAsync is over
+    // (later must not refer to the asset object, which may be gone by then). A missing callback is skipped.
+    template <class Value, class Now, class Later>
+    void AnswerWhenLoaded(std::function<void(Value)> callback, const Now& now, Later later) {
+        if (!callback) {
+            return;
+        }
+        if (IsLoaded()) {
+            callback(now());
+            return;
+        }
+        LoadAsync([callback = std::move(callback), later = std::move(later)] { callback(later()); });
+    }
+
     Asset() = default;
     Asset(const Asset&) = default;
     Asset& operator=(const Asset&) = default;

@@ -107,9 +107,7 @@ const std::string& AssetLink::StreamingAssetPath() {
 
 const std::string& AssetLink::CachedWWWStreamingAssetPath() {
     if (!cachedWWWStreamingAssetPath.has_value()) {
-        const std::string& path = StreamingAssetPath();
-        cachedWWWStreamingAssetPath =
-            path.empty() ? std::string() : PathUtils::AppendWwwJarPrefix(PathUtils::AppendWwwFilePrefix(path));
+        cachedWWWStreamingAssetPath = FrameworkData::Detail::StreamingFetch::WwwUrl(StreamingAssetPath());
     }
     return *cachedWWWStreamingAssetPath;
 }
@@ -183,36 +181,18 @@ std::shared_ptr<Engine::WebRequest> AssetLink::GetWWW() {
 }
 
 void AssetLink::GetAssetAsync(AssetCallback callback) {
-    if (!callback) {
-        return;
-    }
-    if (IsLoaded()) {
-        callback(GetAsset());
-        return;
-    }
-    LoadAsync([kept = state, callback = std::move(callback)] {
-        callback(IsLive(kept->loadedAsset) ? kept->loadedAsset : nullptr);
-    });
+    AnswerWhenLoaded(
+        std::move(callback), [this] { return GetAsset(); },
+        [kept = state] { return IsLive(kept->loadedAsset) ? kept->loadedAsset : nullptr; });
 }
 
 void AssetLink::GetInstanceAsync(InstanceCallback callback) {
-    if (!callback) {
-        return;
-    }
-    if (IsLoaded()) {
-        callback(GetInstance());
-        return;
-    }
-    LoadAsync([kept = state, callback = std::move(callback)] { callback(CopyIntoScene(kept->loadedAsset)); });
+    AnswerWhenLoaded(
+        std::move(callback), [this] { return GetInstance(); },
+        [kept = state] { return CopyIntoScene(kept->loadedAsset); });
 }
 
 void AssetLink::GetWWWAsync(WWWCallback callback) {
-    if (!callback) {
-        return;
-    }
-    if (IsLoaded()) {
-        callback(GetWWW());
-        return;
-    }
-    LoadAsync([kept = state, callback = std::move(callback)] { callback(kept->loadedWWW); });
+    AnswerWhenLoaded(
+        std::move(callback), [this] { return GetWWW(); }, [kept = state] { return kept->loadedWWW; });
 }

@@ -28,9 +28,7 @@ const std::string& AssetStreaming::StreamingAssetPath() {
 
 const std::string& AssetStreaming::CachedWWWStreamingAssetPath() {
     if (!cachedWWWStreamingAssetPath.has_value()) {
-        const std::string& path = StreamingAssetPath();
-        cachedWWWStreamingAssetPath =
-            path.empty() ? std::string() : PathUtils::AppendWwwJarPrefix(PathUtils::AppendWwwFilePrefix(path));
+        cachedWWWStreamingAssetPath = FrameworkData::Detail::StreamingFetch::WwwUrl(StreamingAssetPath());
     }
     return *cachedWWWStreamingAssetPath;
 }
@@ -71,12 +69,6 @@ std::shared_ptr<Engine::WebRequest> AssetStreaming::GetWWW() {
 }
 
 void AssetStreaming::GetWWWAsync(WWWCallback callback) {
-    if (!callback) {
-        return;
-    }
-    if (IsLoaded()) {
-        callback(GetWWW());
-        return;
-    }
-    LoadAsync([kept = state, callback = std::move(callback)] { callback(kept->loadedWWW); });
+    AnswerWhenLoaded(
+        std::move(callback), [this] { return GetWWW(); }, [kept = state] { return kept->loadedWWW; });
 }

@@ -7,27 +7,11 @@
 namespace Modules::General::Pool {
 
 Engine::GameObject* Pool::TakeSceneObject(Engine::GameObject* sceneTemplate) {
-    if (sceneTemplate == nullptr) {
-        throw Runtime::ArgumentNullError("template");
-    }
-    const auto found = poolCache.find(sceneTemplate->GetInstanceID());
-    UnitGroup& group = GroupOf(sceneTemplate->GetInstanceID());
-    if (found == poolCache.end()) {
-        group.SetTemplate(sceneTemplate);
-    }
-    return group.TakeUnit<Engine::GameObject>();
+    return TakeFrom(sceneTemplate);
 }
 
 Engine::GameObject* Pool::TakeSceneObject(const std::shared_ptr<Engine::Template>& sceneTemplate) {
-    if (sceneTemplate == nullptr) {
-        throw Runtime::ArgumentNullError("template");
-    }
-    const auto found = poolCache.find(sceneTemplate->GetInstanceID());
-    UnitGroup& group = GroupOf(sceneTemplate->GetInstanceID());
-    if (found == poolCache.end()) {
-        group.SetTemplate(sceneTemplate);
-    }
-    return group.TakeUnit<Engine::GameObject>();
+    return TakeFrom(sceneTemplate);
 }
 
 UnitGroup& Pool::GroupOf(std::int32_t templateId) {

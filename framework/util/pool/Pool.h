@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/util/pool/PoolUnit.h"
 #include "framework/util/pool/UnitGroup.h"
+#include "runtime/Errors.h"
 
 #include <cstdint>
 #include <map>
@@ -54,6 +55,19 @@ public:
 
 private:
     bool RestoreAt(const void* target);
+
+    template <class Template> Engine::GameObject* TakeFrom(const Template& sceneTemplate) {
+        if (sceneTemplate == nullptr) {
+            throw Runtime::ArgumentNullError("template");
+        }
+        const std::int32_t key = sceneTemplate->GetInstanceID();
+        const bool known = poolCache.find(key) != poolCache.end();
+        UnitGroup& group = GroupOf(key);
+        if (!known) {
+            group.SetTemplate(sceneTemplate);
+        }
+        return group.TakeUnit<Engine::GameObject>();
+    }
 
     PoolManager& poolManager_;
     std::map<std::int32_t, std::unique_ptr<UnitGroup>> poolCache;

@@ -1,12 +1,17 @@
 #include "framework/data/assets/detail/StreamingFetch.h"
 
 #include "framework/data/assets/AsyncOperationExtension.h"
+#include "framework/data/assets/PathUtils.h"
 #include "framework/runtime/CustomDebug.h"
 
 #include <chrono>
 #include <thread>
 
 namespace FrameworkData::Detail {
+
+std::string StreamingFetch::WwwUrl(const std::string& path) {
+    return path.empty() ? std::string() : PathUtils::AppendWwwJarPrefix(PathUtils::AppendWwwFilePrefix(path));
+}
 
 std::shared_ptr<Engine::WebRequest> StreamingFetch::Send(const std::string& url) {
     auto request = Engine::WebRequest::Get(url);

@@ -16,6 +16,8 @@ namespace FrameworkData::Detail {
 
 class StreamingFetch {
 public:
+    // The URL of a streaming path: "jar:" and "file://" in front (each unless it occurs in it already); "" for "".
+    static std::string WwwUrl(const std::string& path);
     // A sent GET request for the URL (file://, jar:file://, http or https).
     static std::shared_ptr<Engine::WebRequest> Send(const std::string& url);
     // Blocks until the request is done; returns it.
