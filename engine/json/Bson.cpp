@@ -18,11 +18,17 @@ enum ElementType : std::uint8_t {
     kString = 0x02,
     kDocument = 0x03,
     kArray = 0x04,
+    kBinary = 0x05,
     kBool = 0x08,
     kNull = 0x0A,
     kInt32 = 0x10,
     kInt64 = 0x12,
 };
+
+// Binary subtypes: generic data, which the writer always uses, and the deprecated "old binary", whose bytes carry a
+// second length inside them.
+constexpr std::uint8_t kGenericSubtype = 0x00;
+constexpr std::uint8_t kOldBinarySubtype = 0x02;
 
 // [SECTION] Writing
 
@@ -127,6 +133,17 @@ private:
             AppendLittleEndian(text.size() + 1, 4);
             out_.insert(out_.end(), text.begin(), text.end());
             out_.push_back(0);
+            break;
+        }
+        case JsonKind::Binary: {
+            const JsonValue::Bytes& bytes = value.AsBinary();
+            if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+                path_.Fail("the binary data is larger than BSON's 2 GiB");
+            }
+            type = kBinary;
+            AppendLittleEndian(bytes.size(), 4);
+            out_.push_back(kGenericSubtype);
+            out_.insert(out_.end(), bytes.begin(), bytes.end());
             break;
         }
         case JsonKind::Array:
@@ -268,6 +285,8 @@ private:
             }
             return JsonValue(std::string(text));
         }
+        case kBinary:
+            return ReadBinary(end);
         case kDocument:
             return ReadDocument(false, depth + 1, end);
         case kArray:
@@ -291,6 +310,35 @@ private:
             Fail(std::string("the element type 0x") + kHex[type >> 4U] + kHex[type & 0xFU] + " is not supported");
         }
         }
+    }
+
+    // Every subtype reads as its bytes; the old binary subtype's inner length must match and is dropped.
+    JsonValue ReadBinary(std::size_t end) {
+        const std::int32_t length = ReadInt32(end);
+        Need(1, end);
+        const std::uint8_t subtype = bytes_[position_++];
+        if (length < 0 || static_cast<std::size_t>(length) > end - position_) {
+            Fail("a binary value's length does not match the data");
+        }
+        std::size_t from = position_;
+        std::size_t count = static_cast<std::size_t>(length);
+        position_ += count;
+        if (subtype == kOldBinarySubtype) {
+            if (count < 4) {
+                Fail("an old binary value has no inner length");
+            }
+            std::uint32_t inner = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                inner |= static_cast<std::uint32_t>(bytes_[from + i]) << (8U * i);
+            }
+            if (inner != count - 4) {
+                Fail("an old binary value's inner length does not match its length");
+            }
+            from += 4;
+            count -= 4;
+        }
+        const auto start = bytes_.begin() + static_cast<std::ptrdiff_t>(from);
+        return JsonValue::MakeBinary(JsonValue::Bytes(start, start + static_cast<std::ptrdiff_t>(count)));
     }
 
     std::span<const std::uint8_t> bytes_;

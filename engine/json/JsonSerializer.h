@@ -14,6 +14,8 @@
 //                                no designator (unspecified); the kind comes back as it went
 //   Runtime::Guid                "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"
 //   Vector2, Vector2Int, Vector3, Vector4, Quaternion, Color, Rect   objects of their members ("x", "r", ...)
+//   std::vector<std::byte>       binary data: BSON binary (0x05), in JSON text the Base64 text of the bytes;
+//                                reading takes either
 //   std::vector, std::array      arrays (a std::array's length must match)
 //   std::optional, std::shared_ptr   the value or null
 //   std::map, std::unordered_map, Runtime::OrderedMap   objects; keys are strings, integers, enums or GUIDs,

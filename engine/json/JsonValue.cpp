@@ -90,6 +90,13 @@ JsonValue::Object& JsonValue::AsObject() {
     ThrowKind("an object");
 }
 
+const JsonValue::Bytes& JsonValue::AsBinary() const {
+    if (const Binary* value = std::get_if<Binary>(&value_)) {
+        return value->bytes;
+    }
+    ThrowKind("binary data");
+}
+
 const JsonValue* JsonValue::Find(std::string_view name) const noexcept {
     if (const Object* object = std::get_if<Object>(&value_)) {
         for (const JsonMember& member : *object) {
@@ -209,6 +216,8 @@ std::string_view JsonValue::KindName(JsonKind kind) noexcept {
         return "an array";
     case JsonKind::Object:
         return "an object";
+    case JsonKind::Binary:
+        return "binary data";
     }
     return "a value";
 }

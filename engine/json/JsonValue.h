@@ -2,6 +2,9 @@
 // JsonValue: one node of a JSON element tree (null, bool, number, string, array or object), read from text or
 // BSON by JsonReader and Bson, written by JsonWriter and Bson, built and walked by code directly.
 //
+// Binary data (bytes) is the eighth kind: BSON stores it as binary (0x05) and JSON text, which has no such kind, as
+// the Base64 text of the bytes (RFC 4648); JsonReader never makes one.
+//
 // Numbers keep how they were given: a signed 64-bit integer, an unsigned one above the signed range, or a double.
 // A double made from a float remembers it, so that the writer prints the float's own shortest digits (0.1, not
 // 0.10000000149011612). Objects keep their members in order; Set replaces the value of a member that is there
@@ -24,7 +27,7 @@
 
 namespace Engine::Json {
 
-enum class JsonKind : std::uint8_t { Null, Bool, Integer, Unsigned, Double, String, Array, Object };
+enum class JsonKind : std::uint8_t { Null, Bool, Integer, Unsigned, Double, String, Array, Object, Binary };
 
 struct JsonMember;
 
@@ -32,6 +35,7 @@ class JsonValue {
 public:
     using Array = std::vector<JsonValue>;
     using Object = std::vector<JsonMember>;
+    using Bytes = std::vector<std::uint8_t>;
 
     // The constructors are defined below JsonMember, which their variant needs complete.
     JsonValue() noexcept;
@@ -48,6 +52,8 @@ public:
 
     static JsonValue MakeArray();
     static JsonValue MakeObject();
+    // Binary data holding `bytes` (no constructor, so that a braced list never turns into bytes by accident).
+    static JsonValue MakeBinary(Bytes bytes);
 
     JsonKind Kind() const noexcept { return static_cast<JsonKind>(value_.index()); }
     bool IsNull() const noexcept { return Kind() == JsonKind::Null; }
@@ -58,6 +64,7 @@ public:
     bool IsString() const noexcept { return Kind() == JsonKind::String; }
     bool IsArray() const noexcept { return Kind() == JsonKind::Array; }
     bool IsObject() const noexcept { return Kind() == JsonKind::Object; }
+    bool IsBinary() const noexcept { return Kind() == JsonKind::Binary; }
     // A double that was made from a float.
     bool IsSinglePrecision() const noexcept { return single_ && Kind() == JsonKind::Double; }
 
@@ -74,6 +81,7 @@ public:
     Array& AsArray();
     const Object& AsObject() const;
     Object& AsObject();
+    const Bytes& AsBinary() const;
 
     // Objects: the member's value, or nullptr (also for a value that is no object).
     const JsonValue* Find(std::string_view name) const noexcept;
@@ -98,7 +106,8 @@ public:
     // and anything else is replaced by `other`.
     void Merge(const JsonValue& other);
 
-    // "null", "a bool", "an integer", "a number", "a string", "an array", "an object": for messages.
+    // "null", "a bool", "an integer", "a number", "a string", "an array", "an object", "binary data": for
+    // messages.
     static std::string_view KindName(JsonKind kind) noexcept;
     std::string_view KindName() const noexcept { return KindName(Kind()); }
 
@@ -111,7 +120,13 @@ public:
 private:
     [[noreturn]] void ThrowKind(std::string_view wanted) const;
 
-    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object> value_;
+    // Binary data is wrapped so that its alternative differs from every other one.
+    struct Binary {
+        Bytes bytes;
+        friend bool operator==(const Binary& a, const Binary& b) = default;
+    };
+
+    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object, Binary> value_;
     bool single_ = false;
 };
 
@@ -146,6 +161,11 @@ inline JsonValue JsonValue::MakeArray() {
 }
 inline JsonValue JsonValue::MakeObject() {
     return JsonValue(Object{});
+}
+inline JsonValue JsonValue::MakeBinary(Bytes bytes) {
+    JsonValue value;
+    value.value_ = Binary{std::move(bytes)};
+    return value;
 }
 
 } // namespace Engine::Json

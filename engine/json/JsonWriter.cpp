@@ -1,5 +1,6 @@
 #include "engine/json/JsonWriter.h"
 
+#include "engine/json/Base64.h"
 #include "engine/json/JsonPath.h"
 #include "engine/json/Utf8.h"
 
@@ -36,6 +37,10 @@ void WriteValue(const JsonValue& value, std::string& out, JsonPath& path) {
         if (!JsonWriter::AppendString(value.AsString(), out)) {
             path.Fail("the text is not valid UTF-8");
         }
+        return;
+    case JsonKind::Binary:
+        // JSON text has no binary kind: the bytes go as their Base64 text, which is always valid UTF-8.
+        JsonWriter::AppendString(Base64::Encode(value.AsBinary()), out);
         return;
     case JsonKind::Array: {
         out += '[';

@@ -1,5 +1,6 @@
 #include "engine/json/detail/TypedCodec.h"
 
+#include "engine/json/Base64.h"
 #include "engine/json/JsonWriter.h"
 
 #include <cmath>
@@ -25,6 +26,20 @@ std::string Found(const JsonValue& value) {
     }
     default:
         return "found " + std::string(value.KindName());
+    }
+}
+
+JsonValue::Bytes ReadBinary(const JsonValue& value, const ReadContext& context) {
+    if (value.IsBinary()) {
+        return value.AsBinary();
+    }
+    if (!value.IsString()) {
+        FailExpected(context, "binary data or its Base64 text", value);
+    }
+    try {
+        return Base64::Decode(value.AsString());
+    } catch (const Runtime::FormatError& error) {
+        context.Fail(std::string("expected the Base64 text of binary data: ") + error.what());
     }
 }
 

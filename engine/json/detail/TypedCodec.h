@@ -23,6 +23,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Reflection.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +74,8 @@ std::int64_t ReadEnumValue(const JsonValue& value, const Runtime::EnumInfo* name
 JsonValue WriteDateTime(Runtime::DateTime value);
 Runtime::DateTime ReadDateTime(const JsonValue& value, const ReadContext& context);
 Runtime::Guid ReadGuid(const JsonValue& value, const ReadContext& context);
+// Binary data, or the Base64 text that JSON text holds in its place.
+JsonValue::Bytes ReadBinary(const JsonValue& value, const ReadContext& context);
 
 // Whether a field is a member of the record's JSON object.
 inline bool IsJsonMember(const Runtime::FieldInfo& field) noexcept {
@@ -131,6 +134,11 @@ template <class T> JsonValue WriteValue(const T& value, WriteContext& context, b
         return WriteDateTime(value);
     } else if constexpr (std::is_same_v<T, Runtime::Guid>) {
         return JsonValue(value.ToString());
+    } else if constexpr (std::is_same_v<T, std::vector<std::byte>>) {
+        JsonValue::Bytes bytes(value.size());
+        std::transform(value.begin(), value.end(), bytes.begin(),
+                       [](std::byte byte) { return static_cast<std::uint8_t>(byte); });
+        return JsonValue::MakeBinary(std::move(bytes));
     } else if constexpr (ValueMembers<T>::kKnown) {
         JsonValue::Object members;
         members.reserve(ValueMembers<T>::kMembers.size());
@@ -258,6 +266,10 @@ template <class T> void ReadValue(const JsonValue& json, T& out, ReadContext& co
         out = ReadDateTime(json, context);
     } else if constexpr (std::is_same_v<T, Runtime::Guid>) {
         out = ReadGuid(json, context);
+    } else if constexpr (std::is_same_v<T, std::vector<std::byte>>) {
+        const JsonValue::Bytes bytes = ReadBinary(json, context);
+        out.resize(bytes.size());
+        std::transform(bytes.begin(), bytes.end(), out.begin(), [](std::uint8_t byte) { return std::byte{byte}; });
     } else if constexpr (ValueMembers<T>::kKnown) {
         if (!json.IsObject()) {
             FailExpected(context, "an object", json);

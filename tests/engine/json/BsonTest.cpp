@@ -1,11 +1,14 @@
 #include "engine/json/Bson.h"
 
 #include "engine/json/JsonReader.h"
+#include "engine/json/JsonSerializer.h"
 #include "runtime/Errors.h"
+#include "runtime/Reflection.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -57,6 +60,74 @@ TEST(BsonTest, EveryKindRoundTrips) {
     rest.Remove("nan");
     EXPECT_EQ(rest, document);
     EXPECT_EQ(rest.Find("wide")->AsInt64(), -9000000000);
+}
+
+// Binary data as BSON lays it out: length, subtype, bytes. Every subtype reads as its bytes; the writer uses the
+// generic subtype 0x00; the deprecated subtype 0x02 carries the length once more inside its bytes.
+TEST(BsonTest, BinaryDataMatchesTheStandardBytes) {
+    using namespace std::string_view_literals;
+    const auto generic = Bytes("\x10\x00\x00\x00\x05"
+                               "b\x00\x03\x00\x00\x00\x00\x01\x02\xff\x00"sv);
+    JsonValue document = JsonValue::MakeObject();
+    document.Set("b", JsonValue::MakeBinary({1, 2, 255}));
+    EXPECT_EQ(Bson::Write(document), generic);
+    EXPECT_EQ(Bson::Read(generic), document);
+    // JSON text has no binary kind: the bytes are written as their Base64 text.
+    EXPECT_EQ(document.ToString(), R"({"b":"AQL/"})");
+
+    const auto userDefined = Bytes("\x0e\x00\x00\x00\x05"
+                                   "b\x00\x01\x00\x00\x00\x80\x07\x00"sv);
+    EXPECT_EQ(Bson::Read(userDefined).Find("b")->AsBinary(), JsonValue::Bytes({7}));
+    const auto oldBinary = Bytes("\x13\x00\x00\x00\x05"
+                                 "b\x00\x06\x00\x00\x00\x02\x02\x00\x00\x00\x08\x09\x00"sv);
+    EXPECT_EQ(Bson::Read(oldBinary).Find("b")->AsBinary(), JsonValue::Bytes({8, 9}));
+    const auto empty = Bytes("\x0d\x00\x00\x00\x05"
+                             "b\x00\x00\x00\x00\x00\x00\x00"sv);
+    EXPECT_TRUE(Bson::Read(empty).Find("b")->AsBinary().empty());
+
+    struct Row {
+        std::string_view bytes;
+        std::string error;
+    };
+    const std::vector<Row> rows = {
+        {"\x0e\x00\x00\x00\x05"
+         "b\x00\x03\x00\x00\x00\x00\x07\x00"sv,
+         "b: invalid BSON: a binary value's length does not match the data"},
+        {"\x0e\x00\x00\x00\x05"
+         "b\x00\xff\xff\xff\xff\x00\x07\x00"sv,
+         "b: invalid BSON: a binary value's length does not match the data"},
+        {"\x12\x00\x00\x00\x05"
+         "b\x00\x05\x00\x00\x00\x02\x02\x00\x00\x00\x08\x00"sv,
+         "b: invalid BSON: an old binary value's inner length does not match its length"},
+        {"\x10\x00\x00\x00\x05"
+         "b\x00\x03\x00\x00\x00\x02\x01\x02\x03\x00"sv,
+         "b: invalid BSON: an old binary value has no inner length"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ReadError(Bytes(row.bytes)), row.error) << row.error;
+    }
+}
+
+struct Blob {
+    std::vector<std::byte> data;
+    BRINDLE_FIELDS(Blob, BRINDLE_FIELD(data))
+};
+
+// A std::vector<std::byte> field is binary data in BSON and its Base64 text in JSON text; reading takes either.
+TEST(BsonTest, ByteVectorsAreBinaryData) {
+    const Engine::Json::JsonSerializer serializer;
+    const Blob blob{{std::byte{0}, std::byte{0x7f}, std::byte{0xff}}};
+    const auto bytes = serializer.SerializeBson(blob);
+    EXPECT_TRUE(Bson::Read(bytes).Find("data")->IsBinary());
+    EXPECT_EQ(serializer.DeserializeBson<Blob>(bytes).data, blob.data);
+    EXPECT_EQ(serializer.Serialize(blob), R"({"data":"AH//"})");
+    EXPECT_EQ(serializer.Deserialize<Blob>(R"({"data":"AH//"})").data, blob.data);
+    try {
+        serializer.Deserialize<Blob>(R"({"data":[1,2]})");
+        ADD_FAILURE() << "an array of numbers read as binary data";
+    } catch (const Runtime::FormatError& error) {
+        EXPECT_EQ(error.Message(), "data: expected binary data or its Base64 text, found an array");
+    }
 }
 
 TEST(BsonTest, WhatBsonCannotHoldIsRefused) {
