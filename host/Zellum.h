@@ -9,6 +9,14 @@
 //               table, and androidjni/ for the Java callback interfaces, over the Java bridge (platform/java/);
 //   io/         byte streams, and in base64/ the streaming Base64 codec;
 //   pool/       the obsolete object pool (no namespace);
+//   apphost/    the host core: builder, plug-in layers, the host with its run and lifecycle processing, the active
+//               host (AppHost), the host's scene component; lifecycle/ the ordered lifecycle dispatcher;
+//   storage/    (Modules::Zellum::Storage) data models and their file and key-value sources with temporary and
+//               backup copies, the source hub and factory, the storages, the storage service and its plug-in;
+//   serialization/ (Modules::Zellum::Serialization) the JSON text and BSON serializers over engine/json, with the
+//               colour converter;
+//   pipeline/   (Modules::Zellum::Pipeline) task pipelines with their skip rules, the executor and the builder;
+//   assertions/ (Modules::Zellum::Assertions) the framework's assertions;
 //   CompositeDisposable.h   disposables released together;
 //   ConfigurationQueue.h    configuration steps applied in order, each after the task before it.
 //

@@ -1,0 +1,69 @@
+#pragma once
+// PipelineBuilder<>: the start of a pipeline: Create() over a new NullPipelineContext, Create<T>() over a new T,
+// Create<T>(context) over the given context. PipelineBuilder<T>: collects tasks (AddTask) and an executor
+// (SetExecutor), then Build gives a new Pipeline<T> over the context with the tasks added so far, and
+// BuildAndSubmit builds and adds the pipeline to the executor (the shared one when none was set).
+//
+// Each Build gives the pipeline its own copy of the tasks, so two pipelines built by one builder never take tasks
+// out of one queue, and a task added after Build joins only the pipelines built after it.
+//
+// Thread safety: none; the main thread only.
+
+#include "host/pipeline/IPipelineContext.h"
+#include "host/pipeline/Pipeline.h"
+#include "host/pipeline/PipelineExecutor.h"
+
+#include <deque>
+#include <memory>
+#include <utility>
+
+namespace Modules::Zellum::Pipeline {
+
+template <class T = void> class PipelineBuilder;
+
+template <> class PipelineBuilder<void> {
+public:
+    PipelineBuilder() = delete;
+
+    static PipelineBuilder<NullPipelineContext> Create();
+    template <class T> static PipelineBuilder<T> Create() { return PipelineBuilder<T>(std::make_shared<T>()); }
+    template <class T> static PipelineBuilder<T> Create(std::shared_ptr<T> context) {
+        return PipelineBuilder<T>(std::move(context));
+    }
+};
+
+template <class T> class PipelineBuilder {
+public:
+    using Task = std::shared_ptr<IPipelineTask<T>>;
+
+    explicit PipelineBuilder(std::shared_ptr<T> context) : context_(std::move(context)) {}
+
+    const std::shared_ptr<T>& Context() const noexcept { return context_; }
+    const std::shared_ptr<PipelineExecutor>& Executor() const noexcept { return executor_; }
+
+    PipelineBuilder& SetExecutor(std::shared_ptr<PipelineExecutor> executor) {
+        executor_ = std::move(executor);
+        return *this;
+    }
+    PipelineBuilder& AddTask(Task task) {
+        tasks_.push_back(std::move(task));
+        return *this;
+    }
+    std::shared_ptr<Pipeline<T>> Build() const { return std::make_shared<Pipeline<T>>(context_, tasks_); }
+    std::shared_ptr<Pipeline<T>> BuildAndSubmit() const {
+        auto pipeline = Build();
+        (executor_ != nullptr ? executor_ : PipelineExecutor::Instance())->Add(pipeline);
+        return pipeline;
+    }
+
+private:
+    std::deque<Task> tasks_;
+    std::shared_ptr<T> context_;
+    std::shared_ptr<PipelineExecutor> executor_;
+};
+
+inline PipelineBuilder<NullPipelineContext> PipelineBuilder<void>::Create() {
+    return PipelineBuilder<NullPipelineContext>(std::make_shared<NullPipelineContext>());
+}
+
+} // namespace Modules::Zellum::Pipeline

@@ -1,0 +1,82 @@
+#include "platform/java/zellum/StorageServiceJavaClass.h"
+
+#include "engine/files/Paths.h"
+
+#include <memory>
+#include <utility>
+
+namespace Platform::Java::Zellum {
+namespace {
+
+std::shared_ptr<StorageServiceJavaClass> Registered() {
+    static const std::shared_ptr<StorageServiceJavaClass> instance = [] {
+        auto made = std::make_shared<StorageServiceJavaClass>();
+        JavaClass::Register(made);
+        return made;
+    }();
+    return instance;
+}
+
+const bool registered = (Registered(), true);
+
+} // namespace
+
+StorageServiceJavaClass& StorageServiceJavaClass::Instance() {
+    return *Registered();
+}
+
+void StorageServiceJavaClass::SetInternalStoragePath(std::optional<std::string> path) {
+    const std::lock_guard lock(mutex_);
+    internal_.scripted = true;
+    internal_.path = std::move(path);
+}
+
+void StorageServiceJavaClass::SetCacheStoragePath(std::optional<std::string> path) {
+    const std::lock_guard lock(mutex_);
+    cache_.scripted = true;
+    cache_.path = std::move(path);
+}
+
+int StorageServiceJavaClass::InternalStoragePathCalls() const {
+    const std::lock_guard lock(mutex_);
+    return internal_.calls;
+}
+
+int StorageServiceJavaClass::CacheStoragePathCalls() const {
+    const std::lock_guard lock(mutex_);
+    return cache_.calls;
+}
+
+void StorageServiceJavaClass::Reset() {
+    const std::lock_guard lock(mutex_);
+    internal_ = {};
+    cache_ = {};
+}
+
+JavaValue StorageServiceJavaClass::Give(Answer& answer, const std::string& fallback) {
+    ++answer.calls;
+    if (!answer.scripted) {
+        return fallback;
+    }
+    if (!answer.path) {
+        return {};
+    }
+    return *answer.path;
+}
+
+JavaValue StorageServiceJavaClass::InvokeStatic(std::string_view method, const std::vector<JavaValue>& arguments) {
+    if (arguments.empty() && method == "getInternalStoragePath") {
+        // Resolved outside the lock: the folder may be created on first use.
+        const std::string fallback = Engine::Paths::persistentDataPath();
+        const std::lock_guard lock(mutex_);
+        return Give(internal_, fallback);
+    }
+    if (arguments.empty() && method == "getCacheStoragePath") {
+        const std::string fallback = Engine::Paths::temporaryCachePath();
+        const std::lock_guard lock(mutex_);
+        return Give(cache_, fallback);
+    }
+    ThrowNoSuchMethod(method, arguments);
+}
+
+} // namespace Platform::Java::Zellum
