@@ -21,8 +21,10 @@ public:
     BRINDLE_OBJECT(DataModel)
 
     DataModel() = default;
-    DataModel(const DataModel&) = default;
-    DataModel& operator=(const DataModel&) = default;
+    // A copy is a model no source loaded, and assigning values to a loaded model keeps it loaded: the link to
+    // the source is never copied.
+    DataModel(const DataModel& /*other*/) : Runtime::Object() {}
+    DataModel& operator=(const DataModel& /*other*/) { return *this; }
     ~DataModel() override = default;
 
     std::shared_ptr<IDataSource<>> DataSource() const { return dataSource_.lock(); }
