@@ -1,0 +1,430 @@
+// The application host: the builder and its plug-in hub, the run (layers, phases, failures), the lifecycle
+// dispatcher's order and deferral, the host's launch, pause, resume and quit through its scene component, and the
+// framework's assertions.
+
+#include "host/apphost/AppHost.h"
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "host/apphost/AppHostBuilderExtension.h"
+#include "host/apphost/CommonAppHostAndroid.h"
+#include "host/apphost/CommonAppHostBuilder.h"
+#include "host/apphost/CommonAppHostComponent.h"
+#include "host/assertions/Assert.h"
+#include "host/lifecycle/AppLifecycleDispatcherExtensions.h"
+#include "platform/java/zellum/AppHostJavaClass.h"
+#include "runtime/Errors.h"
+#include "runtime/TaskCompletionSource.h"
+#include "tests/engine/core/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace HostTests {
+
+using namespace Modules::Zellum;
+using Lines = std::vector<std::string>;
+
+// Writes "<name>.<call>" for each lifecycle call and runs the action given for a call, if any.
+class RecordingHandler final : public IAppLifecycleHandler {
+public:
+    BRINDLE_OBJECT(RecordingHandler)
+    RecordingHandler(std::string name, Lines& lines) : name_(std::move(name)), lines_(lines) {}
+
+    void OnAppLaunch() override { Note("Launch"); }
+    void OnAppResume() override { Note("Resume"); }
+    void OnAppPause() override { Note("Pause"); }
+    void OnAppQuit() override { Note("Quit"); }
+
+    std::map<std::string, std::function<void()>> actions;
+
+private:
+    void Note(const std::string& call) {
+        lines_.push_back(name_ + "." + call);
+        if (const auto found = actions.find(call); found != actions.end()) {
+            found->second();
+        }
+    }
+    std::string name_;
+    Lines& lines_;
+};
+BRINDLE_TYPE(RecordingHandler, "HostTests", "RecordingHandler", Bases<IAppLifecycleHandler>);
+
+// A plug-in that records its phases; a phase may wait on a completion source or fail.
+class RecordingPlugin : public IAppHostPlugin {
+public:
+    RecordingPlugin(std::string name, AppHostLayer layer, Lines& lines)
+        : name_(std::move(name)), layer_(layer), lines_(lines) {}
+
+    AppHostLayer Layer() const override { return layer_; }
+    void Setup(IAppHostBuilder& /*builder*/) override { lines_.push_back(name_ + ".Setup"); }
+    Runtime::Task<void> ConfigureAsync(std::shared_ptr<IAppHost> /*host*/) override { return Phase("Configure"); }
+    Runtime::Task<void> RunAsync(std::shared_ptr<IAppHost> /*host*/) override { return Phase("Run"); }
+
+    std::string failIn;
+    std::optional<Runtime::TaskCompletionSource<void>> waitInConfigure;
+
+private:
+    Runtime::Task<void> Phase(const std::string& phase) {
+        lines_.push_back(name_ + "." + phase);
+        if (phase == failIn) {
+            throw Runtime::InvalidOperationError(name_ + " failed in " + phase);
+        }
+        if (phase == "Configure" && waitInConfigure) {
+            return waitInConfigure->Task();
+        }
+        return Runtime::Task<void>::CompletedTask();
+    }
+    std::string name_;
+    AppHostLayer layer_;
+    Lines& lines_;
+};
+
+#define HOSTTESTS_PLUGIN(Name)                                                                                         \
+    class Name final : public RecordingPlugin {                                                                        \
+    public:                                                                                                            \
+        BRINDLE_OBJECT(Name)                                                                                           \
+        using RecordingPlugin::RecordingPlugin;                                                                        \
+    };                                                                                                                 \
+    BRINDLE_TYPE(Name, "HostTests", #Name, Bases<IAppHostPlugin>)
+HOSTTESTS_PLUGIN(PluginA);
+HOSTTESTS_PLUGIN(PluginB);
+HOSTTESTS_PLUGIN(PluginC);
+HOSTTESTS_PLUGIN(PluginD);
+#undef HOSTTESTS_PLUGIN
+
+namespace {
+
+class AppHostTest : public Engine::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Platform::Java::Zellum::AppHostJavaClass::Instance().Reset();
+    }
+    void TearDown() override {
+        for (const auto& host : hosts) {
+            host->Dispose();
+        }
+        if (AppHost::Instance() != nullptr) {
+            AppHost::DetachAppHost(AppHost::Instance());
+        }
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<CommonAppHost> Build(CommonAppHostBuilder& builder) {
+        auto host = std::dynamic_pointer_cast<CommonAppHost>(builder.Build());
+        hosts.push_back(host);
+        return host;
+    }
+    std::shared_ptr<RecordingHandler> Handler(const std::string& name) {
+        return std::make_shared<RecordingHandler>(name, lines);
+    }
+    static std::string ErrorText(const Runtime::Task<void>& task) {
+        try {
+            task.Result();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    Lines lines;
+    std::vector<std::shared_ptr<CommonAppHost>> hosts;
+    std::shared_ptr<Engine::CaptureLogSink> log = std::make_shared<Engine::CaptureLogSink>();
+    Engine::ScopedLogSink logScope{log};
+};
+
+// [SECTION] The builder and the run
+
+TEST_F(AppHostTest, ARunWithoutPluginsAttachesStartsThePlatformAndLaunches) {
+    CommonAppHostBuilder builder;
+    builder.AddAppLifecycleHandler(Handler("A"));
+    const auto host = Build(builder);
+    EXPECT_NE(std::dynamic_pointer_cast<CommonAppHostAndroid>(host), nullptr);
+    EXPECT_EQ(Ioc::GetRequiredService<IAppHost>(*host->ServiceContainer()), host);
+    EXPECT_TRUE(host->IsPaused());
+
+    const auto run = host->RunAsync();
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(AppHost::Instance(), host);
+    ASSERT_NE(host->HostObject(), nullptr);
+    EXPECT_EQ(host->HostObject()->name(), "ZellumAppHost");
+    EXPECT_EQ(Platform::Java::Zellum::AppHostJavaClass::Instance().RunCount(), 1);
+    EXPECT_TRUE(host->IsLaunched());
+    EXPECT_FALSE(host->IsPaused());
+    EXPECT_EQ(lines, (Lines{"A.Launch", "A.Resume"}));
+    EXPECT_EQ(ErrorText(host->RunAsync()), "The application host has already been run.");
+}
+
+TEST_F(AppHostTest, PluginsRunByLayerHighestFirstConfiguringEachLayerBeforeRunningIt) {
+    CommonAppHostBuilder builder;
+    builder.AddPlugin(std::make_shared<PluginA>("A0", AppHostLayer::Application, lines))
+        .AddPlugin(std::make_shared<PluginB>("B100", AppHostLayer::Internal, lines))
+        .AddPlugin(std::make_shared<PluginC>("C90", AppHostLayer::PostInternal, lines))
+        .AddPlugin(std::make_shared<PluginD>("D0", AppHostLayer::Application, lines));
+    EXPECT_EQ(lines, (Lines{"A0.Setup", "B100.Setup", "C90.Setup", "D0.Setup"}));
+    EXPECT_EQ(builder.Plugins()->GetChunk(AppHostLayer::Application)->Count(), 2) << "one chunk per layer";
+    lines.clear();
+    const auto host = Build(builder);
+    ASSERT_TRUE(host->RunAsync().IsCompletedSuccessfully());
+    EXPECT_EQ(lines, (Lines{"B100.Configure", "B100.Run", "C90.Configure", "C90.Run", "A0.Configure", "D0.Configure",
+                            "A0.Run", "D0.Run"}));
+}
+
+TEST_F(AppHostTest, ThePluginHubRefusesASecondPluginOfATypeAndFindsByExactType) {
+    CommonAppHostBuilder builder;
+    const auto first = std::make_shared<PluginA>("A", AppHostLayer::Application, lines);
+    builder.AddPlugin(first);
+    try {
+        builder.AddPlugin(std::make_shared<PluginA>("A2", AppHostLayer::Internal, lines));
+        ADD_FAILURE() << "a second PluginA was added";
+    } catch (const Runtime::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Failed to add plugin of type 'HostTests.PluginA' because it already exists.");
+    }
+    EXPECT_EQ(lines, Lines{"A.Setup"}) << "the refused plug-in's Setup is not called";
+    EXPECT_FALSE(builder.Plugins()->ContainsChunk(AppHostLayer::Internal));
+    EXPECT_EQ(builder.GetPlugin<PluginA>(), first);
+    EXPECT_EQ(builder.GetPlugin<PluginB>(), nullptr);
+    AppHostPluginsHub& hub = *builder.Plugins();
+    EXPECT_FALSE(hub.ContainsPlugin(std::make_shared<PluginA>("other", AppHostLayer::Application, lines)));
+    EXPECT_FALSE(hub.RemovePlugin<PluginB>());
+    EXPECT_TRUE(hub.RemovePlugin(std::static_pointer_cast<IAppHostPlugin>(first)));
+    EXPECT_FALSE(hub.ContainsChunk(AppHostLayer::Application)) << "an emptied chunk is dropped";
+}
+
+TEST_F(AppHostTest, ContainersCanBeReplacedOnlyWhileUnusedAndASecondBuildFails) {
+    CommonAppHostBuilder builder;
+    builder.SetServiceContainer(std::make_shared<Ioc::ServiceContainer>());
+    builder.SetServiceContainer(nullptr);
+    const std::string inUse = "Failed to change a ServiceContainer implementation because current implementation is "
+                              "already in use. To avoid this issue you should call SetServiceContainer on top before "
+                              "any other methods of IAppHostBuilder.";
+    Build(builder);
+    try {
+        builder.SetServiceContainer(std::make_shared<Ioc::ServiceContainer>());
+        ADD_FAILURE() << "replaced a container in use";
+    } catch (const Runtime::InvalidOperationError& error) {
+        EXPECT_EQ(error.Message(), inUse);
+    }
+    EXPECT_ANY_THROW(Build(builder)) << "the shared container binds the first host already";
+}
+
+TEST_F(AppHostTest, AFailedRunDetachesTheHostRemovesItsObjectAndCarriesTheError) {
+    CommonAppHostBuilder builder;
+    builder.AddAppLifecycleHandler(Handler("H"));
+    const auto plugin = std::make_shared<PluginA>("A", AppHostLayer::Internal, lines);
+    plugin->failIn = "Run";
+    builder.AddPlugin(plugin).AddPlugin(std::make_shared<PluginB>("B", AppHostLayer::Application, lines));
+    lines.clear();
+    const auto host = Build(builder);
+    const auto run = AppHostBuilderExtension::ApplyEngineExceptionLogger(host->RunAsync());
+    Frame(); // the logger's continuation runs in a later turn of the main thread
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(ErrorText(run), "A failed in Run") << "the logged task carries the run's error";
+    EXPECT_EQ(lines, (Lines{"A.Configure", "A.Run"})) << "later plug-ins neither configured nor run, no launch";
+    EXPECT_EQ(AppHost::Instance(), nullptr);
+    EXPECT_EQ(host->HostObject(), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("ZellumAppHost"), nullptr);
+    EXPECT_FALSE(host->IsLaunched());
+    const auto logged = log->Messages(Engine::LogType::Exception);
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(logged.front(), "InvalidOperationError: A failed in Run");
+    EXPECT_EQ(log->Messages(Engine::LogType::Log).front().rfind("Thread Id = ", 0), 0U);
+
+    // The failure undone, another host can run.
+    CommonAppHostBuilder second;
+    const auto other = Build(second);
+    EXPECT_TRUE(other->RunAsync().IsCompletedSuccessfully());
+}
+
+TEST_F(AppHostTest, ASecondActiveHostIsRefusedAndDetachingAnotherOneWarns) {
+    CommonAppHostBuilder first;
+    CommonAppHostBuilder second;
+    const auto one = Build(first);
+    const auto two = Build(second);
+    ASSERT_TRUE(one->RunAsync().IsCompletedSuccessfully());
+    EXPECT_EQ(ErrorText(two->RunAsync()), "Another application host is already active.");
+    EXPECT_EQ(AppHost::Instance(), one);
+    AppHost::DetachAppHost(two);
+    EXPECT_EQ(log->Messages(Engine::LogType::Warning),
+              Lines{"Failed to detach application host because it is not attached."});
+    EXPECT_EQ(AppHost::Instance(), one);
+}
+
+TEST_F(AppHostTest, ARunWaitsForAPluginPhaseBeforeTheNext) {
+    CommonAppHostBuilder builder;
+    const auto slow = std::make_shared<PluginA>("A", AppHostLayer::Internal, lines);
+    slow->waitInConfigure.emplace();
+    builder.AddPlugin(slow).AddPlugin(std::make_shared<PluginB>("B", AppHostLayer::Application, lines));
+    lines.clear();
+    const auto host = Build(builder);
+    const auto run = host->RunAsync();
+    EXPECT_FALSE(run.IsCompleted());
+    EXPECT_EQ(lines, Lines{"A.Configure"});
+    slow->waitInConfigure->SetResult();
+    EXPECT_FALSE(run.IsCompleted()) << "the run resumes on the main thread's next turn";
+    Frame();
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_EQ(lines, (Lines{"A.Configure", "A.Run", "B.Configure", "B.Run"}));
+}
+
+// [SECTION] The lifecycle
+
+TEST_F(AppHostTest, HandlersLaunchAndResumeForwardAndPauseAndQuitBackward) {
+    CommonAppHostBuilder builder;
+    const auto host = Build(builder);
+    auto& dispatcher = *builder.AppLifecycleDispatcher();
+    AppLifecycleDispatcherExtensions::Add(dispatcher, Handler("A"), AppHostLayer::Application, 0);
+    AppLifecycleDispatcherExtensions::Add(dispatcher, Handler("B"), AppHostLayer::Internal, 0);
+    AppLifecycleDispatcherExtensions::Add(dispatcher, Handler("C"), AppHostLayer::Application, -5);
+    host->AppPause += [&] { lines.push_back("event.Pause"); };
+    host->AppResume += [&] { lines.push_back("event.Resume"); };
+    host->AppLaunch += [&] { lines.push_back("event.Launch"); };
+    host->AppQuit += [&] { lines.push_back("event.Quit"); };
+    ASSERT_TRUE(host->RunAsync().IsCompletedSuccessfully());
+    EXPECT_EQ(lines, (Lines{"B.Launch", "C.Launch", "A.Launch", "event.Launch", "B.Resume", "C.Resume", "A.Resume",
+                            "event.Resume"}));
+    lines.clear();
+
+    // The engine's pause and resume reach the host through its component; repeated calls do nothing.
+    loop->SendApplicationPause(true);
+    loop->SendApplicationPause(true);
+    loop->SendApplicationPause(false);
+    host->ProcessAppResume();
+    EXPECT_EQ(lines, (Lines{"event.Pause", "A.Pause", "C.Pause", "B.Pause", "B.Resume", "C.Resume", "A.Resume",
+                            "event.Resume"}));
+    lines.clear();
+
+    // Destroying the host's object quits: pause, the quit event, the handlers backward, then the host detaches.
+    Engine::Object::DestroyImmediate(host->HostObject());
+    EXPECT_EQ(lines,
+              (Lines{"event.Pause", "A.Pause", "C.Pause", "B.Pause", "event.Quit", "A.Quit", "C.Quit", "B.Quit"}));
+    EXPECT_FALSE(host->IsLaunched());
+    EXPECT_EQ(AppHost::Instance(), nullptr);
+}
+
+TEST_F(AppHostTest, QuitCollectsEveryErrorAndStillDetaches) {
+    CommonAppHostBuilder builder;
+    const auto host = Build(builder);
+    auto& dispatcher = *builder.AppLifecycleDispatcher();
+    const auto one = Handler("one");
+    const auto two = Handler("two");
+    const auto pausing = Handler("pausing");
+    one->actions["Quit"] = [] { throw Runtime::InvalidOperationError("one"); };
+    two->actions["Quit"] = [] { throw Runtime::InvalidOperationError("two"); };
+    pausing->actions["Pause"] = [] { throw Runtime::InvalidOperationError("pause"); };
+    AppLifecycleDispatcherExtensions::Add(dispatcher, one, 1);
+    AppLifecycleDispatcherExtensions::Add(dispatcher, two, 2);
+    AppLifecycleDispatcherExtensions::Add(dispatcher, pausing, AppHostLayer::Internal);
+    ASSERT_TRUE(host->RunAsync().IsCompletedSuccessfully());
+    lines.clear();
+    try {
+        host->ProcessAppQuit();
+        ADD_FAILURE() << "no error";
+    } catch (const Runtime::AggregateError& error) {
+        std::vector<std::string> texts;
+        for (const auto& inner : error.InnerErrors()) {
+            try {
+                std::rethrow_exception(inner);
+            } catch (const std::exception& e) {
+                texts.emplace_back(e.what());
+            }
+        }
+        EXPECT_EQ(texts, (Lines{"pause", "two", "one"}));
+    }
+    EXPECT_EQ(lines, (Lines{"two.Pause", "one.Pause", "pausing.Pause", "two.Quit", "one.Quit", "pausing.Quit"}));
+    EXPECT_FALSE(host->IsLaunched());
+    EXPECT_EQ(AppHost::Instance(), nullptr);
+    EXPECT_FALSE(builder.AppLifecycleDispatcher()->IsInProgress());
+}
+
+TEST_F(AppHostTest, AFailedLaunchLeavesTheHostNotLaunchedAndTheDispatcherIdle) {
+    CommonAppHostBuilder builder;
+    const auto host = Build(builder);
+    const auto failing = Handler("F");
+    failing->actions["Launch"] = [] { throw Runtime::InvalidOperationError("launch"); };
+    const auto late = Handler("L");
+    failing->actions["Resume"] = [] {};
+    builder.AddAppLifecycleHandler(failing);
+    const auto run = host->RunAsync();
+    EXPECT_EQ(ErrorText(run), "launch");
+    EXPECT_FALSE(host->IsLaunched());
+    // The dispatcher left walking mode: a change is applied at once.
+    builder.AddAppLifecycleHandler(late);
+    EXPECT_TRUE(builder.AppLifecycleDispatcher()->Contains(std::static_pointer_cast<IAppLifecycleHandler>(late)));
+    host->ProcessAppPause();
+    host->ProcessAppQuit();
+    EXPECT_EQ(lines, Lines{"F.Launch"}) << "nothing reaches handlers of a host that did not launch";
+}
+
+TEST_F(AppHostTest, ChangesDuringAWalkWaitForItsEnd) {
+    AppLifecycleDispatcher dispatcher;
+    const auto a = Handler("A");
+    const auto b = Handler("B");
+    const auto added = Handler("Added");
+    a->actions["Pause"] = [&] { dispatcher.Remove(std::static_pointer_cast<IAppLifecycleHandler>(a)); };
+    b->actions["Launch"] = [&] {
+        AppLifecycleDispatcherExtensions::Add(dispatcher, added);
+        // Not registered yet, so there is nothing to remove: it is registered once the walk ends.
+        dispatcher.Remove(std::static_pointer_cast<IAppLifecycleHandler>(added));
+    };
+    AppLifecycleDispatcherExtensions::Add(dispatcher, a);
+    AppLifecycleDispatcherExtensions::Add(dispatcher, b, 1);
+    const auto duplicate = AppLifecycleDispatcherExtensions::Add(dispatcher, a, AppHostLayer::Internal);
+    EXPECT_NE(duplicate, nullptr) << "the ignored descriptor is still given back";
+    EXPECT_EQ(dispatcher.Count(), 2);
+
+    const auto call = [](const std::string& which) {
+        return [which](IAppLifecycleHandler& handler) {
+            if (which == "Launch") {
+                handler.OnAppLaunch();
+            } else if (which == "Resume") {
+                handler.OnAppResume();
+            } else {
+                handler.OnAppPause();
+            }
+        };
+    };
+    dispatcher.EnumerateForward(call("Launch"));
+    dispatcher.EnumerateForward(call("Resume"));
+    dispatcher.EnumerateBackward(call("Pause"));
+    dispatcher.EnumerateBackward(call("Pause"));
+    // Added (layer 0, order 0) sorts after A (the same place, added earlier) and before B (order 1).
+    EXPECT_EQ(lines, (Lines{"A.Launch", "B.Launch", "A.Resume", "Added.Resume", "B.Resume", "B.Pause", "Added.Pause",
+                            "A.Pause", "B.Pause", "Added.Pause"}));
+}
+
+// [SECTION] Assertions
+
+TEST(AssertTest, AssertionsRaiseWithTheirDefaultMessages) {
+    using Modules::Zellum::Assertions::Assert;
+    using Modules::Zellum::Assertions::AssertionException;
+    ASSERT_TRUE(Assert::kEnabled) << "development builds enable the assertions";
+    const auto message = [](const std::function<void()>& assertion) -> std::string {
+        try {
+            assertion();
+        } catch (const AssertionException& error) {
+            return error.what();
+        }
+        return "passed";
+    };
+    Lines unused;
+    const auto object = std::make_shared<RecordingHandler>("x", unused);
+    EXPECT_EQ(message([] { Assert::AreEquals(3, 3); }), "passed");
+    EXPECT_EQ(message([] { Assert::AreEquals(2, 3); }), "Assertion exception.\nExpected: '3'\nBut was: '2'");
+    EXPECT_EQ(message([] { Assert::IsTrue(false); }), "Assertion exception.\nExpected: 'true'\nBut was: 'false'");
+    EXPECT_EQ(message([&] { Assert::IsNull(object); }),
+              "Assertion exception.\nExpected: 'null'\nBut was: 'HostTests.RecordingHandler'");
+    EXPECT_EQ(message([] { Assert::IsNotNull(static_cast<const Runtime::Object*>(nullptr)); }),
+              "Assertion exception.\nExpected: 'not null'\nBut was: 'null'");
+    EXPECT_EQ(message([] { Assert::Throw(); }), "Assertion exception was thrown explicitly.");
+    EXPECT_EQ(message([] { Assert::IsTrue(false, std::string("mine")); }), "mine");
+}
+
+} // namespace
+} // namespace HostTests
