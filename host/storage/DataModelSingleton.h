@@ -5,9 +5,11 @@
 // Instance: the kept instance while its source still holds it; otherwise the hub's source for T's simple name
 // (InvalidCastError when it is one of another model type), or a new default source added to the hub, is loaded
 // and its model kept. A source deleted or closed meanwhile is loaded again, so the instance is never a model that
-// its source no longer saves. Close unregisters the source from the hub, closes it with saving, and forgets the
-// instance; the next Instance makes a new source and reads again. Without an active host, InvalidOperationError
-// "No application host is active: the data model '{0}' has no storage." instead of a null dereference.
+// its source no longer saves. Close closes the source with saving, unregisters it from the hub and forgets the
+// instance; the next Instance makes a new source and reads again. A close whose save fails changes nothing (the
+// source stays open and registered, so nothing is lost and the next pause saves it). Without an active host,
+// InvalidOperationError "No application host is active: the data model '{0}' has no storage." instead of a null
+// dereference.
 //
 // Thread safety: none; the main thread only.
 
@@ -44,12 +46,19 @@ public:
     }
 
     void Close() override {
-        if (const auto source = DataSource()) {
+        // Held here: the hub may hold the only other reference, and the model's link is weak.
+        const auto source = DataSource();
+        if (source != nullptr) {
+            if (!source->Close(true)) {
+                // Not saved: the source stays open and registered, so the next pause tries again.
+                return;
+            }
             if (const auto host = AppHost::Instance()) {
-                host->StorageService()->DataSources()->Remove(source);
+                if (const auto hub = host->StorageService()->DataSources()) {
+                    hub->Remove(source);
+                }
             }
         }
-        DataModel::Close();
         instance() = nullptr;
     }
 
