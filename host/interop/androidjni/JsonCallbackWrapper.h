@@ -2,8 +2,8 @@
 // JsonCallbackWrapper<T>: a proxy of "org.zellum.foundation.callbacks.EngineJsonCallback", whose onComplete brings
 // a text holding JSON: the text is read into a T (ReadJsonCallbackText) and the callback is called with it.
 // Without a callback the text is not read. A text that cannot be read as a T fails the Java side's call, caught
-// and logged at the bridge's entry point (JavaProxy::CallFromJava). T must be readable from JSON (a from_json for
-// it).
+// and logged at the bridge's entry point (JavaProxy::CallFromJava). T must be readable from JSON (a field table,
+// BRINDLE_FIELDS).
 //
 // Thread safety: the callback runs on the thread the Java side calls from.
 

@@ -2,7 +2,7 @@
 // JsonCallbackWrapper<T>: a native-call wrapper of the text shape whose callback takes a T: the delivered text is
 // read as JSON into a T (ReadJsonCallbackText) and the callback is called with it. Without a callback the text is
 // not read. A text that cannot be read as a T is an error of the delivery, caught and logged at the entry
-// (CallbackWrapper.h). T must be readable from JSON (a from_json for it).
+// (CallbackWrapper.h). T must be readable from JSON (a field table, BRINDLE_FIELDS).
 //
 // Thread safety: as CallbackWrapper; the callback runs on the delivering thread.
 

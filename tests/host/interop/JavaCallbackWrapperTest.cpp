@@ -7,8 +7,9 @@
 #include "platform/java/JavaValue.h"
 #include "runtime/Errors.h"
 
+#include "runtime/Reflection.h"
+
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,9 @@ namespace JavaCallbackTest {
 struct Purchase {
     std::string sku;
     bool restored = false;
+
+    BRINDLE_FIELDS(Purchase, BRINDLE_FIELD(sku), BRINDLE_FIELD(restored))
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Purchase, sku, restored)
 
 } // namespace JavaCallbackTest
 

@@ -7,8 +7,9 @@
 #include "engine/core/Debug.h"
 #include "runtime/Errors.h"
 
+#include "runtime/Reflection.h"
+
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,9 @@ namespace NativeCallbackTest {
 struct Reward {
     std::string id;
     int amount = 0;
+
+    BRINDLE_FIELDS(Reward, BRINDLE_FIELD(id), BRINDLE_FIELD(amount))
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Reward, id, amount)
 
 } // namespace NativeCallbackTest
 
