@@ -85,6 +85,12 @@ protected:
 
     // Binds the host in its container; the platform classes' Create calls it once the host is shared.
     void RegisterInContainer();
+    // Makes a host of class H and binds it (the platform classes' Create).
+    template <class H, class... Args> static std::shared_ptr<H> MakeRegistered(Args&&... args) {
+        auto host = std::make_shared<H>(std::forward<Args>(args)...);
+        static_cast<CommonAppHost&>(*host).RegisterInContainer();
+        return host;
+    }
 
     // The platform start.
     virtual Runtime::Task<void> RunAsyncImpl() = 0;

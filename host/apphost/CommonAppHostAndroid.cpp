@@ -7,10 +7,8 @@ CommonAppHostAndroid::Create(std::shared_ptr<Ioc::IServiceContainer> serviceCont
                              std::shared_ptr<Ioc::IEventAggregator> eventAggregator,
                              std::shared_ptr<Modules::Zellum::AppLifecycleDispatcher> appLifecycleDispatcher,
                              std::shared_ptr<AppHostPluginsHub> plugins) {
-    auto host = std::make_shared<CommonAppHostAndroid>(Token{}, std::move(serviceContainer), std::move(eventAggregator),
-                                                       std::move(appLifecycleDispatcher), std::move(plugins));
-    host->RegisterInContainer();
-    return host;
+    return MakeRegistered<CommonAppHostAndroid>(Token{}, std::move(serviceContainer), std::move(eventAggregator),
+                                                std::move(appLifecycleDispatcher), std::move(plugins));
 }
 
 Runtime::Task<void> CommonAppHostAndroid::RunAsyncImpl() {

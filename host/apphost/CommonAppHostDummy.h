@@ -29,11 +29,8 @@ public:
            std::shared_ptr<Ioc::IEventAggregator> eventAggregator,
            std::shared_ptr<Modules::Zellum::AppLifecycleDispatcher> appLifecycleDispatcher,
            std::shared_ptr<AppHostPluginsHub> plugins) {
-        auto host =
-            std::make_shared<CommonAppHostDummy>(Token{}, std::move(serviceContainer), std::move(eventAggregator),
-                                                 std::move(appLifecycleDispatcher), std::move(plugins));
-        host->RegisterInContainer();
-        return host;
+        return MakeRegistered<CommonAppHostDummy>(Token{}, std::move(serviceContainer), std::move(eventAggregator),
+                                                  std::move(appLifecycleDispatcher), std::move(plugins));
     }
 
 protected:

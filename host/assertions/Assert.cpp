@@ -3,8 +3,8 @@
 namespace Modules::Zellum::Assertions {
 namespace {
 
-[[noreturn]] void Fail(const Assert::Message& message, std::string fallback) {
-    throw AssertionException(message ? *message : std::move(fallback));
+[[noreturn]] void Fail(const Assert::Message& message, const std::string& fallback) {
+    throw AssertionException(message ? *message : fallback);
 }
 
 } // namespace

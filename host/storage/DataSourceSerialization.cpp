@@ -30,7 +30,7 @@ bool DataSourceSerialization::HasAnyForm(const ISerializer& serializer) {
 
 std::vector<std::uint8_t> DataSourceSerialization::ReadToEnd(Io::Stream& stream) {
     std::vector<std::uint8_t> bytes;
-    std::vector<std::uint8_t> buffer(64 * 1024);
+    std::vector<std::uint8_t> buffer(std::size_t{64} * 1024U);
     while (true) {
         const int read = stream.Read(buffer, 0, static_cast<int>(buffer.size()));
         if (read <= 0) {

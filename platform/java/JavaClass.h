@@ -46,6 +46,15 @@ public:
     static void Register(std::shared_ptr<JavaClass> javaClass);
     // The class registered under `name`; JavaError when there is none.
     static std::shared_ptr<JavaClass> ForName(std::string_view name);
+    // The one instance of the class C (default-constructible), made and registered on first use.
+    template <class C> static C& RegisteredInstance() {
+        static const std::shared_ptr<C> instance = [] {
+            auto made = std::make_shared<C>();
+            Register(made);
+            return made;
+        }();
+        return *instance;
+    }
 
 protected:
     // ArgumentError("name") for an empty name.

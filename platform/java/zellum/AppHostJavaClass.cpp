@@ -3,22 +3,13 @@
 namespace Platform::Java::Zellum {
 namespace {
 
-std::shared_ptr<AppHostJavaClass> Registered() {
-    static const std::shared_ptr<AppHostJavaClass> instance = [] {
-        auto made = std::make_shared<AppHostJavaClass>();
-        JavaClass::Register(made);
-        return made;
-    }();
-    return instance;
-}
-
 // Registered when the program starts, so that a lookup by name finds it before anyone named the C++ class.
-const bool registered = (Registered(), true);
+const bool registered = (JavaClass::RegisteredInstance<AppHostJavaClass>(), true);
 
 } // namespace
 
 AppHostJavaClass& AppHostJavaClass::Instance() {
-    return *Registered();
+    return JavaClass::RegisteredInstance<AppHostJavaClass>();
 }
 
 void AppHostJavaClass::Reset() noexcept {

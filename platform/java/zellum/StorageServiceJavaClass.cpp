@@ -2,27 +2,18 @@
 
 #include "engine/files/Paths.h"
 
-#include <memory>
 #include <utility>
 
 namespace Platform::Java::Zellum {
 namespace {
 
-std::shared_ptr<StorageServiceJavaClass> Registered() {
-    static const std::shared_ptr<StorageServiceJavaClass> instance = [] {
-        auto made = std::make_shared<StorageServiceJavaClass>();
-        JavaClass::Register(made);
-        return made;
-    }();
-    return instance;
-}
-
-const bool registered = (Registered(), true);
+// Registered when the program starts, so that a lookup by name finds it before anyone named the C++ class.
+const bool registered = (JavaClass::RegisteredInstance<StorageServiceJavaClass>(), true);
 
 } // namespace
 
 StorageServiceJavaClass& StorageServiceJavaClass::Instance() {
-    return *Registered();
+    return JavaClass::RegisteredInstance<StorageServiceJavaClass>();
 }
 
 void StorageServiceJavaClass::SetInternalStoragePath(std::optional<std::string> path) {
