@@ -1,6 +1,7 @@
 #include "host/apphost/CommonAppHost.h"
 
 #include "engine/core/GameObject.h"
+#include "host/Settled.h"
 #include "host/apphost/AppHost.h"
 #include "runtime/Errors.h"
 #include "runtime/ioc/ServiceProviderExtension.h"
@@ -67,38 +68,58 @@ Runtime::Task<void> CommonAppHost::RunAsync() {
     return Run(shared_from_this());
 }
 
-Runtime::Task<void> CommonAppHost::Run(std::shared_ptr<CommonAppHost> self) {
-    if (self->runStarted_) {
-        throw Runtime::InvalidOperationError("The application host has already been run.");
-    }
-    AppHost::AttachAppHost(self);
-    self->runStarted_ = true;
-    bool failed = false;
-    std::exception_ptr error;
+// The run's steps that do not wait, each giving its error instead of raising it (see host/Settled.h).
+std::exception_ptr CommonAppHost::CreateHostObject(const std::shared_ptr<CommonAppHost>& self) {
     try {
         Engine::GameObject* object = Engine::GameObject::Create("ZellumAppHost");
         CommonAppHostComponent* component = object->AddComponent<CommonAppHostComponent>();
         component->SetAppHost(self);
         self->appHostComponent_ = component;
         Engine::Object::DontDestroyOnLoad(object);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
 
-        co_await self->RunAsyncImpl();
+std::exception_ptr CommonAppHost::Launch(const std::shared_ptr<CommonAppHost>& self) {
+    try {
+        self->ProcessAppLaunch();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+Runtime::Task<void> CommonAppHost::Run(std::shared_ptr<CommonAppHost> self) {
+    if (self->runStarted_) {
+        throw Runtime::InvalidOperationError("The application host has already been run.");
+    }
+    AppHost::AttachAppHost(self);
+    self->runStarted_ = true;
+    std::exception_ptr error = CreateHostObject(self);
+    if (error == nullptr) {
+        error = ErrorOf(co_await Settled(Started([&] { return self->RunAsyncImpl(); })));
+    }
+    if (error == nullptr) {
         for (const auto& chunk : self->plugins_->Chunks()) {
             // Copies: a phase may add or remove plug-ins; this run goes on with the ones it found.
             const std::vector<std::shared_ptr<IAppHostPlugin>> plugins = chunk->Plugins();
-            for (const auto& plugin : plugins) {
-                co_await plugin->ConfigureAsync(self);
+            for (std::size_t i = 0; i < plugins.size() && error == nullptr; ++i) {
+                error = ErrorOf(co_await Settled(Started([&] { return plugins[i]->ConfigureAsync(self); })));
             }
-            for (const auto& plugin : plugins) {
-                co_await plugin->RunAsync(self);
+            for (std::size_t i = 0; i < plugins.size() && error == nullptr; ++i) {
+                error = ErrorOf(co_await Settled(Started([&] { return plugins[i]->RunAsync(self); })));
+            }
+            if (error != nullptr) {
+                break;
             }
         }
-        self->ProcessAppLaunch();
-    } catch (...) {
-        failed = true;
-        error = std::current_exception();
     }
-    if (failed) {
+    if (error == nullptr) {
+        error = Launch(self);
+    }
+    if (error != nullptr) {
         self->Undo();
         self->runStarted_ = false;
         std::rethrow_exception(error);

@@ -45,6 +45,7 @@
 #include "runtime/Event.h"
 #include "runtime/IDisposable.h"
 
+#include <exception>
 #include <memory>
 
 namespace Modules::Zellum {
@@ -102,6 +103,8 @@ protected:
 
 private:
     static Runtime::Task<void> Run(std::shared_ptr<CommonAppHost> self);
+    static std::exception_ptr CreateHostObject(const std::shared_ptr<CommonAppHost>& self);
+    static std::exception_ptr Launch(const std::shared_ptr<CommonAppHost>& self);
     void ThrowIfDisposed() const;
     void Undo();
 

@@ -9,6 +9,7 @@
 // Thread safety: none; the main thread only.
 
 #include "engine/core/Debug.h"
+#include "host/Settled.h"
 #include "host/pipeline/IPipelineTask.h"
 #include "host/pipeline/PipelineBase.h"
 
@@ -30,13 +31,11 @@ public:
             (pipeline->IsCancellationRequested() && !HasFlags(runCase, PipelineTaskRunCase::OnCancel))) {
             co_return PipelineTaskStatus::None;
         }
-        std::exception_ptr error;
-        try {
-            Runtime::Task<PipelineTaskStatus> running =
-                task->ExecuteAsync(std::static_pointer_cast<IPipeline<>>(pipeline), std::move(context));
-            co_return co_await running;
-        } catch (...) {
-            error = std::current_exception();
+        const Runtime::Task<PipelineTaskStatus> ended = co_await Settled(
+            Started([&] { return task->ExecuteAsync(std::static_pointer_cast<IPipeline<>>(pipeline), context); }));
+        const std::exception_ptr error = ErrorOf(ended);
+        if (error == nullptr) {
+            co_return ended.Result();
         }
         Engine::Debug::LogException(error);
         pipeline->AddException(error);
