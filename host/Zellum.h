@@ -18,7 +18,8 @@
 //   pipeline/   (Modules::Zellum::Pipeline) task pipelines with their skip rules, the executor and the builder;
 //   assertions/ (Modules::Zellum::Assertions) the framework's assertions;
 //   CompositeDisposable.h   disposables released together;
-//   ConfigurationQueue.h    configuration steps applied in order, each after the task before it.
+//   ConfigurationQueue.h    configuration steps applied in order, each after the task before it;
+//   Settled.h   awaiting a task without rethrowing its error, for coroutines that go on after a failure.
 //
 // Threads: the container and the event hub may be used from any thread (their own locks); native callbacks run on
 // the thread that delivers them; the object pool runs on the main thread; everything else belongs to one thread at

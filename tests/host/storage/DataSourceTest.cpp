@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "host/serialization/BsonSerializer.h"
 #include "host/serialization/JsonTextSerializer.h"
+#include "host/serialization/SerializableTypes.h"
 #include "host/storage/CommonFileSystemStorage.h"
 #include "host/storage/DataSourceFactory.h"
 #include "host/storage/DataSourceHub.h"
@@ -124,7 +125,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 class DataSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override { previousPrefs = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory()); }
+    void SetUp() override {
+        previousPrefs = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
+        // The files written by hand below are serialized before any source has registered the model type.
+        Modules::Zellum::Serialization::SerializableTypes::Register<Profile>();
+    }
     void TearDown() override { Engine::PlayerPrefs::SetStore(previousPrefs); }
 
     std::shared_ptr<FileSystemDataSource<Profile>>
