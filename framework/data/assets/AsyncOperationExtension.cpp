@@ -8,17 +8,9 @@
 
 namespace {
 
-// clang 14 cannot emit a coroutine with the function-type check of -fsanitize=undefined ("Cannot represent a
-// difference across sections"); the check has nothing to look at here, as the routine is only resumed by the engine.
-#if defined(__clang__) && __clang_major__ < 15
-#define BRINDLE_COROUTINE_NO_FUNCTION_CHECK __attribute__((no_sanitize("function")))
-#else
-#define BRINDLE_COROUTINE_NO_FUNCTION_CHECK
-#endif
-
 // The parameters live in the coroutine frame (Routine.h).
-BRINDLE_COROUTINE_NO_FUNCTION_CHECK Engine::Routine
-Watch(std::function<bool()> isOver, AsyncOperationExtension::FinishCallback finish, std::function<void()> forget) {
+Engine::Routine Watch(std::function<bool()> isOver, AsyncOperationExtension::FinishCallback finish,
+                      std::function<void()> forget) {
     while (!isOver()) {
         co_yield nullptr;
     }
