@@ -1,0 +1,206 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Mathf.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiSystem.h"
+#include "runtime/Errors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+BRINDLE_COMPONENT(Canvas);
+
+namespace {
+
+std::vector<Canvas*>& EnabledList() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+std::uint64_t& NextSequence() {
+    static std::uint64_t next = 0;
+    return next;
+}
+
+} // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() noexcept {
+    return EnabledList();
+}
+
+void Canvas::OnEnable() {
+    if (GetComponent<RectTransform>() == nullptr) {
+        gameObject()->AddComponent<RectTransform>();
+    }
+    Detail::UiSystem::Current();
+    enableSequence_ = ++NextSequence();
+    EnabledList().push_back(this);
+    UpdatePlacement();
+}
+
+void Canvas::OnDisable() {
+    auto& list = EnabledList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (auto* rect = GetComponent<RectTransform>()) {
+        rect->SetDrivenByCanvas(false);
+    }
+}
+
+RenderMode Canvas::effectiveRenderMode() const {
+    if (renderMode == RenderMode::ScreenSpaceCamera && drawingCamera() == nullptr) {
+        return RenderMode::ScreenSpaceOverlay;
+    }
+    return renderMode;
+}
+
+Camera* Canvas::drawingCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) {
+        return nullptr;
+    }
+    Camera* camera = worldCamera.Get();
+    return camera != nullptr && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+Camera* Canvas::eventCamera() const {
+    switch (effectiveRenderMode()) {
+    case RenderMode::ScreenSpaceCamera:
+        return drawingCamera();
+    case RenderMode::WorldSpace: {
+        Camera* camera = worldCamera.Get();
+        return camera != nullptr ? camera : Camera::main();
+    }
+    case RenderMode::ScreenSpaceOverlay:
+        break;
+    }
+    return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    const Transform* parent = transform()->parent();
+    if (parent == nullptr) {
+        return true;
+    }
+    const Canvas* above = parent->gameObject()->GetComponentInParent<Canvas>();
+    return above == nullptr || !above->isActiveAndEnabled();
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* at = transform()->parent(); at != nullptr; at = at->parent()) {
+        Canvas* canvas = at->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->isActiveAndEnabled()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+int Canvas::effectiveSortingOrder() {
+    for (Canvas* at = this;;) {
+        if (at->overrideSorting || at->isRootCanvas()) {
+            return at->sortingOrder;
+        }
+        Canvas* above = at->transform()->parent()->gameObject()->GetComponentInParent<Canvas>();
+        if (above == nullptr) {
+            return at->sortingOrder;
+        }
+        at = above;
+    }
+}
+
+void Canvas::SetScaleFactor(float value) {
+    if (!(value > 0.0F) || !std::isfinite(value)) {
+        throw Runtime::ArgumentOutOfRangeError("value");
+    }
+    scaleFactor_ = value;
+    UpdatePlacement();
+}
+
+Rect Canvas::pixelRect() const {
+    if (const Camera* camera = drawingCamera()) {
+        return camera->pixelRect();
+    }
+    return Rect(0.0F, 0.0F, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+void Canvas::UpdatePlacement() {
+    auto* rect = GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const RenderMode mode = effectiveRenderMode();
+    const bool root = isRootCanvas();
+    rect->SetDrivenByCanvas(root && mode != RenderMode::WorldSpace);
+    if (!root || mode == RenderMode::WorldSpace) {
+        return;
+    }
+    if (const auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->isActiveAndEnabled()) {
+        const float factor = scaler->ComputeScaleFactor(pixelRect().size());
+        if (factor > 0.0F && std::isfinite(factor)) {
+            scaleFactor_ = factor;
+        }
+    }
+    const Rect pixels = pixelRect();
+    rect->SetAnchorMin(Vector2::zero);
+    rect->SetAnchorMax(Vector2::zero);
+    rect->SetPivot(Vector2(0.5F, 0.5F));
+    rect->SetSizeDelta(pixels.size() / scaleFactor_);
+    Transform* own = transform();
+    Vector3 position;
+    Quaternion rotation;
+    float unitsPerPixel = 1.0F;
+    if (const Camera* camera = drawingCamera()) {
+        const Transform* eye = camera->transform();
+        position = eye->position() + eye->forward() * planeDistance;
+        rotation = eye->rotation();
+        const float height = std::max(pixels.height, 1.0F);
+        if (camera->orthographic()) {
+            unitsPerPixel = 2.0F * camera->orthographicSize() / height;
+        } else {
+            unitsPerPixel = 2.0F * planeDistance * std::tan(camera->fieldOfView() * 0.5F * Mathf::Deg2Rad) / height;
+        }
+    } else {
+        position = Vector3(pixels.x + pixels.width * 0.5F, pixels.y + pixels.height * 0.5F, 0.0F);
+    }
+    const float scale = unitsPerPixel * scaleFactor_;
+    Vector3 parentScale = Vector3::one;
+    if (const Transform* parent = own->parent()) {
+        parentScale = parent->lossyScale();
+    }
+    const auto safe = [](float value) { return value == 0.0F ? 1.0F : value; };
+    own->SetLocalScale(Vector3(scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)));
+    own->SetRotation(rotation);
+    own->SetPosition(position);
+}
+
+bool Canvas::ScreenPointToLocal(RectTransform& element, const Vector2& screenPoint, Vector2& local) {
+    const Transform* plane = element.transform();
+    Vector3 origin(screenPoint.x, screenPoint.y, -1.0e6F);
+    Vector3 direction(0.0F, 0.0F, 1.0F);
+    if (const Camera* camera = eventCamera()) {
+        const Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0F));
+        origin = ray.origin();
+        direction = ray.direction();
+    }
+    const Vector3 normal = plane->forward();
+    const float facing = Vector3::Dot(direction, normal);
+    if (std::fabs(facing) < 1.0e-6F) {
+        return false;
+    }
+    const float distance = Vector3::Dot(plane->position() - origin, normal) / facing;
+    if (distance < 0.0F) {
+        return false;
+    }
+    const Vector3 hit = plane->InverseTransformPoint(origin + direction * distance);
+    local = Vector2(hit.x, hit.y);
+    return true;
+}
+
+} // namespace Engine

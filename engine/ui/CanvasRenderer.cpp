@@ -1,0 +1,125 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiMesh.h"
+#include "engine/ui/detail/UiSystem.h"
+
+namespace Engine {
+
+BRINDLE_COMPONENT(CanvasRenderer);
+
+namespace {
+
+const std::shared_ptr<Material>& DefaultUiMaterial() {
+    static const auto material = std::make_shared<Material>("UI/Default", "Default UI Material");
+    return material;
+}
+
+const std::shared_ptr<Material>& DefaultTextMaterial() {
+    static const auto material = std::make_shared<Material>("GUI/Text Shader", "Default UI Text Material");
+    return material;
+}
+
+} // namespace
+
+void CanvasRenderer::Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden,
+                            std::int32_t frame) {
+    root_ = root;
+    SetSortingLayerID(0);
+    SetSortingOrder(order);
+    alpha_ = alpha;
+    clip_ = clip;
+    hidden_ = hidden;
+    frame_ = frame;
+}
+
+bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometry) {
+    Canvas* root = root_.Get();
+    if (root == nullptr || hidden_ || frame_ != Time::frameCount() || !root->isActiveAndEnabled()) {
+        return true;
+    }
+    switch (root->effectiveRenderMode()) {
+    case RenderMode::ScreenSpaceCamera:
+        if (root->drawingCamera() != &camera) {
+            return true;
+        }
+        break;
+    case RenderMode::ScreenSpaceOverlay:
+        if (Detail::UiSystem::OverlayCamera() != &camera) {
+            return true;
+        }
+        break;
+    case RenderMode::WorldSpace:
+        break;
+    }
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return true;
+    }
+    const Rect local = rect->rect();
+    const Graphic* graphic = nullptr;
+    for (const Graphic* candidate : GetComponents<Graphic>()) {
+        if (candidate->isActiveAndEnabled()) {
+            graphic = candidate;
+            break;
+        }
+    }
+    if (graphic != nullptr) {
+        graphic->PopulateMesh(local, geometry);
+        geometry.texture = graphic->mainTexture();
+        geometry.material = graphic->material != nullptr ? graphic->material : DefaultUiMaterial();
+    } else if (const Text* text = GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled()) {
+        text->Populate(local, geometry);
+        geometry.material = DefaultTextMaterial();
+    } else {
+        return true;
+    }
+    if (alpha_ < 1.0F) {
+        for (RenderVertex& vertex : geometry.vertices) {
+            vertex.color.a *= alpha_;
+        }
+    }
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    if (clip_.has_value()) {
+        const Matrix4x4 rootToWorld = root->transform()->localToWorldMatrix();
+        const Matrix4x4 toRoot = rootToWorld.inverse() * toWorld;
+        for (RenderVertex& vertex : geometry.vertices) {
+            vertex.position = toRoot.MultiplyPoint3x4(vertex.position);
+        }
+        Detail::ClipTriangles(geometry, 0, 0, *clip_);
+        for (RenderVertex& vertex : geometry.vertices) {
+            vertex.position = rootToWorld.MultiplyPoint3x4(vertex.position);
+            vertex.normal = rootToWorld.MultiplyVector(vertex.normal).normalized();
+        }
+        return true;
+    }
+    for (RenderVertex& vertex : geometry.vertices) {
+        vertex.position = toWorld.MultiplyPoint3x4(vertex.position);
+        vertex.normal = toWorld.MultiplyVector(vertex.normal).normalized();
+    }
+    return true;
+}
+
+Bounds CanvasRenderer::bounds() const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    if (rect == nullptr) {
+        return Bounds(toWorld.GetPosition(), Vector3::zero);
+    }
+    Vector3 corners[4];
+    rect->GetLocalCorners(corners);
+    Bounds box(toWorld.MultiplyPoint3x4(corners[0]), Vector3::zero);
+    for (int index = 1; index < 4; ++index) {
+        box.Encapsulate(toWorld.MultiplyPoint3x4(corners[index]));
+    }
+    return box;
+}
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+// CanvasRenderer: draws its UI element for the camera pass: the triangles of the element's Graphic (or of its
+// Text) in the element's rectangle, cut by the masks above it, with the alpha of the canvas groups above it, in
+// the place the UI pass gave it among its canvas's elements (Canvas.h has the order). Graphics add one when they
+// wake; a Text needs one on its object to be drawn.
+//
+// The pass draws an element only in the frame's UI pass it was found in (an element made after the pass draws
+// from the next frame), only for the camera of its canvas (a camera canvas's camera; for world space every camera
+// that draws its layer; for an overlay the UI's overlay camera) and only while its graphic is enabled. The
+// renderer's sorting order is set by the UI pass; setting it by hand has no lasting effect.
+//
+// Thread: the main thread only.
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Rect.h"
+#include "engine/render/Renderer.h"
+#include "runtime/Reflection.h"
+#include "runtime/TypeInfo.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Engine {
+
+class Canvas;
+
+class CanvasRenderer final : public Renderer {
+public:
+    BRINDLE_OBJECT(CanvasRenderer)
+
+    CanvasRenderer() = default;
+
+    // The alpha of the canvas groups above the element at the last UI pass.
+    float inheritedAlpha() const noexcept { return alpha_; }
+    // The clipping rectangle in the root canvas's local space at the last UI pass, if any mask cuts the element.
+    const std::optional<Rect>& clipRect() const noexcept { return clip_; }
+
+    bool BuildGeometry(const Camera& camera, RenderGeometry& geometry) override;
+    Bounds bounds() const override;
+
+    // [Internal] The UI pass's findings for this frame.
+    void Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden, std::int32_t frame);
+
+private:
+    Ref<Canvas> root_;
+    float alpha_ = 1.0F;
+    std::optional<Rect> clip_;
+    bool hidden_ = false;
+    std::int32_t frame_ = -1;
+
+    BRINDLE_DERIVED_FIELDS(CanvasRenderer, Renderer)
+};
+BRINDLE_TYPE(CanvasRenderer, "Engine", "CanvasRenderer", Bases<Renderer>);
+
+} // namespace Engine

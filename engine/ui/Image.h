@@ -1,0 +1,85 @@
+#pragma once
+// Image: a sprite in a UI element's rectangle.
+//
+// - sprite: the picture (none: a plain rectangle in color).
+// - type: Simple stretches the sprite over the rectangle (preserveAspect fits it inside, kept around the pivot);
+//   Filled shows the part fillAmount (0 .. 1) of it by fillMethod: Horizontal and Vertical from the fillOrigin
+//   edge (0 left / bottom, 1 right / top), Radial90, Radial180 and Radial360 as a sweep around a corner (origins
+//   0 bottom left, 1 top left, 2 top right, 3 bottom right), an edge's middle (0 bottom, 1 left, 2 top, 3 right)
+//   or the centre (starting from 0 bottom, 1 right, 2 top, 3 left), clockwise unless fillClockwise is off; the
+//   sweep's angles are those of the rectangle seen as a square. Sprites here carry no nine-slice borders, so
+//   Sliced and Tiled draw as Simple.
+// - SetNativeSize: the rectangle takes the sprite's size in canvas units (pixels × the canvas's
+//   referencePixelsPerUnit ÷ the sprite's pixelsPerUnit), its anchors joined at the lower one.
+// - As a layout element its preferred size is that native size (0 without a sprite); it says nothing of the
+//   minimum and flexible sizes.
+// Tweenable: "color", "alpha" and "fillAmount".
+//
+// Content fields: Graphic's, "sprite", "type" ("Simple", "Sliced", "Tiled", "Filled"), "preserveAspect",
+// "fillCenter", "fillMethod" ("Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"), "fillAmount",
+// "fillClockwise", "fillOrigin".
+//
+// Thread: the main thread only.
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/detail/StoredField.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/layout/ILayoutElement.h"
+#include "runtime/EnumInfo.h"
+
+#include <memory>
+
+namespace Engine {
+
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+BRINDLE_ENUM(ImageType, "Engine.UI", "Type", Simple, Sliced, Tiled, Filled);
+
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+BRINDLE_ENUM(FillMethod, "Engine.UI", "FillMethod", Horizontal, Vertical, Radial90, Radial180, Radial360);
+
+class Image final : public Graphic, public ILayoutElement {
+public:
+    BRINDLE_OBJECT(Image)
+
+    Image() = default;
+
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    bool fillCenter = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    bool fillClockwise = true;
+    int fillOrigin = 0;
+
+    float fillAmount() const noexcept { return fillAmount_; }
+    // Clamped to 0 .. 1.
+    void SetFillAmount(float value) noexcept;
+
+    void SetNativeSize();
+
+    void PopulateMesh(const Rect& rect, RenderGeometry& geometry) const override;
+    std::shared_ptr<Texture2D> mainTexture() const override;
+
+    float minWidth() const override { return 0.0F; }
+    float preferredWidth() const override;
+    float flexibleWidth() const override { return -1.0F; }
+    float minHeight() const override { return 0.0F; }
+    float preferredHeight() const override;
+    float flexibleHeight() const override { return -1.0F; }
+
+    std::optional<float> GetFloatProperty(std::string_view name) const override;
+    bool SetFloatProperty(std::string_view name, float value) override;
+
+private:
+    // The sprite's size in canvas units (zero without a sprite).
+    Vector2 NativeSize() const;
+    float fillAmount_ = 1.0F;
+
+    BRINDLE_DERIVED_FIELDS(Image, Graphic, BRINDLE_FIELD(sprite), BRINDLE_FIELD(type), BRINDLE_FIELD(preserveAspect),
+                           BRINDLE_FIELD(fillCenter), BRINDLE_FIELD(fillMethod),
+                           BRINDLE_STORED_FIELD("fillAmount", fillAmount_), BRINDLE_FIELD(fillClockwise),
+                           BRINDLE_FIELD(fillOrigin))
+};
+BRINDLE_TYPE(Image, "Engine.UI", "Image", Bases<Graphic>);
+
+} // namespace Engine

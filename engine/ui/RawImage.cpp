@@ -1,0 +1,25 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiMesh.h"
+
+namespace Engine {
+
+BRINDLE_COMPONENT(RawImage);
+
+void RawImage::SetNativeSize() {
+    RectTransform* rect = rectTransform();
+    if (rect == nullptr || texture == nullptr) {
+        return;
+    }
+    rect->SetAnchorMax(rect->anchorMin());
+    rect->SetSizeDelta(Vector2(static_cast<float>(texture->width()) * uvRect.width,
+                               static_cast<float>(texture->height()) * uvRect.height));
+}
+
+void RawImage::PopulateMesh(const Rect& rect, RenderGeometry& geometry) const {
+    Detail::AddUiQuad(geometry, rect, uvRect, DrawColor());
+}
+
+} // namespace Engine

@@ -1,0 +1,267 @@
+#include "engine/ui/layout/LayoutRebuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/ILayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Engine {
+
+namespace {
+
+struct State {
+    std::unordered_set<Ref<RectTransform>> marked;
+    std::unordered_map<Ref<RectTransform>, std::uint64_t> signatures;
+    int lastRebuilds = 0;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+template <class T> bool IsOn(const T* component) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+    return behaviour == nullptr || behaviour->isActiveAndEnabled();
+}
+
+bool HasGroup(const GameObject& object) {
+    for (const ILayoutController* controller : object.GetComponents<ILayoutController>()) {
+        if (controller->isLayoutGroup() && IsOn(controller)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasController(const GameObject& object) {
+    for (const ILayoutController* controller : object.GetComponents<ILayoutController>()) {
+        if (IsOn(controller)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasElement(const GameObject& object) {
+    for (const ILayoutElement* element : object.GetComponents<ILayoutElement>()) {
+        if (IsOn(element)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Visit> void ForEachChildRect(const RectTransform& rect, Visit visit) {
+    const Transform* node = rect.transform();
+    for (int index = 0; index < node->childCount(); ++index) {
+        const Transform* child = node->GetChild(index);
+        if (!child->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        if (auto* childRect = child->GetComponent<RectTransform>()) {
+            visit(*childRect);
+        }
+    }
+}
+
+void Calculate(RectTransform& rect, int axis) {
+    const GameObject& object = *rect.gameObject();
+    if (!HasElement(object) && !HasGroup(object)) {
+        return;
+    }
+    ForEachChildRect(rect, [axis](RectTransform& child) { Calculate(child, axis); });
+    for (ILayoutElement* element : object.GetComponents<ILayoutElement>()) {
+        if (IsOn(element)) {
+            if (axis == 0) {
+                element->CalculateLayoutInputHorizontal();
+            } else {
+                element->CalculateLayoutInputVertical();
+            }
+        }
+    }
+}
+
+void Control(RectTransform& rect, int axis) {
+    const GameObject& object = *rect.gameObject();
+    if (!HasController(object)) {
+        return;
+    }
+    const auto controllers = object.GetComponents<ILayoutController>();
+    // Fitters size their own element before the groups place children in it.
+    for (const bool groups : {false, true}) {
+        for (ILayoutController* controller : controllers) {
+            if (controller->isLayoutGroup() == groups && IsOn(controller)) {
+                if (axis == 0) {
+                    controller->SetLayoutHorizontal();
+                } else {
+                    controller->SetLayoutVertical();
+                }
+            }
+        }
+    }
+    ForEachChildRect(rect, [axis](RectTransform& child) { Control(child, axis); });
+}
+
+void Rebuild(RectTransform& rect) {
+    Calculate(rect, 0);
+    Control(rect, 0);
+    Calculate(rect, 1);
+    Control(rect, 1);
+}
+
+class Signature {
+public:
+    void Add(std::uint64_t value) noexcept { hash_ ^= value + 0x9e3779b97f4a7c15ULL + (hash_ << 6U) + (hash_ >> 2U); }
+    void Add(float value) noexcept {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(static_cast<std::uint64_t>(bits));
+    }
+    void Add(const Vector2& value) noexcept {
+        Add(value.x);
+        Add(value.y);
+    }
+    void Add(const void* pointer) noexcept {
+        Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
+    }
+    std::uint64_t value() const noexcept { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+void Sign(const RectTransform& rect, Signature& signature) {
+    const GameObject& object = *rect.gameObject();
+    signature.Add(&object);
+    signature.Add(rect.anchorMin());
+    signature.Add(rect.anchorMax());
+    signature.Add(rect.pivot());
+    signature.Add(rect.sizeDelta());
+    signature.Add(rect.anchoredPosition());
+    for (const Component* component : object.GetComponents<Component>()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+        if (behaviour == nullptr) {
+            continue;
+        }
+        const bool on = behaviour->isActiveAndEnabled();
+        if (const auto* element = dynamic_cast<const LayoutElement*>(behaviour)) {
+            signature.Add(static_cast<std::uint64_t>(element->version() * 2U + (on ? 1U : 0U)));
+        } else if (const auto* group = dynamic_cast<const LayoutGroup*>(behaviour)) {
+            signature.Add(static_cast<std::uint64_t>(group->version() * 2U + (on ? 1U : 0U)));
+        } else if (const auto* fitter = dynamic_cast<const ContentSizeFitter*>(behaviour)) {
+            signature.Add(static_cast<std::uint64_t>(fitter->version() * 2U + (on ? 1U : 0U)));
+        } else if (const auto* image = dynamic_cast<const Image*>(behaviour)) {
+            signature.Add(image->sprite.get());
+            signature.Add(static_cast<std::uint64_t>(on ? 1U : 0U));
+        } else if (const auto* text = dynamic_cast<const Text*>(behaviour)) {
+            signature.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text->text)));
+            signature.Add(text->font.get());
+            signature.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(text->fontSize)));
+            signature.Add(text->lineSpacing);
+            signature.Add(static_cast<std::uint64_t>((on ? 1U : 0U) | (text->resizeTextForBestFit ? 2U : 0U) |
+                                                     (text->horizontalOverflow == HorizontalWrapMode::Wrap ? 4U : 0U)));
+        }
+    }
+    if (!HasElement(object) && !HasGroup(object) && !HasController(object)) {
+        return;
+    }
+    std::uint64_t children = 0;
+    ForEachChildRect(rect, [&](const RectTransform& child) {
+        ++children;
+        Sign(child, signature);
+    });
+    signature.Add(children);
+}
+
+std::uint64_t SignatureOf(const RectTransform& root) {
+    Signature signature;
+    signature.Add(root.rect().size());
+    Sign(root, signature);
+    return signature.value();
+}
+
+// The topmost element of the chain of layout groups above rect.
+RectTransform* LayoutRootOf(RectTransform* rect) {
+    RectTransform* at = rect;
+    for (RectTransform* parent = at->parentRect(); parent != nullptr && HasGroup(*parent->gameObject());
+         parent = at->parentRect()) {
+        at = parent;
+    }
+    return at;
+}
+
+void FindRoots(RectTransform& rect, std::vector<RectTransform*>& roots) {
+    const GameObject& object = *rect.gameObject();
+    if (HasController(object)) {
+        const RectTransform* parent = rect.parentRect();
+        if (parent == nullptr || !HasGroup(*parent->gameObject())) {
+            roots.push_back(&rect);
+        }
+    }
+    ForEachChildRect(rect, [&roots](RectTransform& child) { FindRoots(child, roots); });
+}
+
+} // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (rect != nullptr) {
+        TheState().marked.insert(Ref<RectTransform>(LayoutRootOf(rect)));
+    }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    if (rect == nullptr) {
+        return;
+    }
+    Rebuild(*rect);
+    if (auto found = TheState().signatures.find(Ref<RectTransform>(rect)); found != TheState().signatures.end()) {
+        found->second = SignatureOf(*rect);
+    }
+}
+
+void LayoutRebuilder::RebuildLayouts(const std::vector<Canvas*>& canvases) {
+    State& state = TheState();
+    std::vector<RectTransform*> roots;
+    for (Canvas* canvas : canvases) {
+        if (auto* rect = canvas->GetComponent<RectTransform>()) {
+            FindRoots(*rect, roots);
+        }
+    }
+    std::unordered_map<Ref<RectTransform>, std::uint64_t> signatures;
+    int rebuilt = 0;
+    for (RectTransform* root : roots) {
+        const Ref<RectTransform> key(root);
+        std::uint64_t signature = SignatureOf(*root);
+        const auto previous = state.signatures.find(key);
+        const bool marked = state.marked.count(key) != 0;
+        if (marked || previous == state.signatures.end() || previous->second != signature) {
+            Rebuild(*root);
+            ++rebuilt;
+            signature = SignatureOf(*root);
+        }
+        signatures.emplace(key, signature);
+    }
+    state.signatures = std::move(signatures);
+    state.marked.clear();
+    state.lastRebuilds = rebuilt;
+}
+
+int LayoutRebuilder::lastRebuildCount() noexcept {
+    return TheState().lastRebuilds;
+}
+
+} // namespace Engine

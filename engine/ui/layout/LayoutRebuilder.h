@@ -1,0 +1,39 @@
+#pragma once
+// LayoutRebuilder: when the layouts run.
+//
+// A layout root is an element with an enabled layout controller (a layout group or a ContentSizeFitter) whose
+// parent has no enabled layout group; its layout covers it and, through the groups below it, the children they
+// place. A rebuild computes the layout inputs children first (horizontal, then vertical after the horizontal
+// sizes are set) and sets sizes parents first: per axis, the inputs, then the fitters and groups.
+//
+// At the frame's UI pass (Detail::UiSystem) every layout root of every enabled canvas whose inputs changed since
+// its last rebuild is rebuilt, once: the inputs are what the layout reads (the elements' anchors, sizes and places,
+// which children are active and in what order, the settings of the layout elements, groups and fitters, the
+// sprites of images and the texts with their font settings, the root's own size). MarkLayoutForRebuild asks for the
+// rebuild of the layout an element belongs to at the next pass even when nothing changed; a caller that needs
+// the result before that (a strip whose spacing it just set) calls ForceRebuildLayoutImmediate, which rebuilds
+// from the given element down at once.
+//
+// Thread: the main thread only.
+
+#include <vector>
+
+namespace Engine {
+
+class Canvas;
+class RectTransform;
+
+class LayoutRebuilder {
+public:
+    LayoutRebuilder() = delete;
+
+    static void MarkLayoutForRebuild(RectTransform* rect);
+    static void ForceRebuildLayoutImmediate(RectTransform* rect);
+
+    // [Internal] The UI pass's step: rebuilds the changed and marked layouts under the given root canvases.
+    static void RebuildLayouts(const std::vector<Canvas*>& roots);
+    // How many layouts the last RebuildLayouts rebuilt (tests and benchmarks).
+    static int lastRebuildCount() noexcept;
+};
+
+} // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/ui/layout/LayoutUtility.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/ILayoutElement.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Engine {
+
+namespace {
+
+bool Counts(const ILayoutElement* element) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(element);
+    return behaviour == nullptr || behaviour->isActiveAndEnabled();
+}
+
+enum class Property { MinWidth, PreferredWidth, FlexibleWidth, MinHeight, PreferredHeight, FlexibleHeight };
+
+float Read(const ILayoutElement& element, Property property) {
+    switch (property) {
+    case Property::MinWidth:
+        return element.minWidth();
+    case Property::PreferredWidth:
+        return element.preferredWidth();
+    case Property::FlexibleWidth:
+        return element.flexibleWidth();
+    case Property::MinHeight:
+        return element.minHeight();
+    case Property::PreferredHeight:
+        return element.preferredHeight();
+    case Property::FlexibleHeight:
+        return element.flexibleHeight();
+    }
+    return -1.0F;
+}
+
+float TextValue(const Text& text, const RectTransform& rect, Property property) {
+    switch (property) {
+    case Property::PreferredWidth:
+        return text.preferredWidth();
+    case Property::PreferredHeight:
+        return text.preferredHeight(rect.rect().width);
+    case Property::MinWidth:
+    case Property::MinHeight:
+        return 0.0F;
+    case Property::FlexibleWidth:
+    case Property::FlexibleHeight:
+        break;
+    }
+    return -1.0F;
+}
+
+float LayoutProperty(const RectTransform& rect, Property property, float fallback) {
+    int bestPriority = INT_MIN;
+    float best = fallback;
+    const auto consider = [&](float value, int priority) {
+        if (!(value >= 0.0F)) {
+            return;
+        }
+        if (priority > bestPriority) {
+            bestPriority = priority;
+            best = value;
+        } else if (priority == bestPriority) {
+            best = std::max(best, value);
+        }
+    };
+    for (const ILayoutElement* element : rect.GetComponents<ILayoutElement>()) {
+        if (Counts(element)) {
+            consider(Read(*element, property), element->layoutPriority());
+        }
+    }
+    if (const Text* text = rect.GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled()) {
+        consider(TextValue(*text, rect, property), 0);
+    }
+    return best;
+}
+
+} // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    return LayoutProperty(rect, axis == 0 ? Property::MinWidth : Property::MinHeight, 0.0F);
+}
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+    const float preferred =
+        LayoutProperty(rect, axis == 0 ? Property::PreferredWidth : Property::PreferredHeight, 0.0F);
+    return std::max(GetMinSize(rect, axis), preferred);
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    return LayoutProperty(rect, axis == 0 ? Property::FlexibleWidth : Property::FlexibleHeight, 0.0F);
+}
+
+bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
+    for (const ILayoutIgnorer* ignorer : rect.GetComponents<ILayoutIgnorer>()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(ignorer);
+        if ((behaviour == nullptr || behaviour->isActiveAndEnabled()) && ignorer->ignoreLayout()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace Engine {
+
+BRINDLE_COMPONENT(VerticalLayoutGroup);
+
+void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, true);
+}
+
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, true);
+}
+
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, true);
+}
+
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, true);
+}
+
+} // namespace Engine
