@@ -23,7 +23,8 @@
 // Size changes. Components on the element implementing IRectSizeChangedHandler hear
 // OnRectTransformDimensionsChange once after the UI pass in which the size first became known or changed.
 //
-// Content fields: "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot".
+// Content fields: "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot" (and "writtenLocalPosition",
+// the bookkeeping above, which content leaves out).
 //
 // Thread: the main thread only.
 
@@ -122,7 +123,9 @@ private:
     BRINDLE_FIELDS(RectTransform, BRINDLE_STORED_FIELD("anchorMin", anchorMin_),
                    BRINDLE_STORED_FIELD("anchorMax", anchorMax_),
                    BRINDLE_STORED_FIELD("anchoredPosition", anchoredPosition_),
-                   BRINDLE_STORED_FIELD("sizeDelta", sizeDelta_), BRINDLE_STORED_FIELD("pivot", pivot_))
+                   BRINDLE_STORED_FIELD("sizeDelta", sizeDelta_), BRINDLE_STORED_FIELD("pivot", pivot_),
+                   // Stored so that a clone takes its copied local position as written, not as moved by code.
+                   BRINDLE_STORED_FIELD("writtenLocalPosition", written_))
 };
 BRINDLE_TYPE(RectTransform, "Engine", "RectTransform");
 
