@@ -163,9 +163,11 @@ bool ParticleSystem::BuildGeometry(const Camera& camera, RenderGeometry& geometr
     const Vector3 up = camera.transform()->up();
     const Vector3 normal = camera.transform()->forward() * -1.0F;
     const bool scaled = sizeOverLifetime.length() > 0;
+    const float hierarchyScale =
+        scalingMode == ParticleSystemScalingMode::Hierarchy ? std::fabs(transform()->lossyScale().x) : 1.0F;
     for (const Particle& particle : particles_) {
         const float t = particle.age / particle.lifetime;
-        const float size = startSize * (scaled ? sizeOverLifetime.Evaluate(t) : 1.0F);
+        const float size = startSize * (scaled ? sizeOverLifetime.Evaluate(t) : 1.0F) * hierarchyScale;
         const Color color = startColor * colorOverLifetime.Evaluate(t);
         const Vector3 centre = ToWorld(particle.position);
         const Vector3 half = right * (size * 0.5F);

@@ -41,6 +41,12 @@ namespace Engine {
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 BRINDLE_ENUM(ParticleSystemSimulationSpace, "Engine", "ParticleSystemSimulationSpace", Local, World);
 
+// How the object's scale acts on the particles: Shape (the default) moves Local-space particles with the object's
+// scale but keeps their size; Hierarchy also multiplies their size by the object's world scale (x), so that a
+// system inside a UI canvas states its sizes in canvas units.
+enum class ParticleSystemScalingMode { Hierarchy = 0, Shape = 2 };
+BRINDLE_ENUM(ParticleSystemScalingMode, "Engine", "ParticleSystemScalingMode", Hierarchy, Shape);
+
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 struct ParticleBurst {
@@ -65,6 +71,7 @@ public:
     Color startColor{1.0F, 1.0F, 1.0F, 1.0F};
     float gravityModifier = 0.0F;
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+    ParticleSystemScalingMode scalingMode = ParticleSystemScalingMode::Shape;
     int maxParticles = 1000;
     float rateOverTime = 10.0F;
     std::vector<ParticleBurst> bursts;
@@ -120,10 +127,10 @@ private:
     BRINDLE_DERIVED_FIELDS(ParticleSystem, Renderer, BRINDLE_FIELD(duration), BRINDLE_FIELD(looping),
                            BRINDLE_FIELD(playOnAwake), BRINDLE_FIELD(startLifetime), BRINDLE_FIELD(startSpeed),
                            BRINDLE_FIELD(startSize), BRINDLE_FIELD(startColor), BRINDLE_FIELD(gravityModifier),
-                           BRINDLE_FIELD(simulationSpace), BRINDLE_FIELD(maxParticles), BRINDLE_FIELD(rateOverTime),
-                           BRINDLE_FIELD(bursts), BRINDLE_FIELD(shapeAngle), BRINDLE_FIELD(shapeRadius),
-                           BRINDLE_FIELD(sizeOverLifetime), BRINDLE_FIELD(colorOverLifetime),
-                           BRINDLE_FIELD(useUnscaledTime))
+                           BRINDLE_FIELD(simulationSpace), BRINDLE_FIELD(scalingMode), BRINDLE_FIELD(maxParticles),
+                           BRINDLE_FIELD(rateOverTime), BRINDLE_FIELD(bursts), BRINDLE_FIELD(shapeAngle),
+                           BRINDLE_FIELD(shapeRadius), BRINDLE_FIELD(sizeOverLifetime),
+                           BRINDLE_FIELD(colorOverLifetime), BRINDLE_FIELD(useUnscaledTime))
 };
 BRINDLE_TYPE(ParticleSystem, "Engine", "ParticleSystem", Bases<Renderer>);
 

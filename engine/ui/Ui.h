@@ -45,6 +45,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/EventTrigger.h"

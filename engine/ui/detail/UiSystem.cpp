@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/tween/detail/PerLoop.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/detail/CanvasWalk.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -73,6 +75,8 @@ void UiSystem::Update() {
 
     struct Entry {
         CanvasRenderer* renderer;
+        // A particle system drawn among the elements (UiParticles), when renderer is null.
+        Renderer* particles;
         Canvas* root;
         int sortingOrder;
         std::uint64_t sequence;
@@ -91,6 +95,12 @@ void UiSystem::Update() {
             }
             auto* renderer = object.GetComponent<CanvasRenderer>();
             if (renderer == nullptr) {
+                const auto* particles = object.GetComponent<UiParticles>();
+                auto* system = object.GetComponent<ParticleSystem>();
+                if (particles != nullptr && particles->isActiveAndEnabled() && system != nullptr) {
+                    entries.push_back({nullptr, system, root, state.sortingCanvas->sortingOrder,
+                                       state.sortingCanvas->enableSequence(), 1.0F, std::nullopt, false});
+                }
                 return;
             }
             if (overlay) {
@@ -98,8 +108,8 @@ void UiSystem::Update() {
             }
             const auto* mask = object.GetComponent<Mask>();
             const bool hidden = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
-            entries.push_back({renderer, root, state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(),
-                               state.alpha, state.clip, hidden});
+            entries.push_back({renderer, nullptr, root, state.sortingCanvas->sortingOrder,
+                               state.sortingCanvas->enableSequence(), state.alpha, state.clip, hidden});
         });
     }
     // Elements of one sorting canvas keep their walk order; sorting canvases go by order, then enabling.
@@ -113,7 +123,12 @@ void UiSystem::Update() {
     // After the renderers of the default order 0 that share a camera with the UI.
     int order = 1;
     for (const Entry& entry : entries) {
-        entry.renderer->Assign(entry.root, order++, entry.alpha, entry.clip, entry.hidden, frame);
+        if (entry.renderer != nullptr) {
+            entry.renderer->Assign(entry.root, order++, entry.alpha, entry.clip, entry.hidden, frame);
+        } else {
+            entry.particles->SetSortingLayerID(0);
+            entry.particles->SetSortingOrder(order++);
+        }
     }
     KeepOverlayCamera(overlayLayers);
     for (const Ref<RectTransform>& rect : sized) {
