@@ -27,17 +27,14 @@ bool CanvasGroup::SetFloatProperty(std::string_view name, float value) {
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
     Effect effect;
     for (const Transform* at = object.transform(); at != nullptr; at = at->parent()) {
-        bool stop = false;
-        for (const CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
-            if (!group->isActiveAndEnabled()) {
-                continue;
-            }
-            effect.alpha *= Mathf::Clamp01(group->alpha);
-            effect.interactable = effect.interactable && group->interactable;
-            effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
-            stop = stop || group->ignoreParentGroups;
+        const CanvasGroup* group = at->GetComponent<CanvasGroup>();
+        if (group == nullptr || !group->isActiveAndEnabled()) {
+            continue;
         }
-        if (stop) {
+        effect.alpha *= Mathf::Clamp01(group->alpha);
+        effect.interactable = effect.interactable && group->interactable;
+        effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
+        if (group->ignoreParentGroups) {
             break;
         }
     }

@@ -6,8 +6,8 @@
 // - blocksRaycasts: when off, no graphic below is hit by the pointer, so touches fall through to what lies
 //   beneath. A group at alpha 0 still blocks: only this switch lets touches through.
 // - ignoreParentGroups: the groups above no longer count for the elements below this one.
-// The values are read as they are now, by the drawing and by every pointer event, so a change holds at once.
-// The tweens reach "alpha" through IPropertyTarget.
+// An object takes one canvas group (the first counts). The values are read as they are now, by the drawing and by every
+// pointer event, so a change holds at once. The tweens reach "alpha" through IPropertyTarget.
 //
 // Content fields: "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups".
 //

@@ -40,6 +40,12 @@ void CanvasRenderer::Assign(Canvas* root, int order, float alpha, const std::opt
     frame_ = frame;
 }
 
+void CanvasRenderer::SetSource(RectTransform* rect, Graphic* graphic, Text* text) {
+    rect_ = rect;
+    graphic_ = graphic;
+    text_ = text;
+}
+
 bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometry) {
     Canvas* root = root_.Get();
     if (root == nullptr || hidden_ || frame_ != Time::frameCount() || !root->isActiveAndEnabled()) {
@@ -59,23 +65,17 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
     case RenderMode::WorldSpace:
         break;
     }
-    RectTransform* rect = GetComponent<RectTransform>();
+    RectTransform* rect = rect_.Get();
     if (rect == nullptr) {
         return true;
     }
     const Rect local = rect->rect();
-    const Graphic* graphic = nullptr;
-    for (const Graphic* candidate : GetComponents<Graphic>()) {
-        if (candidate->isActiveAndEnabled()) {
-            graphic = candidate;
-            break;
-        }
-    }
-    if (graphic != nullptr) {
+    const Graphic* graphic = graphic_.Get();
+    if (graphic != nullptr && graphic->isActiveAndEnabled()) {
         graphic->PopulateMesh(local, geometry);
         geometry.texture = graphic->mainTexture();
         geometry.material = graphic->material != nullptr ? graphic->material : DefaultUiMaterial();
-    } else if (const Text* text = GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled()) {
+    } else if (const Text* text = text_.Get(); text != nullptr && text->isActiveAndEnabled()) {
         text->Populate(local, geometry);
         geometry.material = DefaultTextMaterial();
     } else {
@@ -108,7 +108,7 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
 }
 
 Bounds CanvasRenderer::bounds() const {
-    const RectTransform* rect = GetComponent<RectTransform>();
+    const RectTransform* rect = rect_.Get();
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     if (rect == nullptr) {
         return Bounds(toWorld.GetPosition(), Vector3::zero);

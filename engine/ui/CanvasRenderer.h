@@ -23,6 +23,9 @@
 namespace Engine {
 
 class Canvas;
+class Graphic;
+class RectTransform;
+class Text;
 
 class CanvasRenderer final : public Renderer {
 public:
@@ -38,11 +41,16 @@ public:
     bool BuildGeometry(const Camera& camera, RenderGeometry& geometry) override;
     Bounds bounds() const override;
 
+    // [Internal] The element's rectangle and what it draws, as the UI pass found them this frame.
+    void SetSource(RectTransform* rect, Graphic* graphic, Text* text);
     // [Internal] The UI pass's findings for this frame.
     void Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden, std::int32_t frame);
 
 private:
     Ref<Canvas> root_;
+    Ref<RectTransform> rect_;
+    Ref<Graphic> graphic_;
+    Ref<Text> text_;
     float alpha_ = 1.0F;
     std::optional<Rect> clip_;
     bool hidden_ = false;

@@ -24,7 +24,18 @@ RectTransform::RectTransform() : written_(transform()->localPosition()) {}
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform()->parent();
-    return parent == nullptr ? nullptr : parent->GetComponent<RectTransform>();
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    if (parent == cachedParent_) {
+        if (RectTransform* cached = cachedParentRect_.Get()) {
+            return cached;
+        }
+    }
+    auto* found = parent->GetComponent<RectTransform>();
+    cachedParent_ = parent;
+    cachedParentRect_ = found;
+    return found;
 }
 
 Rect RectTransform::ParentRectangle() const {

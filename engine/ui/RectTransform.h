@@ -29,6 +29,7 @@
 // Thread: the main thread only.
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -118,6 +119,9 @@ private:
     // The local position this component last wrote (or found at construction).
     Vector3 written_;
     std::optional<Vector2> toldSize_;
+    // The parent's RectTransform as last looked up, for the parent Transform it was found under.
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Ref<RectTransform> cachedParentRect_;
     bool drivenByCanvas_ = false;
 
     BRINDLE_FIELDS(RectTransform, BRINDLE_STORED_FIELD("anchorMin", anchorMin_),

@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiComponents.h"
 
 #include <algorithm>
 #include <optional>
@@ -59,20 +60,19 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
 
 template <class Visit>
 void WalkObject(GameObject& object, CanvasWalkState state, const Matrix4x4& worldToRoot, bool sync, Visit& visit) {
-    RectTransform* rect = object.GetComponent<RectTransform>();
+    const UiComponents components = UiComponents::Of(object);
+    RectTransform* rect = components.rect;
     if (sync && rect != nullptr) {
         rect->Sync();
     }
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->isActiveAndEnabled()) {
+    if (Canvas* canvas = components.canvas; canvas != nullptr && canvas->isActiveAndEnabled()) {
         state.canvas = canvas;
         if (canvas == state.root || canvas->overrideSorting) {
             state.sortingCanvas = canvas;
         }
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->isActiveAndEnabled()) {
-            continue;
-        }
+    // The object's first canvas group (one per object is what the kit expects).
+    if (const CanvasGroup* group = components.group; group != nullptr && group->isActiveAndEnabled()) {
         const float alpha = Mathf::Clamp01(group->alpha);
         if (group->ignoreParentGroups) {
             state.alpha = alpha;
@@ -84,10 +84,10 @@ void WalkObject(GameObject& object, CanvasWalkState state, const Matrix4x4& worl
             state.interactable = state.interactable && group->interactable;
         }
     }
-    visit(object, rect, state);
+    visit(object, components, state);
     if (rect != nullptr) {
-        const auto* rectMask = object.GetComponent<RectMask2D>();
-        const auto* mask = object.GetComponent<Mask>();
+        const RectMask2D* rectMask = components.rectMask;
+        const Mask* mask = components.mask;
         if ((rectMask != nullptr && rectMask->isActiveAndEnabled()) ||
             (mask != nullptr && mask->isActiveAndEnabled())) {
             const Rect own = RectInRoot(*rect, worldToRoot);
@@ -103,7 +103,7 @@ void WalkObject(GameObject& object, CanvasWalkState state, const Matrix4x4& worl
     }
 }
 
-// visit(GameObject&, RectTransform* (nullptr for an object without one), const CanvasWalkState&). With sync,
+// visit(GameObject&, const UiComponents& (the object's), const CanvasWalkState&). With sync,
 // every element's Transform is brought up to date before it is visited (parents first).
 template <class Visit> void WalkCanvas(Canvas& root, bool sync, Visit visit) {
     CanvasWalkState state;

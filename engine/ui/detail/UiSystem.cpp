@@ -89,14 +89,14 @@ void UiSystem::Update() {
     int overlayLayers = 0;
     for (Canvas* root : roots) {
         const bool overlay = root->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
-        WalkCanvas(*root, true, [&](GameObject& object, RectTransform* rect, const CanvasWalkState& state) {
-            if (rect != nullptr) {
-                sized.emplace_back(rect);
+        WalkCanvas(*root, true, [&](GameObject& object, const UiComponents& components, const CanvasWalkState& state) {
+            if (components.rect != nullptr) {
+                sized.emplace_back(components.rect);
             }
-            auto* renderer = object.GetComponent<CanvasRenderer>();
+            CanvasRenderer* renderer = components.renderer;
             if (renderer == nullptr) {
-                const auto* particles = object.GetComponent<UiParticles>();
-                auto* system = object.GetComponent<ParticleSystem>();
+                const UiParticles* particles = components.particles;
+                ParticleSystem* system = components.particleSystem;
                 if (particles != nullptr && particles->isActiveAndEnabled() && system != nullptr) {
                     entries.push_back({nullptr, system, root, state.sortingCanvas->sortingOrder,
                                        state.sortingCanvas->enableSequence(), 1.0F, std::nullopt, false});
@@ -106,8 +106,9 @@ void UiSystem::Update() {
             if (overlay) {
                 overlayLayers |= 1 << object.layer();
             }
-            const auto* mask = object.GetComponent<Mask>();
+            const Mask* mask = components.mask;
             const bool hidden = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
+            renderer->SetSource(components.rect, components.graphic, components.text);
             entries.push_back({renderer, nullptr, root, state.sortingCanvas->sortingOrder,
                                state.sortingCanvas->enableSequence(), state.alpha, state.clip, hidden});
         });

@@ -44,19 +44,12 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(const Vector2& screenPoi
         auto* rootRect = root->GetComponent<RectTransform>();
         int walkIndex = 0;
         Detail::WalkCanvas(
-            *root, true, [&](GameObject& object, RectTransform* rect, const Detail::CanvasWalkState& state) {
+            *root, true,
+            [&](GameObject& object, const Detail::UiComponents& components, const Detail::CanvasWalkState& state) {
                 ++walkIndex;
-                if (rect == nullptr || !state.blocksRaycasts) {
-                    return;
-                }
-                const Graphic* graphic = nullptr;
-                for (const Graphic* candidate : object.GetComponents<Graphic>()) {
-                    if (candidate->isActiveAndEnabled() && candidate->raycastTarget) {
-                        graphic = candidate;
-                        break;
-                    }
-                }
-                if (graphic == nullptr) {
+                RectTransform* rect = components.rect;
+                const Graphic* graphic = components.graphic;
+                if (rect == nullptr || !state.blocksRaycasts || graphic == nullptr || !graphic->raycastTarget) {
                     return;
                 }
                 Vector2 local;

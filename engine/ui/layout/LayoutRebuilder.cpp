@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiComponents.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -38,31 +39,25 @@ template <class T> bool IsOn(const T* component) {
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 
+// The kit's layout components on the object, found by exact type (UiComponents.h): the walks that find the layout
+// roots and sign them run over every element every frame.
+bool On(const Behaviour* behaviour) {
+    return behaviour != nullptr && behaviour->isActiveAndEnabled();
+}
+
 bool HasGroup(const GameObject& object) {
-    for (const ILayoutController* controller : object.GetComponents<ILayoutController>()) {
-        if (controller->isLayoutGroup() && IsOn(controller)) {
-            return true;
-        }
-    }
-    return false;
+    return On(Detail::UiComponents::Of(object).layoutGroup);
 }
 
 bool HasController(const GameObject& object) {
-    for (const ILayoutController* controller : object.GetComponents<ILayoutController>()) {
-        if (IsOn(controller)) {
-            return true;
-        }
-    }
-    return false;
+    const Detail::UiComponents components = Detail::UiComponents::Of(object);
+    return On(components.layoutGroup) || On(components.fitter);
 }
 
 bool HasElement(const GameObject& object) {
-    for (const ILayoutElement* element : object.GetComponents<ILayoutElement>()) {
-        if (IsOn(element)) {
-            return true;
-        }
-    }
-    return false;
+    const Detail::UiComponents components = Detail::UiComponents::Of(object);
+    return On(components.layoutGroup) || On(components.layoutElement) ||
+           dynamic_cast<const ILayoutElement*>(components.graphic) != nullptr;
 }
 
 template <class Visit> void ForEachChildRect(const RectTransform& rect, Visit visit) {
@@ -152,29 +147,30 @@ void Sign(const RectTransform& rect, Signature& signature) {
     signature.Add(rect.pivot());
     signature.Add(rect.sizeDelta());
     signature.Add(rect.anchoredPosition());
-    for (const Component* component : object.GetComponents<Component>()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component);
-        if (behaviour == nullptr) {
-            continue;
-        }
-        const bool on = behaviour->isActiveAndEnabled();
-        if (const auto* element = dynamic_cast<const LayoutElement*>(behaviour)) {
-            signature.Add(static_cast<std::uint64_t>(element->version() * 2U + (on ? 1U : 0U)));
-        } else if (const auto* group = dynamic_cast<const LayoutGroup*>(behaviour)) {
-            signature.Add(static_cast<std::uint64_t>(group->version() * 2U + (on ? 1U : 0U)));
-        } else if (const auto* fitter = dynamic_cast<const ContentSizeFitter*>(behaviour)) {
-            signature.Add(static_cast<std::uint64_t>(fitter->version() * 2U + (on ? 1U : 0U)));
-        } else if (const auto* image = dynamic_cast<const Image*>(behaviour)) {
-            signature.Add(image->sprite.get());
-            signature.Add(static_cast<std::uint64_t>(on ? 1U : 0U));
-        } else if (const auto* text = dynamic_cast<const Text*>(behaviour)) {
-            signature.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text->text)));
-            signature.Add(text->font.get());
-            signature.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(text->fontSize)));
-            signature.Add(text->lineSpacing);
-            signature.Add(static_cast<std::uint64_t>((on ? 1U : 0U) | (text->resizeTextForBestFit ? 2U : 0U) |
-                                                     (text->horizontalOverflow == HorizontalWrapMode::Wrap ? 4U : 0U)));
-        }
+    const auto flag = [](const Behaviour* behaviour) -> std::uint64_t {
+        return behaviour != nullptr && behaviour->isActiveAndEnabled() ? 1U : 0U;
+    };
+    const Detail::UiComponents components = Detail::UiComponents::Of(object);
+    if (const LayoutElement* element = components.layoutElement) {
+        signature.Add(static_cast<std::uint64_t>(element->version()) * 2U + flag(element));
+    }
+    if (const LayoutGroup* group = components.layoutGroup) {
+        signature.Add(static_cast<std::uint64_t>(group->version()) * 2U + flag(group));
+    }
+    if (const ContentSizeFitter* fitter = components.fitter) {
+        signature.Add(static_cast<std::uint64_t>(fitter->version()) * 2U + flag(fitter));
+    }
+    if (const auto* image = dynamic_cast<const Image*>(components.graphic)) {
+        signature.Add(image->sprite.get());
+    }
+    signature.Add(components.graphic);
+    if (const Text* text = components.text) {
+        signature.Add(static_cast<std::uint64_t>(std::hash<std::string>{}(text->text)));
+        signature.Add(text->font.get());
+        signature.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(text->fontSize)));
+        signature.Add(text->lineSpacing);
+        signature.Add(flag(text) | (text->resizeTextForBestFit ? 2U : 0U) |
+                      (text->horizontalOverflow == HorizontalWrapMode::Wrap ? 4U : 0U));
     }
     if (!HasElement(object) && !HasGroup(object) && !HasController(object)) {
         return;

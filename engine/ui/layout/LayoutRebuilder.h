@@ -1,8 +1,9 @@
 #pragma once
 // LayoutRebuilder: when the layouts run.
 //
-// A layout root is an element with an enabled layout controller (a layout group or a ContentSizeFitter) whose
-// parent has no enabled layout group; its layout covers it and, through the groups below it, the children they
+// The layout components are the kit's: the groups, LayoutElement, ContentSizeFitter, and the pictures and texts
+// as elements. A layout root is an element with an enabled layout controller (a layout group or a ContentSizeFitter)
+// whose parent has no enabled layout group; its layout covers it and, through the groups below it, the children they
 // place. A rebuild computes the layout inputs children first (horizontal, then vertical after the horizontal
 // sizes are set) and sets sizes parents first: per axis, the inputs, then the fitters and groups.
 //

@@ -3,8 +3,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiComponents.h"
 #include "engine/ui/layout/ILayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 #include <algorithm>
 #include <climits>
@@ -68,12 +72,15 @@ float LayoutProperty(const RectTransform& rect, Property property, float fallbac
             best = std::max(best, value);
         }
     };
-    for (const ILayoutElement* element : rect.GetComponents<ILayoutElement>()) {
-        if (Counts(element)) {
+    const Detail::UiComponents components = Detail::UiComponents::Of(*rect.gameObject());
+    const ILayoutElement* elements[] = {components.layoutElement, components.layoutGroup,
+                                        dynamic_cast<const ILayoutElement*>(components.graphic)};
+    for (const ILayoutElement* element : elements) {
+        if (element != nullptr && Counts(element)) {
             consider(Read(*element, property), element->layoutPriority());
         }
     }
-    if (const Text* text = rect.GetComponent<Text>(); text != nullptr && text->isActiveAndEnabled()) {
+    if (const Text* text = components.text; text != nullptr && text->isActiveAndEnabled()) {
         consider(TextValue(*text, rect, property), 0);
     }
     return best;

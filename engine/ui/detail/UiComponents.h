@@ -1,0 +1,48 @@
+#pragma once
+// UiComponents: the UI's components of one object, found in one pass over its component list. The lookups by type
+// (GetComponent) test every component with a dynamic cast; the UI's walks look for several types on every element
+// every frame, so they sort the components once by their exact type instead (the kit's component classes are
+// final, and Graphic's are the three pictures). Only the first component of each kind counts.
+//
+// Internal to the UI module. Thread: the main thread only.
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+class Canvas;
+class CanvasGroup;
+class CanvasRenderer;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+class ParticleSystem;
+class RectMask2D;
+class RectTransform;
+class Text;
+class UiParticles;
+} // namespace Engine
+
+namespace Engine::Detail {
+
+struct UiComponents {
+    RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    CanvasRenderer* renderer = nullptr;
+    // The first enabled raycast-or-draw picture: an Image, RawImage or ColorPicker.
+    Graphic* graphic = nullptr;
+    Text* text = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    UiParticles* particles = nullptr;
+    ParticleSystem* particleSystem = nullptr;
+    LayoutElement* layoutElement = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+
+    static UiComponents Of(const GameObject& object);
+};
+
+} // namespace Engine::Detail
