@@ -1,7 +1,7 @@
 #pragma once
-// Graphic: the base of the UI's pictures (Image, RawImage, ColorPicker). A graphic fills its element's rectangle
-// with triangles, in the element's local space, that its object's CanvasRenderer puts into the canvas's
-// drawing; it is what the pointer hits.
+// Graphic: the base of the UI's pictures (Image, RawImage, ColorPicker; the UI's walks know these three by type). A
+// graphic fills its element's rectangle with triangles, in the element's local space, that its object's CanvasRenderer
+// puts into the canvas's drawing; it is what the pointer hits.
 //
 // - color: multiplies the picture; "color" and "alpha" (its a) are tweenable through IPropertyTarget.
 // - raycastTarget: whether the pointer hits it (off: touches pass through to what lies beneath).

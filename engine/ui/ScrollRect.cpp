@@ -7,6 +7,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/CanvasWalk.h"
 #include "engine/ui/events/PointerEventData.h"
 
 #include <cmath>
@@ -56,19 +57,11 @@ void ScrollRect::UpdateBounds() {
         return;
     }
     viewBounds_ = view->rect();
-    Vector3 corners[4];
-    moved->GetWorldCorners(corners);
+    moved->SyncChain();
     view->SyncChain();
-    const Matrix4x4 toView = view->transform()->worldToLocalMatrix();
-    Vector2 low(Mathf::Infinity, Mathf::Infinity);
-    Vector2 high(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
-    for (const Vector3& corner : corners) {
-        const Vector3 point = toView.MultiplyPoint3x4(corner);
-        low = Vector2::Min(low, Vector2(point.x, point.y));
-        high = Vector2::Max(high, Vector2(point.x, point.y));
-    }
-    Vector2 position = low;
-    Vector2 size = high - low;
+    const Rect box = Detail::RectInSpace(*moved, view->transform()->worldToLocalMatrix());
+    Vector2 position = box.position();
+    Vector2 size = box.size();
     // Content smaller than the view counts as the view's size, grown around the content's pivot.
     for (int axis = 0; axis < 2; ++axis) {
         const float missing = viewBounds_.size()[axis] - size[axis];

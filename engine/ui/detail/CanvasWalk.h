@@ -35,11 +35,11 @@ struct CanvasWalkState {
     bool interactable = true;
 };
 
-// The rectangle's corners in the root canvas's space, as an axis-aligned box.
-inline Rect RectInRoot(const RectTransform& rect, const Matrix4x4& worldToRoot) {
+// The rectangle's corners in another space (given by its world-to-local matrix), as an axis-aligned box.
+inline Rect RectInSpace(const RectTransform& rect, const Matrix4x4& worldToSpace) {
     Vector3 corners[4];
     rect.GetLocalCorners(corners);
-    const Matrix4x4 toRoot = worldToRoot * rect.transform()->localToWorldMatrix();
+    const Matrix4x4 toRoot = worldToSpace * rect.transform()->localToWorldMatrix();
     Vector2 low(Mathf::Infinity, Mathf::Infinity);
     Vector2 high(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
     for (const Vector3& corner : corners) {
@@ -90,7 +90,7 @@ void WalkObject(GameObject& object, CanvasWalkState state, const Matrix4x4& worl
         const Mask* mask = components.mask;
         if ((rectMask != nullptr && rectMask->isActiveAndEnabled()) ||
             (mask != nullptr && mask->isActiveAndEnabled())) {
-            const Rect own = RectInRoot(*rect, worldToRoot);
+            const Rect own = RectInSpace(*rect, worldToRoot);
             state.clip = state.clip.has_value() ? Intersect(*state.clip, own) : own;
         }
     }

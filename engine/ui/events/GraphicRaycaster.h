@@ -1,7 +1,7 @@
 #pragma once
-// GraphicRaycaster: lets the pointer hit the graphics of the canvas on its object. A canvas without an enabled
-// raycaster takes no pointer events (a world-space canvas of health bars lets touches through to what lies
-// behind it).
+// GraphicRaycaster: on a root canvas, lets the pointer hit the graphics of the canvas's tree (its nested canvases
+// included). A root canvas without an enabled raycaster takes no pointer events (a world-space canvas of health bars
+// lets touches through to what lies behind it).
 //
 // A graphic is hit when it is enabled and a raycastTarget, its object is active, no canvas group above it has
 // blocksRaycasts off, the screen point lies within its canvas's camera viewport (camera canvases), the point's ray

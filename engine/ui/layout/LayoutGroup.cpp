@@ -33,8 +33,10 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
+    // TextAnchor counts three per row: the column is the horizontal place, the row (from the top) the vertical.
     const auto anchor = static_cast<int>(childAlignment_);
-    return axis == 0 ? static_cast<float>(anchor % 3) * 0.5F : static_cast<float>(anchor / 3) * 0.5F;
+    const int place = axis == 0 ? anchor % 3 : anchor / 3;
+    return static_cast<float>(place) * 0.5F;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
