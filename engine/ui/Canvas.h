@@ -14,12 +14,13 @@
 // Transform is placed by the canvas at the frame's UI pass and whenever its scaler changes.
 //
 // Order. Elements draw in hierarchy order (a later sibling above an earlier one, children above their parent).
-// Root canvases draw in ascending sortingOrder, and for equal orders in the order they were enabled; a canvas
-// below another canvas draws in its parent canvas's place unless overrideSorting gives it a sortingOrder of its
-// own. Pointer hits follow the same order from the top down (EventSystem.h).
+// Root canvases draw in ascending sortingLayerID, then ascending sortingOrder, and for equal keys in the order
+// they were enabled (the same sorting-layer rule as renderers); a canvas below another canvas draws in its parent
+// canvas's place unless overrideSorting gives it a sortingLayerID and sortingOrder of its own. Pointer hits follow the
+// same order from the top down (EventSystem.h).
 //
 // Content fields: "renderMode" ("ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"), "worldCamera",
-// "planeDistance", "sortingOrder", "overrideSorting", "referencePixelsPerUnit".
+// "planeDistance", "sortingLayerID", "sortingOrder", "overrideSorting", "referencePixelsPerUnit".
 //
 // Thread: the main thread only.
 
@@ -51,6 +52,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100.0F;
+    int sortingLayerID = 0;
     int sortingOrder = 0;
     bool overrideSorting = false;
     float referencePixelsPerUnit = 100.0F;
@@ -100,7 +102,8 @@ private:
     std::uint64_t enableSequence_ = 0;
 
     BRINDLE_FIELDS(Canvas, BRINDLE_FIELD(renderMode), BRINDLE_FIELD(worldCamera), BRINDLE_FIELD(planeDistance),
-                   BRINDLE_FIELD(sortingOrder), BRINDLE_FIELD(overrideSorting), BRINDLE_FIELD(referencePixelsPerUnit))
+                   BRINDLE_FIELD(sortingLayerID), BRINDLE_FIELD(sortingOrder), BRINDLE_FIELD(overrideSorting),
+                   BRINDLE_FIELD(referencePixelsPerUnit))
 };
 BRINDLE_TYPE(Canvas, "Engine", "Canvas");
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Quaternion.h"
+#include "engine/ui/RectTransform.h"
 
 void EngineObjectExtension::LocalReset(Engine::Transform* transform, float z) {
     transform->SetLocalPosition(Engine::Vector3(0.0F, 0.0F, z));
@@ -13,6 +14,21 @@ void EngineObjectExtension::GlobalReset(Engine::Transform* transform, float z) {
     transform->SetPosition(Engine::Vector3(0.0F, 0.0F, z));
     transform->SetRotation(Engine::Quaternion::identity);
     SetGlobalScale(transform, Engine::Vector3::one);
+}
+
+void EngineObjectExtension::FillParent(Engine::Transform* transform) {
+    if (transform == nullptr) {
+        return;
+    }
+    auto* rect = transform->gameObject()->GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    rect->SetAnchorMin(Engine::Vector2(0.0F, 0.0F));
+    rect->SetAnchorMax(Engine::Vector2(1.0F, 1.0F));
+    rect->SetOffsetMin(Engine::Vector2(0.0F, 0.0F));
+    rect->SetOffsetMax(Engine::Vector2(0.0F, 0.0F));
+    transform->SetLocalScale(Engine::Vector3::one);
 }
 
 void EngineObjectExtension::SetGlobalScale(Engine::Transform* transform, const Engine::Vector3& scale) {

@@ -27,6 +27,10 @@ public:
     // world scale on that axis. On an axis where the parent chain's scale is zero (within the engine's
     // approximate comparison) no local scale reaches the wanted one, and that component is left as it was.
     static void SetGlobalScale(Engine::Transform* transform, const Engine::Vector3& scale);
+    // Only for a layout (rect) transform: anchors min (0, 0) and max (1, 1), offsets min and max (0, 0), local
+    // scale one, so the rectangle covers its parent's. A transform without a RectTransform (or nullptr) is left
+    // alone.
+    static void FillParent(Engine::Transform* transform);
 
     // Destroys the object at the end of the frame (Object::Destroy).
     static void SafeDestroy(Engine::Object* o) { Engine::Object::Destroy(o); }

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <memory>
@@ -76,6 +77,12 @@ void SceneObjectExtension::SetSortingLayerRecursively(Engine::GameObject* go, in
         renderer->SetSortingLayerID(newLayer);
         if (newOrder.has_value()) {
             renderer->SetSortingOrder(*newOrder);
+        }
+    }
+    if (auto* canvas = go->GetComponent<Engine::Canvas>()) {
+        canvas->sortingLayerID = newLayer;
+        if (newOrder.has_value()) {
+            canvas->sortingOrder = *newOrder;
         }
     }
     const Engine::Transform* transform = go->transform();

@@ -104,8 +104,8 @@ public:
     // The layer of the object and of every descendant.
     static void SetLayerRecursively(Engine::GameObject* go, int newLayer);
 
-    // On the first renderer of the object and of every descendant: the sorting layer and, when an order is given,
-    // the sorting order.
+    // On the first renderer and on the canvas (when present) of the object and of every descendant: the sorting
+    // layer and, when an order is given, the sorting order.
     static void SetSortingLayerRecursively(Engine::GameObject* go, int newLayer,
                                            std::optional<int> newOrder = std::nullopt);
 

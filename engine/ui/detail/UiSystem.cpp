@@ -58,6 +58,9 @@ std::vector<Canvas*> UiSystem::SortedRoots() {
         }
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingLayerID != b->sortingLayerID) {
+            return a->sortingLayerID < b->sortingLayerID;
+        }
         if (a->sortingOrder != b->sortingOrder) {
             return a->sortingOrder < b->sortingOrder;
         }
@@ -78,6 +81,7 @@ void UiSystem::Update() {
         // A particle system drawn among the elements (UiParticles), when renderer is null.
         Renderer* particles;
         Canvas* root;
+        int sortingLayer;
         int sortingOrder;
         std::uint64_t sequence;
         float alpha;
@@ -98,8 +102,9 @@ void UiSystem::Update() {
                 const UiParticles* particles = components.particles;
                 ParticleSystem* system = components.particleSystem;
                 if (particles != nullptr && particles->isActiveAndEnabled() && system != nullptr) {
-                    entries.push_back({nullptr, system, root, state.sortingCanvas->sortingOrder,
-                                       state.sortingCanvas->enableSequence(), 1.0F, std::nullopt, false});
+                    entries.push_back({nullptr, system, root, state.sortingCanvas->sortingLayerID,
+                                       state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), 1.0F,
+                                       std::nullopt, false});
                 }
                 return;
             }
@@ -109,12 +114,16 @@ void UiSystem::Update() {
             const Mask* mask = components.mask;
             const bool hidden = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
             renderer->SetSource(components.rect, components.graphic, components.text);
-            entries.push_back({renderer, nullptr, root, state.sortingCanvas->sortingOrder,
-                               state.sortingCanvas->enableSequence(), state.alpha, state.clip, hidden});
+            entries.push_back({renderer, nullptr, root, state.sortingCanvas->sortingLayerID,
+                               state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), state.alpha,
+                               state.clip, hidden});
         });
     }
-    // Elements of one sorting canvas keep their walk order; sorting canvases go by order, then enabling.
+    // Elements of one sorting canvas keep their walk order; sorting canvases go by layer, order, then enabling.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.sortingLayer != b.sortingLayer) {
+            return a.sortingLayer < b.sortingLayer;
+        }
         if (a.sortingOrder != b.sortingOrder) {
             return a.sortingOrder < b.sortingOrder;
         }

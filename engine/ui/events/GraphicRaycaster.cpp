@@ -22,6 +22,7 @@ struct Hit {
     // Sorting keys, larger on top.
     int overlay;
     float cameraDepth;
+    int sortingLayer;
     int sortingOrder;
     std::uint64_t sequence;
     int walkIndex;
@@ -65,12 +66,13 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(const Vector2& screenPoi
                 }
                 hits.push_back({&object, mode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
                                 camera != nullptr && mode == RenderMode::ScreenSpaceCamera ? camera->depth() : 0.0F,
-                                state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), walkIndex});
+                                state.sortingCanvas->sortingLayerID, state.sortingCanvas->sortingOrder,
+                                state.sortingCanvas->enableSequence(), walkIndex});
             });
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::tie(a.overlay, a.cameraDepth, a.sortingOrder, a.sequence, a.walkIndex) >
-               std::tie(b.overlay, b.cameraDepth, b.sortingOrder, b.sequence, b.walkIndex);
+        return std::tie(a.overlay, a.cameraDepth, a.sortingLayer, a.sortingOrder, a.sequence, a.walkIndex) >
+               std::tie(b.overlay, b.cameraDepth, b.sortingLayer, b.sortingOrder, b.sequence, b.walkIndex);
     });
     std::vector<RaycastResult> results;
     results.reserve(hits.size());

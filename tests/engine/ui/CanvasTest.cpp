@@ -97,6 +97,12 @@ TEST_F(CanvasTest, DrawingOrderFollowsSortingOrderThenHierarchyWhateverTheCreati
     EXPECT_LT(order(oldScreen), order(child));
     EXPECT_LT(order(child), order(newScreen));
     EXPECT_LT(order(newScreen), order(popup));
+
+    // A higher sorting layer draws above whatever the sorting orders are; a nested canvas draws in its parent's.
+    gui->sortingLayerID = 1;
+    Frame();
+    EXPECT_LT(order(popup), order(oldScreen));
+    EXPECT_LT(order(popup), order(child));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/util/ArrayExtension.h"
 #include "framework/util/EngineObjectExtension.h"
 #include "framework/util/MaterialExtension.h"
@@ -89,6 +91,42 @@ TEST_F(SceneObjectExtensionTest, RequiredComponentsAndLayers) {
     SceneObjectExtension::SetSortingLayerRecursively(root, 4, 2);
     EXPECT_EQ(other->sortingLayerID(), 4);
     EXPECT_EQ(renderer->sortingOrder(), 2);
+
+    // Canvases take the layer, and the order only when one is given.
+    auto* canvas = b->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = 6;
+    SceneObjectExtension::SetSortingLayerRecursively(root, 2);
+    EXPECT_EQ(canvas->sortingLayerID, 2);
+    EXPECT_EQ(canvas->sortingOrder, 6);
+    SceneObjectExtension::SetSortingLayerRecursively(root, 1, 9);
+    EXPECT_EQ(canvas->sortingLayerID, 1);
+    EXPECT_EQ(canvas->sortingOrder, 9);
+}
+
+TEST_F(SceneObjectExtensionTest, FillParentCoversTheParentRectangleOnlyForRectTransforms) {
+    root->AddComponent<Engine::Canvas>();
+    auto* parentRect = a->AddComponent<Engine::RectTransform>();
+    parentRect->SetSizeDelta(Engine::Vector2(200, 100));
+    auto* rect = a1->AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin(Engine::Vector2(0.5F, 0.5F));
+    rect->SetAnchorMax(Engine::Vector2(0.5F, 0.5F));
+    rect->SetSizeDelta(Engine::Vector2(10, 10));
+    rect->SetAnchoredPosition(Engine::Vector2(30, -20));
+    a1->transform()->SetLocalScale(Vector3(2, 3, 1));
+    EngineObjectExtension::FillParent(a1->transform());
+    EXPECT_TRUE(rect->anchorMin() == Engine::Vector2(0, 0));
+    EXPECT_TRUE(rect->anchorMax() == Engine::Vector2(1, 1));
+    EXPECT_TRUE(rect->offsetMin() == Engine::Vector2(0, 0));
+    EXPECT_TRUE(rect->offsetMax() == Engine::Vector2(0, 0));
+    EXPECT_TRUE(ExactlyEqual(a1->transform()->localScale(), Vector3::one));
+    EXPECT_NEAR(rect->rect().width, 200.0F, 1e-4F);
+    EXPECT_NEAR(rect->rect().height, 100.0F, 1e-4F);
+
+    // A plain transform is left alone.
+    b->transform()->SetLocalScale(Vector3(2, 2, 2));
+    EngineObjectExtension::FillParent(b->transform());
+    EngineObjectExtension::FillParent(nullptr);
+    EXPECT_TRUE(ExactlyEqual(b->transform()->localScale(), Vector3(2, 2, 2)));
 }
 
 TEST_F(SceneObjectExtensionTest, ResetsScalesAndCoordinates) {
