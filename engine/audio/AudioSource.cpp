@@ -38,6 +38,21 @@ void AudioSource::SetPitch(float value) noexcept {
     pitch_ = std::clamp(value, -3.0F, 3.0F);
 }
 
+std::optional<float> AudioSource::GetFloatProperty(std::string_view name) const {
+    if (name == kPitch) {
+        return pitch_;
+    }
+    return std::nullopt;
+}
+
+bool AudioSource::SetFloatProperty(std::string_view name, float value) {
+    if (name == kPitch) {
+        SetPitch(value);
+        return true;
+    }
+    return false;
+}
+
 void AudioSource::SetPanStereo(float value) noexcept {
     panStereo_ = std::clamp(value, -1.0F, 1.0F);
 }

@@ -29,10 +29,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/detail/StoredField.h"
+#include "engine/tween/IPropertyTarget.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/TypeInfo.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -46,7 +49,7 @@ struct ListenerPose {
     Vector3 right;
 };
 
-class AudioSource final : public Behaviour {
+class AudioSource final : public Behaviour, public IPropertyTarget {
 public:
     BRINDLE_OBJECT(AudioSource)
 
@@ -66,6 +69,9 @@ public:
     void SetVolume(float value) noexcept;
     float pitch() const noexcept { return pitch_; }
     void SetPitch(float value) noexcept;
+    // The tweens reach "pitch" (IPropertyTarget::kPitch), clamped as SetPitch clamps it.
+    std::optional<float> GetFloatProperty(std::string_view name) const override;
+    bool SetFloatProperty(std::string_view name, float value) override;
     float panStereo() const noexcept { return panStereo_; }
     void SetPanStereo(float value) noexcept;
     float spatialBlend() const noexcept { return spatialBlend_; }

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,20 @@ TEST_F(AudioSourceTest, APitchOfTwoPlaysAClipInHalfItsLength) {
         EXPECT_EQ(MixPeak(), 0.0F);
         Object::DestroyImmediate(source->gameObject());
     }
+}
+
+TEST_F(AudioSourceTest, PitchIsATweenTargetClampedLikeItsSetter) {
+    AudioSource* source = Source(Tone(4.0F));
+    source->Play();
+    Tweens::Property(source, std::string(IPropertyTarget::kPitch), 2.0F, 0.5F);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(source->pitch(), 2.0F);
+    EXPECT_TRUE(source->SetFloatProperty(IPropertyTarget::kPitch, 9.0F));
+    EXPECT_FLOAT_EQ(source->pitch(), 3.0F);
+    EXPECT_FALSE(source->SetFloatProperty(IPropertyTarget::kAlpha, 0.5F));
+    EXPECT_FALSE(source->GetFloatProperty(IPropertyTarget::kAlpha).has_value());
 }
 
 TEST_F(AudioSourceTest, PauseHoldsTheTimeMuteKeepsItRunningSilently) {
