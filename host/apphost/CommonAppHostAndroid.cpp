@@ -1,5 +1,8 @@
 #include "host/apphost/CommonAppHostAndroid.h"
 
+#include "platform/java/ScopedJavaAttachment.h"
+#include "platform/java/zellum/AppHostJavaClass.h"
+
 namespace Modules::Zellum {
 
 std::shared_ptr<CommonAppHostAndroid>
@@ -12,8 +15,10 @@ CommonAppHostAndroid::Create(std::shared_ptr<Ioc::IServiceContainer> serviceCont
 }
 
 Runtime::Task<void> CommonAppHostAndroid::RunAsyncImpl() {
-    appHostClass_ = Platform::Java::JavaClass::ForName("org.zellum.foundation.apphost.AppHost");
-    appHostClass_->CallStatic("run", {});
+    Platform::Java::JavaVm& vm = Platform::Java::JavaVm::Current();
+    const Platform::Java::ScopedJavaAttachment attachment(vm);
+    appHostClass_ = vm.FindClass(Platform::Java::Zellum::AppHostJavaClass::JavaName);
+    vm.CallStaticVoid(appHostClass_, "run", {});
     return Runtime::Task<void>::CompletedTask();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // CommonAppHostAndroid: the host the builder builds. Its platform start finds the Java class
-// "org.zellum.foundation.apphost.AppHost" (platform/java), keeps its handle, calls its static method "run" (no
-// arguments, no result) and completes at once; a missing class or a failing "run" fails the run.
+// "org.zellum.foundation.apphost.AppHost" through the Java VM (platform/java/JavaVm.h), keeps its handle, calls
+// its static method "run" (no arguments, no result) and completes at once, with the calling thread attached to the
+// VM for the calls where the VM requires it; a missing class or a failing "run" fails the run with the
+// JavaException the VM gives.
 //
 // Thread safety: the main thread only.
 
 #include "host/apphost/CommonAppHost.h"
-#include "platform/java/JavaClass.h"
+#include "platform/java/JavaVm.h"
 
 #include <memory>
 
@@ -34,13 +36,13 @@ public:
            std::shared_ptr<AppHostPluginsHub> plugins);
 
     // The Java class's handle once the platform start has made it.
-    const std::shared_ptr<Platform::Java::JavaClass>& AppHostClass() const noexcept { return appHostClass_; }
+    const Platform::Java::JavaClassHandle& AppHostClass() const noexcept { return appHostClass_; }
 
 protected:
     Runtime::Task<void> RunAsyncImpl() override;
 
 private:
-    std::shared_ptr<Platform::Java::JavaClass> appHostClass_;
+    Platform::Java::JavaClassHandle appHostClass_;
 };
 BRINDLE_TYPE(CommonAppHostAndroid, "Modules.Zellum", "CommonAppHostAndroid", Bases<CommonAppHost>);
 

@@ -1,22 +1,25 @@
 #include "host/storage/StorageServiceAndroid.h"
 
+#include "platform/java/ScopedJavaAttachment.h"
+#include "platform/java/zellum/StorageServiceJavaClass.h"
 #include "runtime/Errors.h"
 
 namespace Modules::Zellum::Storage {
 
-std::shared_ptr<Platform::Java::JavaClass> StorageServiceAndroid::StorageServiceClass() {
-    // One handle per process, made on first use.
-    static const std::shared_ptr<Platform::Java::JavaClass> handle =
-        Platform::Java::JavaClass::ForName("org.zellum.foundation.storage.StorageService");
+Platform::Java::JavaClassHandle StorageServiceAndroid::StorageServiceClass(Platform::Java::JavaVm& vm) {
+    // One handle per process, made on first use (inside the caller's attached section); a failed lookup leaves
+    // none, and the next use tries again.
+    static const Platform::Java::JavaClassHandle handle =
+        vm.FindClass(Platform::Java::Zellum::StorageServiceJavaClass::JavaName);
     return handle;
 }
 
 std::string StorageServiceAndroid::Ask(std::optional<std::string>& kept, const char* method, StorageScope scope) {
     if (!kept) {
-        const Platform::Java::JavaValue answer = StorageServiceClass()->CallStatic(method, {});
-        if (const auto* path = std::get_if<std::string>(&answer)) {
-            kept = *path;
-        } else {
+        Platform::Java::JavaVm& vm = Platform::Java::JavaVm::Current();
+        const Platform::Java::ScopedJavaAttachment attachment(vm);
+        kept = vm.CallStaticString(StorageServiceClass(vm), method, {});
+        if (!kept) {
             throw Runtime::InvalidOperationError("The Java storage service gave no path for storage scope '" +
                                                  Runtime::EnumName(scope) + "'.");
         }

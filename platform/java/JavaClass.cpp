@@ -1,59 +1,128 @@
 #include "platform/java/JavaClass.h"
 
-#include <map>
-#include <mutex>
+#include "platform/java/JavaException.h"
+#include "platform/java/JavaThread.h"
+
 #include <utility>
 
 namespace Platform::Java {
-namespace {
 
-struct Registry {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<JavaClass>, std::less<>> classes;
-};
+JavaClass::JavaClass(JavaVm& vm, std::string name) : vm_(vm), name_(std::move(name)) {}
 
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+JavaClass::~JavaClass() = default;
+
+void JavaClass::DefineMethod(std::string name, Method method) {
+    methods_.insert_or_assign(std::move(name), std::move(method));
 }
 
-} // namespace
+void JavaClass::DefineStaticStringField(std::string name, StaticStringField read) {
+    fields_.insert_or_assign(std::move(name), std::move(read));
+}
 
-JavaClass::JavaClass(std::string name) : name_(std::move(name)) {
-    if (name_.empty()) {
-        throw Runtime::ArgumentError("A Java class has a name.", "name");
-    }
+bool JavaClass::HasMethod(std::string_view method) const {
+    return methods_.find(method) != methods_.end();
 }
 
 JavaValue JavaClass::CallStatic(std::string_view method, const std::vector<JavaValue>& arguments) {
-    return InvokeStatic(method, arguments);
+    const auto found = methods_.find(method);
+    {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back(Call{std::string(method), arguments, std::this_thread::get_id()});
+        if (found != methods_.end()) {
+            const auto failure = failures_.find(method);
+            if (failure != failures_.end()) {
+                throw JavaException(JavaException::Runtime, failure->second);
+            }
+        }
+    }
+    if (found == methods_.end()) {
+        throw JavaException(JavaException::NoSuchMethod,
+                            "no static method \"" + std::string(method) + "\" in class " + name_);
+    }
+    return found->second(arguments);
 }
 
-void JavaClass::Register(std::shared_ptr<JavaClass> javaClass) {
-    if (javaClass == nullptr) {
-        throw Runtime::ArgumentNullError("javaClass");
+std::optional<std::string> JavaClass::GetStaticStringField(std::string_view field) {
+    const auto found = fields_.find(field);
+    if (found == fields_.end()) {
+        throw JavaException(JavaException::NoSuchField,
+                            "no static field \"" + std::string(field) + "\" in class " + name_);
     }
-    Registry& registry = TheRegistry();
-    const std::lock_guard lock(registry.mutex);
-    const std::string name = javaClass->Name();
-    if (!registry.classes.emplace(name, std::move(javaClass)).second) {
-        throw Runtime::ArgumentError("A Java class named '" + name + "' is registered already.", "javaClass");
-    }
+    return found->second();
 }
 
-std::shared_ptr<JavaClass> JavaClass::ForName(std::string_view name) {
-    Registry& registry = TheRegistry();
-    const std::lock_guard lock(registry.mutex);
-    const auto found = registry.classes.find(name);
-    if (found == registry.classes.end()) {
-        throw JavaError("java.lang.ClassNotFoundException: " + std::string(name));
-    }
-    return found->second;
+std::vector<JavaClass::Call> JavaClass::Calls() const {
+    const std::lock_guard lock(mutex_);
+    return calls_;
 }
 
-void JavaClass::ThrowNoSuchMethod(std::string_view method, const std::vector<JavaValue>& arguments) const {
-    throw JavaError("java.lang.NoSuchMethodError: " + name_ + "." + std::string(method) + "(" +
-                    std::to_string(arguments.size()) + " arguments)");
+std::vector<JavaClass::Call> JavaClass::CallsOf(std::string_view method) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<Call> matching;
+    for (const Call& call : calls_) {
+        if (call.method == method) {
+            matching.push_back(call);
+        }
+    }
+    return matching;
+}
+
+void JavaClass::ClearCalls() {
+    const std::lock_guard lock(mutex_);
+    calls_.clear();
+}
+
+void JavaClass::Fail(const std::string& method, const std::string& message) {
+    const std::lock_guard lock(mutex_);
+    failures_.insert_or_assign(method, message);
+}
+
+void JavaClass::StopFailing(const std::string& method) {
+    const std::lock_guard lock(mutex_);
+    failures_.erase(method);
+}
+
+void JavaClass::SetSilent(bool silent) {
+    const std::lock_guard lock(mutex_);
+    silent_ = silent;
+}
+
+void JavaClass::SetAnswerDelay(std::chrono::milliseconds delay) {
+    const std::lock_guard lock(mutex_);
+    answerDelay_ = delay;
+}
+
+JavaThread& JavaClass::Thread() {
+    const std::lock_guard lock(mutex_);
+    if (thread_ == nullptr) {
+        thread_ = std::make_unique<JavaThread>(vm_, name_ + " thread");
+    }
+    return *thread_;
+}
+
+bool JavaClass::WaitIdle(std::chrono::milliseconds timeout) {
+    return Thread().WaitIdle(timeout);
+}
+
+void JavaClass::Answer(std::function<void()> report) {
+    std::chrono::milliseconds delay{0};
+    {
+        const std::lock_guard lock(mutex_);
+        if (silent_) {
+            return;
+        }
+        delay = answerDelay_;
+    }
+    Thread().Post(std::move(report), delay);
+}
+
+void JavaClass::Reset() {
+    Thread().DropPending();
+    const std::lock_guard lock(mutex_);
+    calls_.clear();
+    failures_.clear();
+    silent_ = false;
+    answerDelay_ = std::chrono::milliseconds(0);
 }
 
 } // namespace Platform::Java

@@ -1,73 +1,106 @@
 #pragma once
-// JavaClass: a class of the simulated Java side, found by its dotted name ("org.zellum.foundation.storage.
-// StorageService") and answering static method calls with an ordered argument array and a typed result. The
-// in-house plug-in's classes are C++ objects deriving from it, registered once under their Java names (Register,
-// usually from a static object in their own .cpp file), and scriptable from tests through their own members.
+// JavaClass: one class of the simulated Java side, under its Java name ("com.tarnkit.QxActivity.QxActivity"),
+// with its static methods and static string fields. The VM (JavaVm.h) finds classes by name and calls them.
 //
-// ForName gives the class's handle, made once and never released, or fails as a failed native lookup does, with
-// JavaError "java.lang.ClassNotFoundException: <name>". CallStatic runs a static method; a method the class does
-// not have, or not with these arguments, fails with JavaError "java.lang.NoSuchMethodError: <class>.<method>(<n>
-// arguments)"; an error the method raises reaches the caller as it was, as a Java exception reaches native code.
+// A class defines its methods and fields in its constructor (DefineMethod, DefineStaticStringField); the table
+// is fixed from then on. Every call is written to the class's call log (method, arguments, calling thread)
+// before it runs, so tests can check what reached the Java side. Script hooks for tests:
+//   - Fail(method, message): every later call of the method throws a Java exception with that message (until
+//     StopFailing or Reset), as a failing Java method would;
+//   - SetSilent(true): the class never answers: callbacks it would deliver through proxies are dropped;
+//   - SetAnswerDelay(ms): callbacks are delivered that much later.
+// Callbacks go through Answer, which runs them on the class's own thread (JavaThread.h), made on first use.
+// Reset clears the log, the hooks and (in a derived class's override, which calls the base) the class's own
+// state, and drops callbacks not yet delivered; the tests call it between cases through JavaVm::ResetForTests.
 //
-// Thread safety: Register and ForName may be called from any thread (one lock guards the registry). A class's
-// methods run on the calling thread, so a class that keeps state guards it itself.
+// Thread safety: every operation may be called from any thread; a derived class guards its own state.
 
 #include "platform/java/JavaValue.h"
-#include "runtime/Errors.h"
-#include "runtime/Object.h"
-#include "runtime/TypeInfo.h"
 
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace Platform::Java {
 
-// The failure of a call into the Java side: a missing class or method, or an exception of the Java code.
-class JavaError : public Runtime::Error {
-public:
-    using Runtime::Error::Error;
-    std::string_view KindName() const noexcept override { return "JavaError"; }
-};
+class JavaThread;
+class JavaVm;
 
-class JavaClass : public virtual Runtime::Object {
+class JavaClass {
 public:
+    using Method = std::function<JavaValue(const std::vector<JavaValue>& arguments)>;
+    using StaticStringField = std::function<std::optional<std::string>()>;
+
+    // One call that reached the class.
+    struct Call {
+        std::string method;
+        std::vector<JavaValue> arguments;
+        std::thread::id thread;
+    };
+
     JavaClass(const JavaClass&) = delete;
     JavaClass& operator=(const JavaClass&) = delete;
-    ~JavaClass() override = default;
+    virtual ~JavaClass();
 
     const std::string& Name() const noexcept { return name_; }
 
-    // Runs the static method `method`; its result (null for a void method).
+    // Runs the static method (the VM's call). NoSuchMethodError for a method the class does not have.
     JavaValue CallStatic(std::string_view method, const std::vector<JavaValue>& arguments);
+    // Reads the static field. NoSuchFieldError for a field the class does not have.
+    std::optional<std::string> GetStaticStringField(std::string_view field);
+    bool HasMethod(std::string_view method) const;
 
-    // Registers `javaClass` under its name; ArgumentError("javaClass") when the name is taken or no class is given.
-    static void Register(std::shared_ptr<JavaClass> javaClass);
-    // The class registered under `name`; JavaError when there is none.
-    static std::shared_ptr<JavaClass> ForName(std::string_view name);
-    // The one instance of the class C (default-constructible), made and registered on first use.
-    template <class C> static C& RegisteredInstance() {
-        static const std::shared_ptr<C> instance = [] {
-            auto made = std::make_shared<C>();
-            Register(made);
-            return made;
-        }();
-        return *instance;
-    }
+    // The call log.
+    std::vector<Call> Calls() const;
+    std::vector<Call> CallsOf(std::string_view method) const;
+    void ClearCalls();
+
+    // Script hooks (see the header).
+    void Fail(const std::string& method, const std::string& message);
+    void StopFailing(const std::string& method);
+    void SetSilent(bool silent);
+    void SetAnswerDelay(std::chrono::milliseconds delay);
+
+    // Waits until every callback posted so far has been delivered.
+    bool WaitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The class's own thread (made on first use).
+    JavaThread& Thread();
+
+    // Back to the state after construction (see the header).
+    virtual void Reset();
 
 protected:
-    // ArgumentError("name") for an empty name.
-    explicit JavaClass(std::string name);
+    JavaClass(JavaVm& vm, std::string name);
 
-    // Runs the static method; ThrowNoSuchMethod for one the class does not have.
-    virtual JavaValue InvokeStatic(std::string_view method, const std::vector<JavaValue>& arguments) = 0;
+    void DefineMethod(std::string name, Method method);
+    void DefineStaticStringField(std::string name, StaticStringField read);
 
-    [[noreturn]] void ThrowNoSuchMethod(std::string_view method, const std::vector<JavaValue>& arguments) const;
+    // Runs `report` on the class's thread, after the answer delay, unless the class is silent. A report calls a
+    // proxy: proxy->CallFromJava("OnCallback", {...}).
+    void Answer(std::function<void()> report);
+
+    JavaVm& Vm() const noexcept { return vm_; }
 
 private:
-    std::string name_;
+    JavaVm& vm_;
+    const std::string name_;
+    std::map<std::string, Method, std::less<>> methods_;
+    std::map<std::string, StaticStringField, std::less<>> fields_;
+
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_;
+    std::map<std::string, std::string, std::less<>> failures_;
+    bool silent_ = false;
+    std::chrono::milliseconds answerDelay_{0};
+    std::unique_ptr<JavaThread> thread_;
 };
-BRINDLE_TYPE(JavaClass, "Platform.Java", "JavaClass", Abstract);
 
 } // namespace Platform::Java

@@ -14,9 +14,32 @@ const char* JavaKindName(const JavaValue& value) noexcept {
         return "long";
     case 4:
         return "double";
-    default:
+    case 5:
         return "java.lang.String";
+    case 6:
+        return "java.lang.String[]";
+    case 7:
+        return "int[]";
+    default:
+        return IsJavaNull(value) ? "null" : "proxy";
     }
 }
+
+bool IsJavaNull(const JavaValue& value) noexcept {
+    if (std::holds_alternative<std::monostate>(value)) {
+        return true;
+    }
+    const JavaProxyRef* proxy = std::get_if<JavaProxyRef>(&value);
+    return proxy != nullptr && *proxy == nullptr;
+}
+
+namespace Detail {
+
+void ThrowJavaCast(const JavaValue& value) {
+    throw Runtime::InvalidCastError(std::string("A Java value of kind '") + JavaKindName(value) +
+                                    "' cannot be read as the parameter's kind.");
+}
+
+} // namespace Detail
 
 } // namespace Platform::Java

@@ -1,31 +1,27 @@
 #include "platform/java/zellum/AppHostJavaClass.h"
 
+#include "platform/java/JavaArguments.h"
+#include "platform/java/JavaException.h"
+
+#include <string>
+
 namespace Platform::Java::Zellum {
-namespace {
 
-// Registered when the program starts, so that a lookup by name finds it before anyone named the C++ class.
-const bool registered = (JavaClass::RegisteredInstance<AppHostJavaClass>(), true);
-
-} // namespace
-
-AppHostJavaClass& AppHostJavaClass::Instance() {
-    return JavaClass::RegisteredInstance<AppHostJavaClass>();
-}
-
-void AppHostJavaClass::Reset() noexcept {
-    runCount_ = 0;
-    failRun_ = false;
-}
-
-JavaValue AppHostJavaClass::InvokeStatic(std::string_view method, const std::vector<JavaValue>& arguments) {
-    if (method == "run" && arguments.empty()) {
+AppHostJavaClass::AppHostJavaClass(JavaVm& vm) : JavaClass(vm, std::string(JavaName)) {
+    DefineMethod("run", [this](const std::vector<JavaValue>& arguments) {
+        JavaArguments(Name(), "run", arguments, 0);
         ++runCount_;
         if (failRun_) {
-            throw JavaError("java.lang.IllegalStateException: the application host cannot start");
+            throw JavaException("java.lang.IllegalStateException", "the application host cannot start");
         }
-        return {};
-    }
-    ThrowNoSuchMethod(method, arguments);
+        return JavaValue();
+    });
+}
+
+void AppHostJavaClass::Reset() {
+    JavaClass::Reset();
+    runCount_ = 0;
+    failRun_ = false;
 }
 
 } // namespace Platform::Java::Zellum

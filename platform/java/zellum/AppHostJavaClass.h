@@ -1,41 +1,35 @@
 #pragma once
-// AppHostJavaClass: the host framework's Java class "org.zellum.foundation.apphost.AppHost" on this machine. Its
-// static method "run" (no arguments, no result) is where the device starts the Java half of the host; here there
-// is nothing to start, so it only counts its calls, and a test can make it fail.
+// AppHostJavaClass: the host framework's Java class "org.zellum.foundation.apphost.AppHost" of the simulated Java
+// side. Its static method "run" (no arguments, no result) is where the device starts the Java half of the host;
+// here there is nothing to start, so it only counts its calls, and a test can make it fail.
 //
-// Thread safety: any thread (the counters are atomic).
+// Thread safety: any thread (the counter and the script are atomic).
 
 #include "platform/java/JavaClass.h"
 
 #include <atomic>
-#include <memory>
+#include <string_view>
 
 namespace Platform::Java::Zellum {
 
 class AppHostJavaClass final : public JavaClass {
 public:
-    BRINDLE_OBJECT(AppHostJavaClass)
+    static constexpr std::string_view JavaName = "org.zellum.foundation.apphost.AppHost";
 
-    static constexpr std::string_view kName = "org.zellum.foundation.apphost.AppHost";
+    explicit AppHostJavaClass(JavaVm& vm);
 
-    AppHostJavaClass() : JavaClass(std::string(kName)) {}
-
-    // The registered instance.
-    static AppHostJavaClass& Instance();
-
+    // How often "run" was called (failing calls included).
     int RunCount() const noexcept { return runCount_.load(); }
-    // When set, "run" fails with a JavaError (a Java exception) instead of returning.
+    // When set, "run" throws the Java exception "java.lang.IllegalStateException: the application host cannot
+    // start" instead of returning.
     void SetFailRun(bool fail) noexcept { failRun_ = fail; }
-    // Counters and script back to their start.
-    void Reset() noexcept;
 
-protected:
-    JavaValue InvokeStatic(std::string_view method, const std::vector<JavaValue>& arguments) override;
+    // The counter and the script back to their start, with the base's log and hooks.
+    void Reset() override;
 
 private:
     std::atomic<int> runCount_{0};
     std::atomic<bool> failRun_{false};
 };
-BRINDLE_TYPE(AppHostJavaClass, "Platform.Java.Zellum", "AppHostJavaClass", Bases<JavaClass>);
 
 } // namespace Platform::Java::Zellum

@@ -1,19 +1,34 @@
 #include "platform/java/zellum/StorageServiceJavaClass.h"
 
 #include "engine/files/Paths.h"
+#include "platform/java/JavaArguments.h"
 
 #include <utility>
 
 namespace Platform::Java::Zellum {
-namespace {
 
-// Registered when the program starts, so that a lookup by name finds it before anyone named the C++ class.
-const bool registered = (JavaClass::RegisteredInstance<StorageServiceJavaClass>(), true);
+StorageServiceJavaClass::StorageServiceJavaClass(JavaVm& vm) : JavaClass(vm, std::string(JavaName)) {
+    DefinePathMethod("getInternalStoragePath", &StorageServiceJavaClass::internal_,
+                     [] { return Engine::Paths::persistentDataPath(); });
+    DefinePathMethod("getCacheStoragePath", &StorageServiceJavaClass::cache_,
+                     [] { return Engine::Paths::temporaryCachePath(); });
+}
 
-} // namespace
-
-StorageServiceJavaClass& StorageServiceJavaClass::Instance() {
-    return JavaClass::RegisteredInstance<StorageServiceJavaClass>();
+void StorageServiceJavaClass::DefinePathMethod(const std::string& name, Answer StorageServiceJavaClass::*answer,
+                                               std::string (*fallback)()) {
+    DefineMethod(name, [this, name, answer, fallback](const std::vector<JavaValue>& arguments) {
+        JavaArguments(Name(), name, arguments, 0);
+        {
+            const std::lock_guard lock(mutex_);
+            Answer& given = this->*answer;
+            ++given.calls;
+            if (given.scripted) {
+                return JavaString(given.path);
+            }
+        }
+        // Resolved outside the lock: the folder may be created on first use.
+        return JavaValue(fallback());
+    });
 }
 
 void StorageServiceJavaClass::SetInternalStoragePath(std::optional<std::string> path) {
@@ -39,35 +54,10 @@ int StorageServiceJavaClass::CacheStoragePathCalls() const {
 }
 
 void StorageServiceJavaClass::Reset() {
+    JavaClass::Reset();
     const std::lock_guard lock(mutex_);
     internal_ = {};
     cache_ = {};
-}
-
-JavaValue StorageServiceJavaClass::Give(Answer& answer, const std::string& fallback) {
-    ++answer.calls;
-    if (!answer.scripted) {
-        return fallback;
-    }
-    if (!answer.path) {
-        return {};
-    }
-    return *answer.path;
-}
-
-JavaValue StorageServiceJavaClass::InvokeStatic(std::string_view method, const std::vector<JavaValue>& arguments) {
-    if (arguments.empty() && method == "getInternalStoragePath") {
-        // Resolved outside the lock: the folder may be created on first use.
-        const std::string fallback = Engine::Paths::persistentDataPath();
-        const std::lock_guard lock(mutex_);
-        return Give(internal_, fallback);
-    }
-    if (arguments.empty() && method == "getCacheStoragePath") {
-        const std::string fallback = Engine::Paths::temporaryCachePath();
-        const std::lock_guard lock(mutex_);
-        return Give(cache_, fallback);
-    }
-    ThrowNoSuchMethod(method, arguments);
 }
 
 } // namespace Platform::Java::Zellum

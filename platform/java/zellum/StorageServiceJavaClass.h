@@ -1,9 +1,9 @@
 #pragma once
-// StorageServiceJavaClass: the host framework's Java class "org.zellum.foundation.storage.StorageService" on this
-// machine. Its static methods "getInternalStoragePath" and "getCacheStoragePath" (no arguments, a string result)
-// give the application's private files directory and its cache directory. Here they are the engine's persistent
-// data folder and its temporary cache folder (engine/files/Paths.h), unless a test sets other answers, a null
-// answer included (as a device without a mounted storage gives).
+// StorageServiceJavaClass: the host framework's Java class "org.zellum.foundation.storage.StorageService" of the
+// simulated Java side. Its static methods "getInternalStoragePath" and "getCacheStoragePath" (no arguments, a
+// string result) give the application's private files directory and its cache directory. Here they are the
+// engine's persistent data folder and its temporary cache folder (engine/files/Paths.h), unless a test sets other
+// answers, a null answer included (as a device without a mounted storage gives).
 //
 // Thread safety: any thread (one lock guards the answers and counts).
 
@@ -12,19 +12,15 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform::Java::Zellum {
 
 class StorageServiceJavaClass final : public JavaClass {
 public:
-    BRINDLE_OBJECT(StorageServiceJavaClass)
+    static constexpr std::string_view JavaName = "org.zellum.foundation.storage.StorageService";
 
-    static constexpr std::string_view kName = "org.zellum.foundation.storage.StorageService";
-
-    StorageServiceJavaClass() : JavaClass(std::string(kName)) {}
-
-    // The registered instance.
-    static StorageServiceJavaClass& Instance();
+    explicit StorageServiceJavaClass(JavaVm& vm);
 
     // The answer of "getInternalStoragePath" ("getCacheStoragePath"): the given text, null for none.
     void SetInternalStoragePath(std::optional<std::string> path);
@@ -32,11 +28,9 @@ public:
     // How often each method was called.
     int InternalStoragePathCalls() const;
     int CacheStoragePathCalls() const;
-    // The default answers again, and the counts back to 0.
-    void Reset();
 
-protected:
-    JavaValue InvokeStatic(std::string_view method, const std::vector<JavaValue>& arguments) override;
+    // The default answers again and the counts back to 0, with the base's log and hooks.
+    void Reset() override;
 
 private:
     struct Answer {
@@ -44,12 +38,12 @@ private:
         std::optional<std::string> path;
         int calls = 0;
     };
-    static JavaValue Give(Answer& answer, const std::string& fallback);
+    // The method `name` answering from `answer`, or from `fallback` when no answer is scripted.
+    void DefinePathMethod(const std::string& name, Answer StorageServiceJavaClass::*answer, std::string (*fallback)());
 
     mutable std::mutex mutex_;
     Answer internal_;
     Answer cache_;
 };
-BRINDLE_TYPE(StorageServiceJavaClass, "Platform.Java.Zellum", "StorageServiceJavaClass", Bases<JavaClass>);
 
 } // namespace Platform::Java::Zellum

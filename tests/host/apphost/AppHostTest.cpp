@@ -12,6 +12,7 @@
 #include "host/apphost/CommonAppHostComponent.h"
 #include "host/assertions/Assert.h"
 #include "host/lifecycle/AppLifecycleDispatcherExtensions.h"
+#include "platform/java/JavaVm.h"
 #include "platform/java/zellum/AppHostJavaClass.h"
 #include "runtime/Errors.h"
 #include "runtime/TaskCompletionSource.h"
@@ -100,11 +101,16 @@ HOSTTESTS_PLUGIN(PluginD);
 
 namespace {
 
+// The Java class the host's platform start calls.
+Platform::Java::Zellum::AppHostJavaClass& JavaAppHost() {
+    return *Platform::Java::JavaVm::Current().ClassOf<Platform::Java::Zellum::AppHostJavaClass>();
+}
+
 class AppHostTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Platform::Java::Zellum::AppHostJavaClass::Instance().Reset();
+        JavaAppHost().Reset();
     }
     void TearDown() override {
         for (const auto& host : hosts) {
@@ -154,7 +160,7 @@ TEST_F(AppHostTest, ARunWithoutPluginsAttachesStartsThePlatformAndLaunches) {
     EXPECT_EQ(AppHost::Instance(), host);
     ASSERT_NE(host->HostObject(), nullptr);
     EXPECT_EQ(host->HostObject()->name(), "ZellumAppHost");
-    EXPECT_EQ(Platform::Java::Zellum::AppHostJavaClass::Instance().RunCount(), 1);
+    EXPECT_EQ(JavaAppHost().RunCount(), 1);
     EXPECT_TRUE(host->IsLaunched());
     EXPECT_FALSE(host->IsPaused());
     EXPECT_EQ(lines, (Lines{"A.Launch", "A.Resume"}));

@@ -23,6 +23,7 @@
 #include "host/storage/StorageServiceGeneric.h"
 #include "host/storage/StorageServicePlugin.h"
 #include "host/storage/StorageServicePluginExtension.h"
+#include "platform/java/JavaVm.h"
 #include "platform/java/zellum/StorageServiceJavaClass.h"
 #include "runtime/Errors.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -75,13 +76,18 @@ namespace {
 
 using Platform::Java::Zellum::StorageServiceJavaClass;
 
+// The Java class the Android storage service asks.
+StorageServiceJavaClass& JavaStorageService() {
+    return *Platform::Java::JavaVm::Current().ClassOf<StorageServiceJavaClass>();
+}
+
 class StorageServiceTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StorageServiceJavaClass::Instance().Reset();
-        StorageServiceJavaClass::Instance().SetInternalStoragePath(dir / "internal");
-        StorageServiceJavaClass::Instance().SetCacheStoragePath(dir / "cache");
+        JavaStorageService().Reset();
+        JavaStorageService().SetInternalStoragePath(dir / "internal");
+        JavaStorageService().SetCacheStoragePath(dir / "cache");
     }
     void TearDown() override {
         if (host != nullptr) {
@@ -90,7 +96,7 @@ protected:
         if (AppHost::Instance() != nullptr) {
             AppHost::DetachAppHost(AppHost::Instance());
         }
-        StorageServiceJavaClass::Instance().Reset();
+        JavaStorageService().Reset();
         EngineTest::TearDown();
     }
 
@@ -135,7 +141,7 @@ TEST_F(StorageServiceTest, ThePluginInstallsTheAndroidServiceAsAHandlerAndHandsI
 
 TEST_F(StorageServiceTest, ScopeLocationsOfBothServices) {
     Run();
-    auto& java = StorageServiceJavaClass::Instance();
+    auto& java = JavaStorageService();
     const auto service = host->StorageService();
     EXPECT_EQ(service->GetScopeLocation(StorageScope::Roaming), dir / "internal/Roaming");
     EXPECT_EQ(service->GetScopeLocation(StorageScope::Local), dir / "internal/Local");
