@@ -25,6 +25,7 @@ bool JavaClass::HasMethod(std::string_view method) const {
 
 JavaValue JavaClass::CallStatic(std::string_view method, const std::vector<JavaValue>& arguments) {
     const auto found = methods_.find(method);
+    CallHook hook;
     {
         const std::lock_guard lock(mutex_);
         calls_.push_back(Call{std::string(method), arguments, std::this_thread::get_id()});
@@ -33,13 +34,30 @@ JavaValue JavaClass::CallStatic(std::string_view method, const std::vector<JavaV
             if (failure != failures_.end()) {
                 throw JavaException(JavaException::Runtime, failure->second);
             }
+            const auto hooked = hooks_.find(method);
+            if (hooked != hooks_.end()) {
+                hook = hooked->second;
+            }
         }
     }
     if (found == methods_.end()) {
         throw JavaException(JavaException::NoSuchMethod,
                             "no static method \"" + std::string(method) + "\" in class " + name_);
     }
-    return found->second(arguments);
+    JavaValue result = found->second(arguments);
+    if (hook) {
+        hook(arguments);
+    }
+    return result;
+}
+
+void JavaClass::OnCall(const std::string& method, CallHook hook) {
+    const std::lock_guard lock(mutex_);
+    if (hook) {
+        hooks_.insert_or_assign(method, std::move(hook));
+    } else {
+        hooks_.erase(method);
+    }
 }
 
 std::optional<std::string> JavaClass::GetStaticStringField(std::string_view field) {
@@ -121,6 +139,7 @@ void JavaClass::Reset() {
     const std::lock_guard lock(mutex_);
     calls_.clear();
     failures_.clear();
+    hooks_.clear();
     silent_ = false;
     answerDelay_ = std::chrono::milliseconds(0);
 }

@@ -8,7 +8,9 @@
 //   - Fail(method, message): every later call of the method throws a Java exception with that message (until
 //     StopFailing or Reset), as a failing Java method would;
 //   - SetSilent(true): the class never answers: callbacks it would deliver through proxies are dropped;
-//   - SetAnswerDelay(ms): callbacks are delivered that much later.
+//   - SetAnswerDelay(ms): callbacks are delivered that much later;
+//   - OnCall(method, hook): the hook runs with the arguments after each call of the method, on the calling thread,
+//     before the call returns (a report that races the call, for instance).
 // Callbacks go through Answer, which runs them on the class's own thread (JavaThread.h), made on first use.
 // Reset clears the log, the hooks and (in a derived class's override, which calls the base) the class's own
 // state, and drops callbacks not yet delivered; the tests call it between cases through JavaVm::ResetForTests.
@@ -68,6 +70,8 @@ public:
     void StopFailing(const std::string& method);
     void SetSilent(bool silent);
     void SetAnswerDelay(std::chrono::milliseconds delay);
+    using CallHook = std::function<void(const std::vector<JavaValue>& arguments)>;
+    void OnCall(const std::string& method, CallHook hook);
 
     // Waits until every callback posted so far has been delivered.
     bool WaitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -98,6 +102,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
     std::map<std::string, std::string, std::less<>> failures_;
+    std::map<std::string, CallHook, std::less<>> hooks_;
     bool silent_ = false;
     std::chrono::milliseconds answerDelay_{0};
     std::unique_ptr<JavaThread> thread_;
