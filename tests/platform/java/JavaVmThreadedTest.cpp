@@ -1,0 +1,154 @@
+#include "platform/java/JavaVm.h"
+
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Debug.h"
+#include "platform/java/JavaProxy.h"
+#include "platform/java/JavaThread.h"
+#include "platform/java/tarnkit/GpgsAccount.h"
+#include "platform/java/tarnkit/QxSavedGamesGPGSPlugin.h"
+#include "runtime/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ThreadFakes {
+
+class Sample final : public Platform::Java::JavaClass {
+public:
+    explicit Sample(Platform::Java::JavaVm& vm) : JavaClass(vm, "org.example.Threads") {
+        DefineMethod("ping",
+                     [](const std::vector<Platform::Java::JavaValue>&) { return Platform::Java::JavaValue(true); });
+    }
+};
+
+// Notes the values and threads of its calls.
+class Listener final : public Platform::Java::JavaProxy {
+public:
+    BRINDLE_OBJECT(Listener)
+    Listener() : JavaProxy("org.example.Listener") {}
+    std::mutex mutex;
+    std::vector<std::string> values;
+
+protected:
+    Platform::Java::JavaValue Invoke(std::string_view /*method*/,
+                                     const std::vector<Platform::Java::JavaValue>& arguments) override {
+        const std::lock_guard lock(mutex);
+        for (const auto& argument : arguments) {
+            if (const auto* flag = std::get_if<bool>(&argument)) {
+                values.emplace_back(*flag ? "true" : "false");
+            } else if (const auto* text = std::get_if<std::string>(&argument)) {
+                values.push_back(*text);
+            } else {
+                values.emplace_back("null");
+            }
+        }
+        return {};
+    }
+};
+BRINDLE_TYPE(Listener, "ThreadFakes", "Listener", Bases<Platform::Java::JavaProxy>);
+
+} // namespace ThreadFakes
+
+namespace {
+
+using Platform::Java::JavaThread;
+using Platform::Java::JavaVm;
+
+class JavaVmThreadedTest : public ::testing::Test {
+protected:
+    void SetUp() override { vm.RegisterClass(std::make_shared<ThreadFakes::Sample>(vm)); }
+
+    std::shared_ptr<Engine::CaptureLogSink> sink = std::make_shared<Engine::CaptureLogSink>();
+    Engine::ScopedLogSink capture{sink};
+    JavaVm vm;
+};
+
+TEST_F(JavaVmThreadedTest, ACallFromAnUnattachedThreadIsFlaggedAndFails) {
+    bool refused = false;
+    bool answered = false;
+    std::thread worker([&] {
+        try {
+            vm.FindClass("org.example.Threads");
+        } catch (const Runtime::InvalidOperationError&) {
+            refused = true;
+        }
+        vm.AttachCurrentThread();
+        vm.AttachCurrentThread();
+        answered = vm.CallStaticBoolean(vm.FindClass("org.example.Threads"), "ping", {});
+        vm.DetachCurrentThread();
+        // Detached once is detached: a second detach is flagged.
+        vm.DetachCurrentThread();
+    });
+    const std::thread::id id = worker.get_id();
+    worker.join();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(answered);
+    const auto counts = vm.CountsOf(id);
+    EXPECT_EQ(counts.attaches, 2);
+    EXPECT_EQ(counts.detaches, 2);
+    const auto misuses = vm.Misuses();
+    ASSERT_EQ(misuses.size(), 2U);
+    EXPECT_NE(misuses[0].find("which is not attached: FindClass(org.example.Threads)"), std::string::npos);
+    EXPECT_NE(misuses[1].find("detaching thread"), std::string::npos);
+    EXPECT_EQ(sink->Messages(Engine::LogType::Error).size(), 2U);
+}
+
+TEST_F(JavaVmThreadedTest, DetachingAThreadTheVmOwnsIsFlaggedAndLeavesItAttached) {
+    JavaThread thread(vm, "plug-in");
+    std::atomic<bool> attachedAfter{false};
+    thread.Post([&] {
+        vm.DetachCurrentThread();
+        attachedAfter = vm.IsCurrentThreadAttached() && vm.IsCurrentThreadOwned();
+    });
+    ASSERT_TRUE(thread.WaitIdle());
+    vm.DetachCurrentThread(); // the main thread
+    EXPECT_TRUE(attachedAfter.load());
+    const auto misuses = vm.Misuses();
+    ASSERT_EQ(misuses.size(), 2U);
+    EXPECT_NE(misuses[0].find("detaching the VM's own thread 'plug-in'"), std::string::npos) << misuses[0];
+    EXPECT_NE(misuses[1].find("detaching the main thread"), std::string::npos) << misuses[1];
+}
+
+TEST_F(JavaVmThreadedTest, AThreadRunsJobsInDueOrderAndSurvivesAFailingOne) {
+    JavaThread thread(vm, "worker");
+    std::vector<int> order;
+    thread.Post([&order] { order.push_back(3); }, std::chrono::milliseconds(30));
+    thread.Post([] { throw Runtime::InvalidOperationError("a callback failed"); });
+    thread.Post([&order] { order.push_back(1); });
+    thread.Post([&order] { order.push_back(2); });
+    ASSERT_TRUE(thread.WaitIdle());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    const auto logged = sink->Messages(Engine::LogType::Exception);
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_EQ(logged[0], "InvalidOperationError: a callback failed");
+}
+
+// The saved-games class answers on its own thread; a silent class never answers.
+TEST(PluginThreadedTest, SavedGamesAnswerOnTheirThreadUnlessSilent) {
+    JavaVm& vm = JavaVm::Current();
+    vm.ResetForTests();
+    const auto saved = vm.ClassOf<Platform::Java::Tarnkit::QxSavedGamesGPGSPlugin>();
+    const auto handle = vm.FindClass(saved->Name());
+    auto listener = std::make_shared<ThreadFakes::Listener>();
+    vm.CallStaticVoid(handle, "QxSavedGamesGPGSSetCallbacks",
+                      {Platform::Java::JavaProxyRef(listener), Platform::Java::JavaProxyRef(listener)});
+    vm.CallStaticVoid(handle, "QxSavedGamesGPGSSaveGameProgress", {std::string("{\"level\":3}")});
+    Platform::Java::Tarnkit::GpgsAccount::Shared().SignIn();
+    vm.CallStaticVoid(handle, "QxSavedGamesGPGSSaveGameProgress", {std::string("{\"level\":4}")});
+    vm.CallStaticVoid(handle, "QxSavedGamesGPGSLoadGameProgress", {});
+    saved->SetSilent(true);
+    vm.CallStaticVoid(handle, "QxSavedGamesGPGSLoadGameProgress", {});
+    ASSERT_TRUE(saved->WaitIdle());
+    {
+        const std::lock_guard lock(listener->mutex);
+        EXPECT_EQ(listener->values, (std::vector<std::string>{"false", "true", "{\"level\":4}"}));
+    }
+    vm.ResetForTests();
+}
+
+} // namespace
