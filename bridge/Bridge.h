@@ -43,6 +43,8 @@
 #include "bridge/QxSwipeHandlerManager.h"
 #include "bridge/QxSystemPopupManager.h"
 #include "bridge/QxSystemPopupNativeManager.h"
+#include "bridge/QxSystemSharingManager.h"
+#include "bridge/QxTextureManager.h"
 #include "bridge/Reachability.h"
 #include "bridge/ReachabilityAndroid.h"
 #include "bridge/ReachabilityEditor.h"
