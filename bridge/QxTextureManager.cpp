@@ -30,24 +30,22 @@ void QxTextureManager::QxTextureLoader::Deinit() {
     callbackTextureFail = nullptr;
 }
 
-void QxTextureManager::QxTextureLoader::OnTextureLoad(NativeHandle textureID, NativeHandle newTexturePointer) {
-    TextureCallback callback;
+void QxTextureManager::QxTextureLoader::Relay(TextureCallback QxTextureLoader::*callback, NativeHandle textureID,
+                                              NativeHandle newTexturePointer) {
+    TextureCallback kept;
     {
         const std::lock_guard lock(mutex_);
-        callback = callbackTextureLoad;
+        kept = this->*callback;
     }
-    if (!callback.IsEmpty()) {
-        callback(textureID, newTexturePointer);
+    if (!kept.IsEmpty()) {
+        kept(textureID, newTexturePointer);
     }
 }
 
+void QxTextureManager::QxTextureLoader::OnTextureLoad(NativeHandle textureID, NativeHandle newTexturePointer) {
+    Relay(&QxTextureLoader::callbackTextureLoad, textureID, newTexturePointer);
+}
+
 void QxTextureManager::QxTextureLoader::OnTextureFail(NativeHandle textureID, NativeHandle newTexturePointer) {
-    TextureCallback callback;
-    {
-        const std::lock_guard lock(mutex_);
-        callback = callbackTextureFail;
-    }
-    if (!callback.IsEmpty()) {
-        callback(textureID, newTexturePointer);
-    }
+    Relay(&QxTextureLoader::callbackTextureFail, textureID, newTexturePointer);
 }

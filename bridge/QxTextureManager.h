@@ -53,6 +53,9 @@ public:
         void OnTextureFail(NativeHandle textureID, NativeHandle newTexturePointer);
 
     private:
+        // Runs the kept callback, outside the lock, when one is kept.
+        void Relay(TextureCallback QxTextureLoader::*callback, NativeHandle textureID, NativeHandle newTexturePointer);
+
         std::mutex mutex_;
         TextureCallback callbackTextureLoad;
         TextureCallback callbackTextureFail;

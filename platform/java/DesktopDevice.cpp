@@ -115,7 +115,7 @@ std::string DesktopDevice::DeviceIdentifier(const std::string& dataFolder) {
             }
             Engine::Debug::LogWarning("The device identifier in '" + path + "' is damaged; a new one is made.");
         }
-        const std::string made = Runtime::Guid::NewGuid().ToString();
+        std::string made = Runtime::Guid::NewGuid().ToString();
         Engine::Directory::CreateDirectory(dataFolder);
         Engine::AtomicFile::Write(path, made + "\n");
         return made;
