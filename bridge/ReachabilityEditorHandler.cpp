@@ -1,11 +1,7 @@
 #include "bridge/ReachabilityEditorHandler.h"
 
 #include "bridge/ReachabilityEditor.h"
-#include "runtime/Delay.h"
-#include "runtime/Errors.h"
-
-#include <chrono>
-#include <cmath>
+#include "framework/runtime/Scheduler.h"
 
 namespace Modules::Networking {
 
@@ -21,7 +17,7 @@ void ReachabilityEditorHandler::Initialize(ReachabilityEditor& reachability) {
     state->reachability = &reachability;
     state->applicationNetworkReachability = Engine::Application::internetReachability();
     cancellationTokenSource = std::make_unique<Runtime::CancellationTokenSource>();
-    loop = CheckNetworkReachability(state, cancellationTokenSource->Token(), NetworkReachabilityCheckFrequency);
+    CheckNetworkReachability(state, cancellationTokenSource->Token(), NetworkReachabilityCheckFrequency);
 }
 
 Engine::NetworkReachability ReachabilityEditorHandler::ApplicationNetworkReachability() const noexcept {
@@ -43,20 +39,36 @@ void ReachabilityEditorHandler::Set(State& state, Engine::NetworkReachability va
 }
 
 void ReachabilityEditorHandler::StopChecking() {
-    // The loop keeps its own share of the state; without a source it reports nowhere.
+    // A reading already under way finds no source and reports nowhere.
     state->reachability = nullptr;
-    if (cancellationTokenSource != nullptr) {
+    if (cancellationTokenSource != nullptr && !cancellationTokenSource->IsCancellationRequested()) {
         cancellationTokenSource->Cancel();
+        if (Scheduler* scheduler = Scheduler::InstanceIfExist()) {
+            scheduler->UnscheduleAllMethodForTarget(SchedulerTarget(state));
+        }
     }
 }
 
-Runtime::Task<> ReachabilityEditorHandler::CheckNetworkReachability(std::shared_ptr<State> state,
-                                                                    Runtime::CancellationToken token, float frequency) {
-    const auto wait = std::chrono::milliseconds(static_cast<long long>(std::lround(frequency * 1000.0F)));
-    while (!token.IsCancellationRequested()) {
-        Set(*state, Engine::Application::internetReachability());
-        co_await Runtime::Delay(wait, token);
-    }
+bool ReachabilityEditorHandler::IsChecking() const noexcept {
+    return cancellationTokenSource != nullptr && !cancellationTokenSource->IsCancellationRequested();
+}
+
+void ReachabilityEditorHandler::CheckNetworkReachability(const std::shared_ptr<State>& state,
+                                                         const Runtime::CancellationToken& token, float frequency) {
+    const std::weak_ptr<State> weak = state;
+    Scheduler* scheduler = Scheduler::Instance();
+    const SchedulerTarget target(state);
+    scheduler->ScheduleMethod(target, Scheduler::Callback([weak, token, target] {
+                                  const std::shared_ptr<State> held = weak.lock();
+                                  if (held == nullptr || token.IsCancellationRequested()) {
+                                      if (Scheduler* current = Scheduler::InstanceIfExist()) {
+                                          current->UnscheduleAllMethodForTarget(target);
+                                      }
+                                      return;
+                                  }
+                                  Set(*held, Engine::Application::internetReachability());
+                              }),
+                              frequency, true);
 }
 
 } // namespace Modules::Networking

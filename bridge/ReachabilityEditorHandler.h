@@ -1,17 +1,16 @@
 #pragma once
 // Modules::Networking::ReachabilityEditorHandler: the polling loop of the desktop source (ReachabilityEditor.h).
 // Initialize stores the source, takes the engine's current reachability as the value seen (without reporting it)
-// and starts the loop: each turn it sets ApplicationNetworkReachability to the engine's value, which reports a
-// different value to the source and ignores an equal one, then waits `frequency` seconds of the main thread's
-// clock. StopChecking cancels the loop: a wait in progress ends at once and no further reading is made. The
-// destructor stops it too.
+// and starts the loop: every `frequency` seconds of unscaled time (a repeating call of the main-thread scheduler)
+// it sets ApplicationNetworkReachability to the engine's value, which reports a different value to the source and
+// ignores an equal one. StopChecking cancels the loop: the wait in progress ends and no further reading is made.
+// The destructor stops it too.
 //
-// Thread safety: the main thread (the loop needs its dispatch context).
+// Thread safety: the main thread (the loop runs in the scheduler's frame update).
 
 #include "engine/core/Application.h"
 #include "runtime/CancellationToken.h"
 #include "runtime/CancellationTokenSource.h"
-#include "runtime/Task.h"
 #include "runtime/TypeInfo.h"
 
 #include <memory>
@@ -36,21 +35,21 @@ public:
     void SetApplicationNetworkReachability(Engine::NetworkReachability value);
 
     void StopChecking();
-    // The loop's task (ended once the loop has stopped).
-    const Runtime::Task<>& Loop() const noexcept { return loop; }
+    // Whether the loop runs.
+    bool IsChecking() const noexcept;
 
 private:
     struct State {
         ReachabilityEditor* reachability = nullptr;
         Engine::NetworkReachability applicationNetworkReachability = Engine::NetworkReachability::NotReachable;
     };
-    static Runtime::Task<> CheckNetworkReachability(std::shared_ptr<State> state, Runtime::CancellationToken token,
-                                                    float frequency);
+    // Starts the repeating reading; it stops when `token` is cancelled or the state is released.
+    static void CheckNetworkReachability(const std::shared_ptr<State>& state, const Runtime::CancellationToken& token,
+                                         float frequency);
     static void Set(State& state, Engine::NetworkReachability value);
 
     std::shared_ptr<State> state;
     std::unique_ptr<Runtime::CancellationTokenSource> cancellationTokenSource;
-    Runtime::Task<> loop;
 };
 BRINDLE_TYPE(ReachabilityEditorHandler, "Modules.Networking", "ReachabilityEditorHandler");
 

@@ -157,6 +157,7 @@ TEST_F(ReachabilityHandlerTest, TheEditorSourcePollsTheEnginesValueOnceASecond) 
     Modules::Networking::ReachabilityEditor editor(
         Modules::Networking::Reachability::Setter([&reported](NetworkStatus status) { reported.push_back(status); }));
     EXPECT_EQ(editor.GetNetworkStatus(), NetworkStatus::ReachableViaWiFi);
+    EXPECT_TRUE(editor.Handler().IsChecking());
 
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     Frame(0.5);
@@ -172,7 +173,7 @@ TEST_F(ReachabilityHandlerTest, TheEditorSourcePollsTheEnginesValueOnceASecond) 
         Frame(0.3);
     }
     EXPECT_EQ(reported.size(), 1U);
-    EXPECT_TRUE(editor.Handler().Loop().IsCompleted());
+    EXPECT_FALSE(editor.Handler().IsChecking());
 }
 
 } // namespace
