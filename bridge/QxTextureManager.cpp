@@ -2,27 +2,26 @@
 
 #include <utility>
 
-void QxTextureManager::QxTextureLoader::Init(TextureCallback load, TextureCallback fail) {
+void QxTextureManager::QxTextureLoader::Init(Callback loadCallback, Callback failCallback) {
     const std::lock_guard lock(mutex_);
-    callbackTextureLoad = std::move(load);
-    callbackTextureFail = std::move(fail);
+    callbackTextureLoad = std::move(loadCallback);
+    callbackTextureFail = std::move(failCallback);
 }
 
-QxTextureManager::TextureInfo QxTextureManager::QxTextureLoader::GetInfo(const std::string& /*path*/) {
+TextureInfo QxTextureManager::QxTextureLoader::GetInfo(const std::string& /*imagePath*/) {
     return TextureInfo{false, 0, 0};
 }
 
-QxTextureManager::NativeHandle QxTextureManager::QxTextureLoader::LoadTexture(const std::string& /*path*/,
-                                                                              bool /*doMipMaps*/) {
+std::uint64_t QxTextureManager::QxTextureLoader::LoadTexture(const std::string& /*imagePath*/, bool /*makeMipmaps*/) {
     return 0;
 }
 
-QxTextureManager::NativeHandle QxTextureManager::QxTextureLoader::LoadTextureAsync(const std::string& /*path*/,
-                                                                                   bool /*doMipMaps*/) {
+std::uint64_t QxTextureManager::QxTextureLoader::LoadTextureAsync(const std::string& /*imagePath*/,
+                                                                  bool /*makeMipmaps*/) {
     return 0;
 }
 
-void QxTextureManager::QxTextureLoader::ReleaseTexture(NativeHandle /*handle*/) {}
+void QxTextureManager::QxTextureLoader::ReleaseTexture(std::uint64_t /*texturePointer*/) {}
 
 void QxTextureManager::QxTextureLoader::Deinit() {
     const std::lock_guard lock(mutex_);
@@ -30,22 +29,22 @@ void QxTextureManager::QxTextureLoader::Deinit() {
     callbackTextureFail = nullptr;
 }
 
-void QxTextureManager::QxTextureLoader::Relay(TextureCallback QxTextureLoader::*callback, NativeHandle textureID,
-                                              NativeHandle newTexturePointer) {
-    TextureCallback kept;
+void QxTextureManager::QxTextureLoader::Relay(Callback QxTextureLoader::*callback, std::uint64_t textureId,
+                                              std::uint64_t newTexturePointer) {
+    Callback kept;
     {
         const std::lock_guard lock(mutex_);
         kept = this->*callback;
     }
-    if (!kept.IsEmpty()) {
-        kept(textureID, newTexturePointer);
+    if (kept) {
+        kept(textureId, newTexturePointer);
     }
 }
 
-void QxTextureManager::QxTextureLoader::OnTextureLoad(NativeHandle textureID, NativeHandle newTexturePointer) {
-    Relay(&QxTextureLoader::callbackTextureLoad, textureID, newTexturePointer);
+void QxTextureManager::QxTextureLoader::OnTextureLoad(std::uint64_t textureId, std::uint64_t newTexturePointer) {
+    Relay(&QxTextureLoader::callbackTextureLoad, textureId, newTexturePointer);
 }
 
-void QxTextureManager::QxTextureLoader::OnTextureFail(NativeHandle textureID, NativeHandle newTexturePointer) {
-    Relay(&QxTextureLoader::callbackTextureFail, textureID, newTexturePointer);
+void QxTextureManager::QxTextureLoader::OnTextureFail(std::uint64_t textureId, std::uint64_t newTexturePointer) {
+    Relay(&QxTextureLoader::callbackTextureFail, textureId, newTexturePointer);
 }

@@ -5,16 +5,19 @@
 #include "bridge/QxTextureManager.h"
 
 #include "BridgeFixture.h"
+#include "framework/data/textures/TextureManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Bridge::Testing::BridgeTest;
-using Handle = QxTextureManager::NativeHandle;
+using Handle = std::uint64_t;
 
 class NativeStubsTest : public BridgeTest {
 protected:
@@ -26,19 +29,19 @@ protected:
 
 TEST_F(NativeStubsTest, TheTextureLoaderFindsNothingAndRelaysItsCallbacksUntilDeinit) {
     QxTextureManager::QxTextureLoader loader;
-    const auto info = loader.GetInfo("Textures/Loader");
+    const TextureInfo info = loader.GetInfo("Textures/Loader");
     EXPECT_FALSE(info.exist);
     EXPECT_EQ(info.width, 0);
     EXPECT_EQ(info.height, 0);
-    EXPECT_EQ(loader.LoadTexture("Textures/Loader", true), 0);
-    EXPECT_EQ(loader.LoadTextureAsync("Textures/Loader", false), 0);
+    EXPECT_EQ(loader.LoadTexture("Textures/Loader", true), 0U);
+    EXPECT_EQ(loader.LoadTextureAsync("Textures/Loader", false), 0U);
     loader.ReleaseTexture(42);
 
     std::vector<std::pair<Handle, Handle>> loads;
     std::vector<Handle> fails;
     loader.OnTextureLoad(1, 2); // nothing kept yet
-    loader.Init(QxTextureManager::TextureCallback([&](Handle id, Handle pointer) { loads.emplace_back(id, pointer); }),
-                QxTextureManager::TextureCallback([&](Handle id, Handle) { fails.push_back(id); }));
+    loader.Init([&](Handle id, Handle pointer) { loads.emplace_back(id, pointer); },
+                [&](Handle id, Handle) { fails.push_back(id); });
     loader.OnTextureLoad(3, 4);
     loader.OnTextureFail(5, 0);
     loader.Deinit();
@@ -46,7 +49,21 @@ TEST_F(NativeStubsTest, TheTextureLoaderFindsNothingAndRelaysItsCallbacksUntilDe
     loader.OnTextureFail(8, 0);
     EXPECT_EQ(loads, (std::vector<std::pair<Handle, Handle>>{{3, 4}}));
     EXPECT_EQ(fails, std::vector<Handle>{5});
+}
+
+// Registered with the texture manager (which this build never does), the loader gives the manager's stand-in.
+TEST_F(NativeStubsTest, TheTextureManagerTakesTheLoadersMissingFileAsAStandIn) {
     QxTextureManager::RuntimeInitialize();
+    TextureManager::RegisterLoader(std::make_shared<QxTextureManager::QxTextureLoader>());
+    std::string reason = "not called";
+    const auto texture = TextureManager::LoadTexture(
+        "Pictures/Loader.png", false,
+        [&reason](const std::shared_ptr<Engine::Texture2D>&, const std::string& error) { reason = error; });
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(texture->height(), 4);
+    EXPECT_NE(reason, "not called");
+    TextureManager::Reset();
 }
 
 TEST_F(NativeStubsTest, MemoryWarningsRunTheRegisteredActions) {
