@@ -1,8 +1,11 @@
 #include "bridge/DeviceInfo.h"
 
 #include "BridgeFixture.h"
+#include "engine/files/File.h"
+#include "engine/files/Paths.h"
 #include "platform/java/DesktopDevice.h"
 #include "runtime/EnumInfo.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +19,21 @@ using Platform::Java::DesktopDevice;
 using Platform::Java::DeviceFacts;
 using Class = DeviceInfo::PerformanceClass;
 
+// The facts are read from this machine into a temporary data folder, never the user's.
 class DeviceInfoTest : public BridgeTest {
 protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        Engine::Paths::SetDataDirectory(data.Path());
+        DesktopDevice::SetFacts(std::nullopt);
+    }
     void TearDown() override {
         DesktopDevice::SetFacts(std::nullopt);
+        Engine::Paths::SetDataDirectory("");
         BridgeTest::TearDown();
     }
+
+    const TestSupport::TempDirectory data;
 };
 
 TEST_F(DeviceInfoTest, ThePerformanceClassTestsFrequencyMemoryAndCores) {
@@ -61,6 +73,7 @@ TEST_F(DeviceInfoTest, TheTableOfThisMachine) {
 
     EXPECT_EQ(DeviceInfo::UUID().size(), 36U);
     EXPECT_EQ(DeviceInfo::UUID(), DeviceInfo::UUID());
+    EXPECT_EQ(Engine::File::ReadAllText(data / "device_id"), DeviceInfo::UUID() + "\n") << "kept in the data folder";
     EXPECT_FALSE(release.empty());
     EXPECT_EQ(release, facts.osRelease);
     EXPECT_EQ(facts.processorCount, static_cast<int>(std::thread::hardware_concurrency()));
