@@ -248,6 +248,22 @@ TEST_F(AppHostTest, AFailedRunDetachesTheHostRemovesItsObjectAndCarriesTheError)
     EXPECT_TRUE(other->RunAsync().IsCompletedSuccessfully());
 }
 
+// The platform start's Java call fails as a Java exception: the run carries it, nothing launches.
+TEST_F(AppHostTest, AFailingJavaStartFailsTheRunWithTheJavaException) {
+    JavaAppHost().SetFailRun(true);
+    CommonAppHostBuilder builder;
+    builder.AddAppLifecycleHandler(Handler("H"));
+    const auto host = Build(builder);
+    const auto run = host->RunAsync();
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(ErrorText(run), "java.lang.IllegalStateException: the application host cannot start");
+    EXPECT_EQ(JavaAppHost().RunCount(), 1);
+    EXPECT_FALSE(host->IsLaunched());
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(AppHost::Instance(), nullptr);
+    EXPECT_TRUE(Platform::Java::JavaVm::Current().Misuses().empty()) << "called from an attached thread";
+}
+
 TEST_F(AppHostTest, ASecondActiveHostIsRefusedAndDetachingAnotherOneWarns) {
     CommonAppHostBuilder first;
     CommonAppHostBuilder second;

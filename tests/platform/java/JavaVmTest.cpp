@@ -157,7 +157,8 @@ TEST(JavaClassTableTest, ThePluginsClassesAreRegisteredAndAnswer) {
          {"android.os.Build$VERSION", "com.tarnkit.QxActivity.QxActivity",
           "com.tarnkit.QxNetworkReachability.QxNetworkReachability",
           "com.tarnkit.QxNotificationManager.QxNotificationManager", "com.tarnkit.QxSocialGPGS.QxSocialGPGS",
-          "com.tarnkit.QxSocialGPGS.QxLocalUserGPGS", "com.tarnkit.QxSocialGPGS.QxSavedGamesGPGS"}) {
+          "com.tarnkit.QxSocialGPGS.QxLocalUserGPGS", "com.tarnkit.QxSocialGPGS.QxSavedGamesGPGS",
+          "org.zellum.foundation.apphost.AppHost", "org.zellum.foundation.storage.StorageService"}) {
         EXPECT_NE(vm.Lookup(name), nullptr) << name;
     }
     vm.ResetForTests();
