@@ -56,7 +56,8 @@ TEST_F(ArrayExtensionTest, RandomPicksAndShufflesFollowTheSharedGenerator) {
         EXPECT_NE(std::find(picks.begin(), picks.end(), value), picks.end()) << value;
     }
 
-    // The shuffle is the one the spec'd loop gives: for n from count down to 2 swap a draw in [0, n) with n - 1.
+    // The shuffle is a Fisher-Yates walk on the shared generator: for n from count down to 2, swap a draw in [0, n)
+    // with n - 1, so a seeded run gives the same order every time.
     Engine::Random::InitState(99);
     std::vector<int> expected = list;
     for (int n = 5; n > 1; --n) {
