@@ -1,0 +1,59 @@
+#include "monetization/abtest/AbTestServiceUtils.h"
+
+namespace AbTest {
+
+namespace {
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsProjectNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+} // namespace
+
+std::string AbTestServiceUtils::FormatProjectName(const std::string& projectName) {
+    std::string result = projectName;
+    for (char& c : result) {
+        if (!IsProjectNameCharacter(c)) {
+            c = '_';
+        }
+    }
+    return result;
+}
+
+bool AbTestServiceUtils::IsValidProjectName(const std::string& projectName) {
+    return EqualsIgnoringCase(projectName, FormatProjectName(projectName));
+}
+
+bool AbTestServiceUtils::EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Engine::Json::JsonSettings AbTestServiceUtils::CreateDefaultJsonSerializerSettings() {
+    Engine::Json::JsonSettings settings;
+    settings.objectCreation = Engine::Json::ObjectCreationHandling::Replace;
+    settings.caseInsensitiveMembers = true;
+    return settings;
+}
+
+Engine::Json::JsonSettings AbTestServiceUtils::CreateAdvancedJsonSerializerSettings() {
+    return CreateDefaultJsonSerializerSettings();
+}
+
+Engine::Json::JsonSerializer
+AbTestServiceUtils::CreateDefaultJsonSerializer(const std::optional<Engine::Json::JsonSettings>& settings) {
+    return Engine::Json::JsonSerializer(settings ? *settings : CreateDefaultJsonSerializerSettings());
+}
+
+} // namespace AbTest
