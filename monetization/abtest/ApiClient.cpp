@@ -72,9 +72,12 @@ Runtime::Task<std::shared_ptr<IAbTestManifest>> ApiClient::Run(std::shared_ptr<A
 
     ManifestDownload download;
     std::exception_ptr failure;
+    std::optional<std::string> localTag;
+    if (localManifest) {
+        localTag = localManifest->ETag();
+    }
     try {
-        download = co_await self->DownloadManifestAsync(localManifest ? localManifest->ETag() : std::nullopt,
-                                                        cancellationToken);
+        download = co_await self->DownloadManifestAsync(localTag, cancellationToken);
     } catch (...) {
         failure = std::current_exception();
     }

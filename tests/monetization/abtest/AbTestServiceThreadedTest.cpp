@@ -1,0 +1,362 @@
+#include "monetization/abtest/AbTest.h"
+
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/files/Paths.h"
+#include "engine/json/JsonReader.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "framework/ioc/Ioc.h"
+#include "framework/runtime/Services.h"
+#include "runtime/ManualDispatchContext.h"
+#include "tests/monetization/abtest/AbTestTestRecords.h"
+#include "tests/support/FolderHttpServer.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using AbTestTests::TunedValues;
+using Modules::General::Abstraction::EventParameters;
+
+struct SentEvent {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> parameters;
+    bool hasParameters = false;
+};
+
+class RecordingLogger final : public Modules::General::Abstraction::IEventLogger {
+public:
+    BRINDLE_OBJECT(RecordingLogger)
+    void SendEvent(const std::string& eventName, std::shared_ptr<const EventParameters> parameters) override {
+        SentEvent event{eventName, {}, parameters != nullptr};
+        if (parameters) {
+            for (const auto& [key, value] : *parameters) {
+                event.parameters.emplace_back(key, value);
+            }
+        }
+        events.push_back(std::move(event));
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& event : events) {
+            names.push_back(event.name);
+        }
+        return names;
+    }
+    std::vector<SentEvent> events;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char* const kManifest =
+    R"({"config":{"Version":"1","Data":{"levelRewardTickets":50,"controlMode":"VisibleStick"}},)"
+    R"("ab_test":{"percent":100,"data":{"g1":{"levelRewardTickets":60},"g2":{"levelRewardTickets":70}}},)"
+    R"("sampling":{"percent":100,"blocklist":["level_start"]}})";
+
+class AbTestServiceThreadedTest : public ::testing::Test {
+protected:
+    AbTestServiceThreadedTest() : server(files.Path()), scope(&context) {
+        Engine::Debug::AddSink(log);
+        Engine::Debug::SetIsDebugBuild(true);
+        Engine::Paths::SetDataDirectory(data.Path());
+        previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
+        Engine::Random::InitState(1234);
+    }
+    ~AbTestServiceThreadedTest() override {
+        Engine::PlayerPrefs::SetStore(previousStore);
+        Engine::Paths::SetDataDirectory("");
+        Engine::Debug::SetIsDebugBuild(debugBuild);
+        Engine::Debug::RemoveSink(log);
+        AbTest::AbTestService::OnAbTestServiceInitialized().Clear();
+    }
+
+    // One launch of the game's service against `endpoint`; ends once its callback came.
+    std::shared_ptr<AbTest::AbTestService> Launch(const std::string& endpoint) {
+        tuned = std::make_shared<TunedValues>();
+        auto settings = std::make_shared<AbTest::AbTestServiceSettings>();
+        settings->Endpoint = endpoint;
+        settings->ProjectName = "brindle";
+        settings->eventLogger = logger;
+        settings->AddTestData(tuned);
+        auto service = std::make_shared<AbTest::AbTestService>();
+        bool called = false;
+        started = context.Now();
+        service->Initialize(settings, [&called] { called = true; });
+        const auto limit = std::chrono::steady_clock::now() + 15s;
+        while (!called && std::chrono::steady_clock::now() < limit) {
+            context.Advance(10ms);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(called);
+        return service;
+    }
+    std::string ManifestPath() const { return "android/brindle.json"; }
+    std::string CacheText() const { return ReadFile(AbTest::AbTestService::GetServiceDataPath()); }
+    bool Logged(Engine::LogType type, const std::string& text) const {
+        for (const auto& line : log->Messages(type)) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A port where nothing listens.
+    static std::string RefusedUrl() {
+        int port = 0;
+        {
+            TestSupport::LocalHttpServer closed([](httplib::Server&) {});
+            port = closed.port();
+        }
+        return "http://127.0.0.1:" + std::to_string(port);
+    }
+
+    TestSupport::TempDirectory files;
+    TestSupport::TempDirectory data;
+    TestSupport::FolderHttpServer server;
+    Runtime::ManualDispatchContext context;
+    Runtime::DispatchContext::Scope scope;
+    std::shared_ptr<Engine::CaptureLogSink> log = std::make_shared<Engine::CaptureLogSink>();
+    std::shared_ptr<Engine::PrefsStore> previousStore;
+    bool debugBuild = Engine::Debug::isDebugBuild();
+    std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
+    std::shared_ptr<TunedValues> tuned;
+    std::chrono::milliseconds started{0};
+};
+
+TEST_F(AbTestServiceThreadedTest, AFirstLaunchAdoptsTheManifestAndCachesIt) {
+    server.Put(ManifestPath(), kManifest);
+    auto service = Launch(server.Url());
+    ASSERT_TRUE(service->IsReady());
+    EXPECT_TRUE(tuned->levelRewardTickets == 60 || tuned->levelRewardTickets == 70);
+    EXPECT_EQ(tuned->controlMode, AbTestTests::TestControlMode::VisibleStick);
+    EXPECT_TRUE(service->IsBlockingEventsEnabled());
+    EXPECT_EQ(service->BlockedEventsList(), std::vector<std::string>{"level_start"});
+    EXPECT_EQ(service->GetTestData<TunedValues>(), tuned);
+    ASSERT_EQ(logger->Names(), (std::vector<std::string>{"ab_test_join", "analytics_join"}));
+    const auto& join = logger->events[0].parameters;
+    ASSERT_EQ(join.size(), 3U);
+    EXPECT_EQ(join[0], (std::pair<std::string, std::string>{"af_param_test", ""}));
+    EXPECT_EQ(join[1].second, tuned->levelRewardTickets == 60 ? "g1" : "g2");
+    EXPECT_EQ(join[2], (std::pair<std::string, std::string>{"af_param_gx", "0"}));
+    EXPECT_FALSE(logger->events[1].hasParameters);
+    const auto cache = Engine::Json::JsonReader::Parse(CacheText());
+    EXPECT_EQ(cache.AsObject()[0].name, "ManifestVersion");
+    EXPECT_EQ(cache.AsObject()[0].value.AsString(), "2.0");
+    EXPECT_EQ(cache.AsObject()[1].value.AsObject()[0].value.AsString(),
+              TestSupport::FolderHttpServer::TagOf(kManifest));
+    EXPECT_TRUE(std::filesystem::exists(AbTest::ApiClient::RemoteManifestPath()));
+    EXPECT_EQ(server.Requests().at(0).path, "/android/brindle.json");
+    EXPECT_EQ(server.Requests().at(0).ifNoneMatch, "\"\"");
+}
+
+TEST_F(AbTestServiceThreadedTest, ALaterLaunchAnswered304KeepsTheCacheAndSendsNothing) {
+    server.Put(ManifestPath(), kManifest);
+    Launch(server.Url());
+    const int first = tuned->levelRewardTickets;
+    const std::string cached = CacheText();
+    logger->events.clear();
+    auto service = Launch(server.Url());
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_EQ(tuned->levelRewardTickets, first);
+    EXPECT_TRUE(logger->events.empty());
+    EXPECT_EQ(CacheText(), cached);
+    EXPECT_EQ(server.Requests().at(1).ifNoneMatch, "\"" + TestSupport::FolderHttpServer::TagOf(kManifest) + "\"");
+    EXPECT_TRUE(service->RemoteManifestModel().has_value());
+}
+
+TEST_F(AbTestServiceThreadedTest, ANewConfigurationVersionIsTakenWithoutANewDraw) {
+    server.Put(ManifestPath(), kManifest);
+    Launch(server.Url());
+    const int first = tuned->levelRewardTickets;
+    logger->events.clear();
+    server.Put(ManifestPath(), R"({"config":{"Version":"2","Data":{"levelRewardTickets":51,"levels":"z"}},)"
+                               R"("ab_test":{"percent":0,"data":{"g3":{}}}})");
+    Launch(server.Url());
+    EXPECT_EQ(tuned->levelRewardTickets, first);
+    EXPECT_EQ(tuned->levels, "z");
+    ASSERT_EQ(logger->Names(), std::vector<std::string>{"config_change"});
+    EXPECT_EQ(logger->events[0].parameters.at(0).second, "2_default");
+}
+
+TEST_F(AbTestServiceThreadedTest, EveryFailedRequestEndsReadyOnTheBuiltInValues) {
+    const struct {
+        const char* name;
+        std::vector<int> statuses;
+        std::chrono::milliseconds delay;
+        bool refused;
+        const char* body;
+        const char* logged;
+    } cases[] = {
+        {"304 without a cache", {304}, 0ms, false, nullptr, nullptr},
+        {"500 twice", {500, 500}, 0ms, false, nullptr, nullptr},
+        {"slow server", {}, 10000ms, false, kManifest, "Failed to request AB Test manifest due to timeout."},
+        {"refused", {}, 0ms, true, nullptr, "Failed to parse AB Test manifest. Return default manifest."},
+        {"malformed body",
+         {},
+         0ms,
+         false,
+         "{not json",
+         "[ABTest] An error has occured while parsing ABTest manifest: "},
+        {"wrong types",
+         {},
+         0ms,
+         false,
+         R"({"ab_test":{"percent":"x"}})",
+         "Failed to parse AB Test manifest. Return default manifest."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(AbTest::AbTestService::GetServiceDataPath());
+        logger->events.clear();
+        log->Clear();
+        server.ScriptStatuses(each.statuses);
+        server.SetDelay(each.delay);
+        if (each.body != nullptr) {
+            server.Put(ManifestPath(), each.body);
+        } else {
+            std::filesystem::remove(files / ManifestPath());
+        }
+        auto service = Launch(each.refused ? RefusedUrl() : server.Url());
+        EXPECT_TRUE(service->IsReady());
+        EXPECT_LE(context.Now() - started, 3100ms);
+        EXPECT_EQ(tuned->levelRewardTickets, 35);
+        EXPECT_FALSE(service->IsBlockingEventsEnabled());
+        ASSERT_EQ(logger->Names(), std::vector<std::string>{"ab_test_join"});
+        EXPECT_EQ(logger->events[0].parameters.at(1).second, "hardcoded");
+        EXPECT_EQ(logger->events[0].parameters.at(2).second, "1");
+        EXPECT_NE(CacheText().find(R"("AbTestGroupName":"hardcoded")"), std::string::npos);
+        if (each.logged != nullptr) {
+            EXPECT_TRUE(Logged(Engine::LogType::Error, each.logged) || Logged(Engine::LogType::Warning, each.logged));
+        }
+    }
+    server.SetDelay(0ms);
+}
+
+TEST_F(AbTestServiceThreadedTest, OneRetryAfterAServerErrorStillGivesTheManifest) {
+    server.Put(ManifestPath(), kManifest);
+    server.ScriptStatuses({500});
+    Launch(server.Url());
+    EXPECT_NE(tuned->levelRewardTickets, 35);
+    EXPECT_EQ(server.Requests().size(), 2U);
+}
+
+TEST_F(AbTestServiceThreadedTest, AHugeBodyIsRefusedAndTheServiceCompletes) {
+    server.Put(ManifestPath(), "{\"config\":{\"Version\":\"" + std::string(3U << 20U, 'x') + "\"}}");
+    auto service = Launch(server.Url());
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_EQ(tuned->levelRewardTickets, 35);
+}
+
+TEST_F(AbTestServiceThreadedTest, AnInstallWhoseFirstRequestFailedJoinsAGroupOnALaterSuccess) {
+    Launch(RefusedUrl());
+    EXPECT_EQ(tuned->levelRewardTickets, 35);
+    logger->events.clear();
+    server.Put(ManifestPath(), kManifest);
+    Launch(server.Url());
+    EXPECT_TRUE(tuned->levelRewardTickets == 60 || tuned->levelRewardTickets == 70);
+    ASSERT_FALSE(logger->events.empty());
+    EXPECT_EQ(logger->events[0].name, "ab_test_join");
+    EXPECT_EQ(logger->events[0].parameters.at(2).second, "0");
+}
+
+TEST_F(AbTestServiceThreadedTest, AnUnreadableCacheFileIsIgnored) {
+    server.Put(ManifestPath(), kManifest);
+    std::ofstream(AbTest::AbTestService::GetServiceDataPath()) << "{torn";
+    auto service = Launch(server.Url());
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_NE(tuned->levelRewardTickets, 35);
+    EXPECT_TRUE(Logged(Engine::LogType::Warning, "cannot be read and is ignored"));
+    EXPECT_NO_THROW(Engine::Json::JsonReader::Parse(CacheText()));
+}
+
+TEST_F(AbTestServiceThreadedTest, TheTestFolderFlagTakesEffectAtTheNextStart) {
+    server.Put("test/" + ManifestPath(), kManifest);
+    AbTest::AbTestService().SetShouldUseTestUrl(true);
+    Launch(server.Url());
+    EXPECT_EQ(server.Requests().at(0).path, "/test/android/brindle.json");
+    AbTest::AbTestService().SetShouldUseTestUrl(false);
+}
+
+TEST_F(AbTestServiceThreadedTest, ASecondStartFailsAndStillCallsBackAndAnnounces) {
+    auto service = Launch(RefusedUrl());
+    int announced = 0;
+    AbTest::AbTestService::OnAbTestServiceInitialized() += [&announced] { ++announced; };
+    bool called = false;
+    service->Initialize(std::make_shared<AbTest::AbTestServiceSettings>(), [&called] { called = true; });
+    context.Advance(10ms);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(Logged(Engine::LogType::Exception, "Service is already running or starting.") ||
+                Logged(Engine::LogType::Error, "Service is already running or starting."));
+    EXPECT_TRUE(service->IsReady());
+}
+
+TEST_F(AbTestServiceThreadedTest, TestDataIsRefusedBeforeReadyAndForTypesNeverRegistered) {
+    AbTest::AbTestService fresh;
+    EXPECT_THROW(fresh.GetTestData<TunedValues>(), Runtime::InvalidOperationError);
+    auto service = Launch(RefusedUrl());
+    try {
+        service->GetTestData<Modules::General::Abstraction::IAbTestData>();
+        FAIL();
+    } catch (const Runtime::KeyNotFoundError& error) {
+        EXPECT_EQ(error.Message(), "Test data of type 'Modules.General.Abstraction.IAbTestData' does not exist in the "
+                                   "collection.");
+    }
+}
+
+TEST_F(AbTestServiceThreadedTest, RegisterWithoutSettingsCallsOnlyTheErrorCallback) {
+    Modules::General::Services::ResetForTests();
+    auto service = std::make_shared<AbTest::AbTestService>();
+    bool completed = false;
+    std::optional<Modules::General::InitializationQueue::InitializationStatus> failed;
+    service->Register(
+        Modules::General::Services::Container(), [&completed] { completed = true; },
+        [&failed](Modules::General::InitializationQueue::IRegisterable&,
+                  Modules::General::InitializationQueue::InitializationStatus status) { failed = status; });
+    context.Advance(10ms);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(failed, Modules::General::InitializationQueue::InitializationStatus::Failed);
+    EXPECT_EQ(Modules::General::Services::AbTestService(), nullptr);
+}
+
+// A writer killed at any moment leaves the old file or the new one.
+TEST_F(AbTestServiceThreadedTest, AWriteKilledHalfWayLeavesAWholeCacheFile) {
+    AbTest::AbTestServiceData record;
+    record.SetManifestVersion(std::string("2.0"));
+    record.SetManifestData(Engine::Json::JsonReader::Parse(R"({"AbTestGroupName":"old"})"));
+    AbTest::AbTestService::SaveServiceData(record);
+    for (int round = 0; round < 5; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AbTest::AbTestServiceData big;
+            big.SetManifestVersion(std::string("2.0"));
+            big.SetManifestData(Engine::Json::JsonValue(std::string(4U << 20U, 'n')));
+            while (true) {
+                AbTest::AbTestService::SaveServiceData(big);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + round * 7));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_NO_THROW(Engine::Json::JsonReader::Parse(CacheText(), Engine::Json::JsonLimits{}));
+    }
+}
+
+} // namespace
