@@ -17,6 +17,7 @@ Options:
   --frames N        run N frames, then quit
   --fast            run frames back to back instead of at the target frame rate (60 a second)
   --data-dir PATH   keep the game's stored data in PATH
+  --ab-endpoint URL fetch the A/B-test manifests from URL (http:// or https://)
   --version         print the version and exit
   --help            print this help and exit
 )";
@@ -82,6 +83,15 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
                 return std::string("--data-dir needs a folder");
             }
             line.dataDir = argv[++i];
+        } else if (arg == "--ab-endpoint") {
+            if (!hasValue) {
+                return std::string("--ab-endpoint needs a URL");
+            }
+            const std::string_view value = argv[++i];
+            if (!(value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0) || value.size() <= 8) {
+                return fmt::format("--ab-endpoint needs an http:// or https:// URL, not '{}'", value);
+            }
+            line.abEndpoint = std::string(value);
         } else if (arg == "--window") {
             if (!hasValue) {
                 return std::string("--window needs a size, WxH");

@@ -28,6 +28,8 @@ struct CommandLine {
     bool fast = false;
     // The persistent data folder, overriding the default.
     std::optional<std::string> dataDir;
+    // The base address of the A/B-test server (--ab-endpoint URL, http or https), overriding the built-in one.
+    std::optional<std::string> abEndpoint;
 };
 
 // The parsed command line, or a one-line message saying what is wrong with it.

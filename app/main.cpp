@@ -28,6 +28,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
 #include "runtime/Errors.h"
 
@@ -68,6 +69,9 @@ void InstallQuitSignals() {
 int Run(const App::CommandLine& line) {
     if (line.dataDir) {
         Engine::Paths::SetDataDirectory(*line.dataDir);
+    }
+    if (line.abEndpoint) {
+        AbTest::AbTestServiceSettings::SetDefaultEndpoint(*line.abEndpoint);
     }
     // The engine log's default sink is standard error, so this one entry reaches the log and the terminal.
     if (const std::optional<std::string> problem = App::DataFolderProblem()) {
