@@ -96,7 +96,8 @@ void AbTestService::Register(std::shared_ptr<Foundation::Ioc::IServiceContainer>
         .AsSingleton();
 }
 
-void AbTestService::Initialize(std::shared_ptr<IAbTestServiceSettings> settings, std::function<void()> callback) {
+void AbTestService::Initialize(std::shared_ptr<IAbTestServiceSettings> settings,
+                               const std::function<void()>& callback) {
     Runtime::Task<void> start = Start(shared_from_this(), std::move(settings));
     (void)start.ContinueWith([callback](const Runtime::Task<void>& ended) {
         if (ended.IsFaulted()) {

@@ -59,7 +59,7 @@ public:
                   ErrorCallback onErrorCallback) override;
 
     // Starts with `settings`; `callback` comes when the start has ended, successfully or not.
-    void Initialize(std::shared_ptr<IAbTestServiceSettings> settings, std::function<void()> callback);
+    void Initialize(std::shared_ptr<IAbTestServiceSettings> settings, const std::function<void()>& callback);
 
     AbTestServiceStatus Status() const noexcept { return status_; }
     bool IsReady() const noexcept { return status_ == AbTestServiceStatus::Ready; }

@@ -334,6 +334,34 @@ TEST_F(AbTestServiceThreadedTest, RegisterWithoutSettingsCallsOnlyTheErrorCallba
     EXPECT_EQ(Modules::General::Services::AbTestService(), nullptr);
 }
 
+TEST_F(AbTestServiceThreadedTest, RegisterBindsTheServiceAtOnceAndCompletesOnceReady) {
+    Modules::General::Services::ResetForTests();
+    auto settings = std::make_shared<AbTest::AbTestServiceSettings>();
+    settings->Endpoint = RefusedUrl();
+    settings->eventLogger = logger;
+    Modules::General::Services::CreateServiceSingleton<AbTest::IAbTestServiceSettings, AbTest::AbTestServiceSettings>(
+        settings);
+    auto service = std::make_shared<AbTest::AbTestService>();
+    bool completed = false;
+    bool failed = false;
+    service->Register(
+        Modules::General::Services::Container(), [&completed] { completed = true; },
+        [&failed](Modules::General::InitializationQueue::IRegisterable&,
+                  Modules::General::InitializationQueue::InitializationStatus) { failed = true; });
+    EXPECT_EQ(Modules::General::Services::AbTestService(), service);
+    EXPECT_EQ(Modules::General::Services::EventsSamplingService(), service);
+    EXPECT_FALSE(service->IsReady());
+    const auto limit = std::chrono::steady_clock::now() + 15s;
+    while (!completed && std::chrono::steady_clock::now() < limit) {
+        context.Advance(10ms);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(service->IsReady());
+    Modules::General::Services::ResetForTests();
+}
+
 // A writer killed at any moment leaves the old file or the new one.
 TEST_F(AbTestServiceThreadedTest, AWriteKilledHalfWayLeavesAWholeCacheFile) {
     AbTest::AbTestServiceData record;
