@@ -1,12 +1,10 @@
 #include "monetization/abtest/AbTestServiceUtils.h"
 
+#include "runtime/detail/InvariantText.h"
+
 namespace AbTest {
 
 namespace {
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IsProjectNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -25,19 +23,7 @@ std::string AbTestServiceUtils::FormatProjectName(const std::string& projectName
 }
 
 bool AbTestServiceUtils::IsValidProjectName(const std::string& projectName) {
-    return EqualsIgnoringCase(projectName, FormatProjectName(projectName));
-}
-
-bool AbTestServiceUtils::EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return Runtime::Detail::EqualsIgnoringAsciiCase(projectName, FormatProjectName(projectName));
 }
 
 Engine::Json::JsonSettings AbTestServiceUtils::CreateDefaultJsonSerializerSettings() {

@@ -20,8 +20,6 @@ public:
     static Engine::Json::JsonSettings CreateAdvancedJsonSerializerSettings();
     static Engine::Json::JsonSerializer
     CreateDefaultJsonSerializer(const std::optional<Engine::Json::JsonSettings>& settings = std::nullopt);
-    // ASCII letter case aside.
-    static bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 };
 
 } // namespace AbTest

@@ -9,6 +9,7 @@
 #include "framework/runtime/CustomDebug.h"
 #include "monetization/abtest/AbTestServiceUtils.h"
 #include "runtime/Errors.h"
+#include "runtime/detail/InvariantText.h"
 
 namespace AbTest {
 
@@ -53,7 +54,7 @@ Runtime::Task<std::shared_ptr<IAbTestManifest>> ApiClient::Run(std::shared_ptr<A
                                                                Runtime::CancellationToken cancellationToken) {
     const Engine::Json::JsonSerializer serializer = AbTestServiceUtils::CreateDefaultJsonSerializer();
     const auto& version = serviceData->ManifestVersion();
-    if (!version || !AbTestServiceUtils::EqualsIgnoringCase(*version, AbTestManifest::FormatVersion)) {
+    if (!version || !Runtime::Detail::EqualsIgnoringAsciiCase(*version, AbTestManifest::FormatVersion)) {
         serviceData->SetManifestVersion(std::nullopt);
         serviceData->SetManifestData(Engine::Json::JsonValue());
         serviceData->SetModified();
