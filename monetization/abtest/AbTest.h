@@ -6,6 +6,7 @@
 //   AbTestService            the queued service (IAbTestService, IEventsSamplingService): cache file, fill, filter
 //   AbTestServiceSettings    what it starts with (IAbTestServiceSettings): records, time limit, endpoint, project
 //   ApiClient, WebApiClient  the protocol (IApiClient): conditional request, merge, join and change events
+//   TestApiClient            the same protocol over a text resource, for tests and development
 //   AbTestManifest           the local manifest (IAbTestManifest); AbTestManifestModel  the server's document
 //   AbTestServiceData        the cache record; AbTestDataEntry  a record with its fill by member name
 //   AbTestServiceUtils       project names and the JSON settings
@@ -20,4 +21,5 @@
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "monetization/abtest/AbTestServiceUtils.h"
 #include "monetization/abtest/ApiClient.h"
+#include "monetization/abtest/TestApiClient.h"
 #include "monetization/abtest/WebApiClient.h"

@@ -6,6 +6,7 @@
 #include "framework/runtime/abstraction/IAnalyticsManager.h"
 #include "monetization/abtest/AbTestService.h"
 #include "monetization/abtest/AbTestServiceUtils.h"
+#include "monetization/abtest/TestApiClient.h"
 #include "monetization/abtest/WebApiClient.h"
 
 #include <mutex>
@@ -27,6 +28,9 @@ std::string& EndpointSetting() {
 } // namespace
 
 AbTestServiceSettings::AbTestServiceSettings() : Endpoint(DefaultEndpoint()) {}
+
+AbTestServiceSettings::AbTestServiceSettings(std::optional<std::string> testManifestAssetPath)
+    : Endpoint(DefaultEndpoint()), testManifestAssetPath_(std::move(testManifestAssetPath)) {}
 
 std::string AbTestServiceSettings::DefaultEndpoint() {
     const std::lock_guard lock(EndpointMutex());
@@ -53,6 +57,9 @@ std::shared_ptr<IApiClient> AbTestServiceSettings::CreateApiClient() {
             Engine::Debug::LogWarning(
                 "A/B test service requires analytics service. Please set it up before build release.");
         }
+    }
+    if (testManifestAssetPath_) {
+        return std::make_shared<TestApiClient>(testManifestAssetPath_, eventLogger);
     }
     std::string project = ProjectName.value_or("");
     if (!project.empty()) {

@@ -2,7 +2,8 @@
 // IAbTestServiceSettings and AbTestServiceSettings: what the A/B-test service starts with: the records to fill
 // (one per runtime type, a later record of a type replacing an earlier one), the time limit of the manifest
 // request and the API client. The endpoint defaults to DefaultEndpoint(), which the application sets from its
-// `--ab-endpoint URL` option; without it the built-in HTTPS address is used.
+// `--ab-endpoint URL` option; without it the built-in HTTPS address is used. Settings made with a test manifest's
+// resource path give a TestApiClient that reads the manifest from that resource instead of the server.
 //
 // Thread: the main thread.
 
@@ -35,6 +36,9 @@ public:
     static constexpr const char* BuiltInEndpoint = "https://abtest.brindle.example/v2";
 
     AbTestServiceSettings();
+    // Settings whose client reads the manifest from the text resource at the path (TestApiClient); a null path
+    // gives the web client, as the default constructor does.
+    explicit AbTestServiceSettings(std::optional<std::string> testManifestAssetPath);
 
     std::string Endpoint;
     std::optional<std::string> ProjectName;
@@ -51,15 +55,19 @@ public:
     }
     // The registered records in their order.
     std::vector<std::shared_ptr<Modules::General::Abstraction::IAbTestData>> TestData() const;
-    // A WebApiClient for Endpoint and the formatted project name; the event logger falls back to the locator's
-    // analytics manager, and without one a warning is logged and no events are sent.
+    // A TestApiClient for the test manifest's path when one was given, else a WebApiClient for Endpoint and the
+    // formatted project name; the event logger falls back to the locator's analytics manager, and without one a
+    // warning is logged and no events are sent.
     std::shared_ptr<IApiClient> CreateApiClient() override;
 
     // The endpoint new settings start with (the built-in address until the application sets another).
     static std::string DefaultEndpoint();
     static void SetDefaultEndpoint(std::string endpoint);
 
+    const std::optional<std::string>& TestManifestAssetPath() const noexcept { return testManifestAssetPath_; }
+
 private:
+    std::optional<std::string> testManifestAssetPath_;
     TestsDataMap testsData_;
 };
 BRINDLE_TYPE(AbTestServiceSettings, "AbTest", "AbTestServiceSettings", Bases<IAbTestServiceSettings>);

@@ -1,5 +1,6 @@
 #include "monetization/abtest/AbTest.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -87,9 +88,13 @@ protected:
 
     // One launch of the game's service against `endpoint`; ends once its callback came.
     std::shared_ptr<AbTest::AbTestService> Launch(const std::string& endpoint) {
-        tuned = std::make_shared<TunedValues>();
         auto settings = std::make_shared<AbTest::AbTestServiceSettings>();
         settings->Endpoint = endpoint;
+        return Launch(settings);
+    }
+    // One launch with `settings`, given the game's project name, the recording logger and a fresh record.
+    std::shared_ptr<AbTest::AbTestService> Launch(const std::shared_ptr<AbTest::AbTestServiceSettings>& settings) {
+        tuned = std::make_shared<TunedValues>();
         settings->ProjectName = "brindle";
         settings->eventLogger = logger;
         settings->AddTestData(tuned);
@@ -282,6 +287,73 @@ TEST_F(AbTestServiceThreadedTest, AnUnreadableCacheFileIsIgnored) {
     EXPECT_NE(tuned->levelRewardTickets, 35);
     EXPECT_TRUE(Logged(Engine::LogType::Warning, "cannot be read and is ignored"));
     EXPECT_NO_THROW(Engine::Json::JsonReader::Parse(CacheText()));
+}
+
+// Settings given a test manifest's resource path read the manifest from that resource after the client's wait,
+// and never ask the server.
+TEST_F(AbTestServiceThreadedTest, ATestManifestResourceStandsInForTheServer) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* resource; // nullptr: none at the path
+        bool adopted;
+        const char* logged;
+    } cases[] = {
+        {"a manifest", "Tests/ab_manifest.json", kManifest, true, nullptr},
+        {"a manifest as plain text", "Tests/ab_manifest.txt", kManifest, true, nullptr},
+        {"no resource", "", nullptr, false, nullptr},
+        {"only null", "Tests/ab_manifest.json", " null ", false, nullptr},
+        // A .json resource that does not parse is no resource at all to the engine; a text one reaches the client.
+        {"not JSON", "Tests/ab_manifest.txt", "{not json", false,
+         "[ABTest] An error has occured while parsing ABTest manifest: "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Engine::Resources::Reset();
+        std::filesystem::remove(AbTest::AbTestService::GetServiceDataPath());
+        logger->events.clear();
+        log->Clear();
+        if (each.resource != nullptr) {
+            Engine::Resources::AddFile(each.file, each.resource);
+        }
+        auto service = Launch(std::make_shared<AbTest::AbTestServiceSettings>(std::string("Tests/ab_manifest")));
+        EXPECT_TRUE(service->IsReady());
+        EXPECT_GE(context.Now() - started, 1000ms);
+        EXPECT_EQ(tuned->levelRewardTickets != 35, each.adopted);
+        EXPECT_EQ(service->RemoteManifestModel().has_value(), each.adopted);
+        ASSERT_FALSE(logger->events.empty());
+        EXPECT_EQ(logger->events[0].parameters.at(2).second, each.adopted ? "0" : "1");
+        if (each.logged != nullptr) {
+            EXPECT_TRUE(Logged(Engine::LogType::Error, each.logged));
+        }
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    Engine::Resources::Reset();
+}
+
+// Without a path of its own the test client reads "ab_manifest_test"; the time limit cuts its wait short.
+TEST_F(AbTestServiceThreadedTest, TheTestClientReadsItsDefaultResourceWithinTheTimeLimit) {
+    Engine::Resources::AddFile("ab_manifest_test.json", kManifest);
+    auto client = std::make_shared<AbTest::TestApiClient>(std::nullopt, logger);
+    auto record = std::make_shared<AbTest::AbTestServiceData>();
+    auto manifest = client->RequestAbTestManifestAsync(record, Runtime::CancellationToken::None());
+    context.Advance(999ms);
+    EXPECT_FALSE(manifest.IsCompleted());
+    context.Advance(1ms);
+    ASSERT_TRUE(manifest.IsCompletedSuccessfully());
+    EXPECT_NE(dynamic_cast<AbTest::AbTestManifest&>(*manifest.Result()).AbTestGroupName, "hardcoded");
+    EXPECT_TRUE(record->IsModified());
+
+    Runtime::CancellationTokenSource timeout;
+    auto cut = std::make_shared<AbTest::TestApiClient>(std::nullopt, logger)
+                   ->RequestAbTestManifestAsync(std::make_shared<AbTest::AbTestServiceData>(), timeout.Token());
+    context.Advance(500ms);
+    timeout.Cancel();
+    context.Advance(1ms);
+    ASSERT_TRUE(cut.IsCompletedSuccessfully());
+    EXPECT_EQ(dynamic_cast<AbTest::AbTestManifest&>(*cut.Result()).AbTestGroupName, "hardcoded");
+    EXPECT_TRUE(Logged(Engine::LogType::Warning, "Failed to request AB Test manifest due to timeout."));
+    Engine::Resources::Reset();
 }
 
 TEST_F(AbTestServiceThreadedTest, TheTestFolderFlagTakesEffectAtTheNextStart) {
