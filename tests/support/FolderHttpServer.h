@@ -1,10 +1,10 @@
 #pragma once
 // A local HTTP server (LocalHttpServer) that serves the files of a folder by path, for tests of clients that
 // fetch documents: each answer carries a stable entity tag derived from the file's content ("ETag" in quotes,
-// or under a lower-case name when asked), a request whose If-None-Match matches it (quoted or bare) gets 304, and a
-// missing file gets 404. Tests can script what comes before the files: a queue of status codes answered first (one per
-// request, with the body "scripted <code>"), and a delay before every answer (cut short when the server stops).
-// It records every request's path and If-None-Match value.
+// or under a lower-case name when asked; a weak tag W/"..." when asked), a request whose If-None-Match matches it
+// (quoted or bare) gets 304, and a missing file gets 404. Tests can script what comes before the files: a queue of
+// status codes answered first (one per request, with the body "scripted <code>"), and a delay before every answer (cut
+// short when the server stops). It records every request's path and If-None-Match value.
 //
 // Thread: the server answers on its own threads; the script and the records are guarded by a lock, so a test may
 // change and read them at any time.
@@ -67,6 +67,11 @@ public:
         const std::lock_guard lock(mutex_);
         lowerCaseTag_ = lowerCase;
     }
+    // Tags are then sent weak (W/"<tag>"); a request matches with that exact form only.
+    void SetWeakTags(bool weak) {
+        const std::lock_guard lock(mutex_);
+        weakTags_ = weak;
+    }
     std::vector<Request> Requests() const {
         const std::lock_guard lock(mutex_);
         return requests_;
@@ -77,11 +82,13 @@ private:
         std::chrono::milliseconds delay{0};
         int scripted = 0;
         bool lowerCase = false;
+        bool weak = false;
         {
             const std::lock_guard lock(mutex_);
             requests_.push_back(Request{request.path, request.get_header_value("If-None-Match")});
             delay = delay_;
             lowerCase = lowerCaseTag_;
+            weak = weakTags_;
             if (!statuses_.empty()) {
                 scripted = statuses_.front();
                 statuses_.pop_front();
@@ -105,11 +112,11 @@ private:
         }
         std::ifstream in(file, std::ios::binary);
         const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string tag = "\"" + TagOf(content) + "\"";
+        const std::string tag = (weak ? "W/\"" : "\"") + TagOf(content) + "\"";
         response.set_header(lowerCase ? "etag" : "ETag", tag);
-        // The bare tag matches too: the download form of the clients sends the tag as it was stored, unquoted.
+        // The bare strong tag matches too: the download form of the clients sends the tag as it was stored, unquoted.
         const std::string ifNoneMatch = request.get_header_value("If-None-Match");
-        if (ifNoneMatch == tag || ifNoneMatch == TagOf(content)) {
+        if (ifNoneMatch == tag || (!weak && ifNoneMatch == TagOf(content))) {
             response.status = 304;
             return;
         }
@@ -121,6 +128,7 @@ private:
     std::deque<int> statuses_;
     std::chrono::milliseconds delay_{0};
     bool lowerCaseTag_ = false;
+    bool weakTags_ = false;
     std::vector<Request> requests_;
     LocalHttpServer server_;
 };

@@ -90,6 +90,22 @@ TEST_F(EngineHttpClientThreadedTest, GetAnswersCodeBodyAndUnquotedTagWhateverThe
     }
 }
 
+// A weak tag keeps its form, so sent back as it came it matches and the server answers 304.
+TEST_F(EngineHttpClientThreadedTest, AWeakTagIsKeptWholeAndMatchesWhenSentBack) {
+    server.Put("m.json", "doc");
+    server.SetWeakTags(true);
+    auto client = Client(server.Url());
+    auto first = client->Get("/m.json")->SendAsync(Runtime::CancellationToken::None());
+    RunUntilDone(first);
+    const std::optional<std::string> tag = first.Result()->ETag();
+    EXPECT_EQ(tag, "W/\"" + TestSupport::FolderHttpServer::TagOf("doc") + "\"");
+    auto again = client->Get("/m.json");
+    Http::HttpGetRequestExtensions::IfNonMatch(again, tag);
+    auto second = again->SendAsync(Runtime::CancellationToken::None());
+    RunUntilDone(second);
+    EXPECT_EQ(second.Result()->ResponseCode(), 304);
+}
+
 TEST_F(EngineHttpClientThreadedTest, ConditionalGetSendsTheTagInQuotesAndAnErrorStatusIsAResponse) {
     server.Put("m.json", "doc");
     const std::string tag = TestSupport::FolderHttpServer::TagOf("doc");
