@@ -5,9 +5,12 @@
 #include "engine/core/Random.h"
 #include "engine/json/JsonReader.h"
 #include "tests/monetization/abtest/AbTestTestRecords.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -71,6 +74,36 @@ TEST_F(AbTestFillTest, WithoutValuesEveryRecordKeepsItsDefaults) {
     Fill(nullptr, nullptr);
     EXPECT_FLOAT_EQ(tuned->controlSensitivityMultiplier, 1.0F);
     EXPECT_EQ(rewards->SingleChest().rewardedLoop, (std::vector<int>{0, 2, 0, 1}));
+}
+
+// The configuration template holds every record's values in one document; dumping again replaces the file, so
+// it stays one valid JSON document.
+TEST_F(AbTestFillTest, TheConfigurationTemplateMergesTheRecordsAndADumpReplacesTheFile) {
+    const TestSupport::TempDirectory folder;
+    const std::string path = folder / AbTest::AbTestService::AbConfigTemplatePath;
+    settings.AddTestData(tuned);
+    settings.AddTestData(rewards);
+    const auto read = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    AbTest::AbTestService::DumpTestsData(path, settings.TestsData());
+    const std::string first = read();
+    tuned->levelRewardTickets = 41;
+    AbTest::AbTestService::DumpTestsData(path, settings.TestsData());
+    const Engine::Json::JsonValue document = JsonReader::Parse(read());
+    ASSERT_TRUE(document.IsObject());
+    std::set<std::string> keys;
+    for (const auto& member : document.AsObject()) {
+        keys.insert(member.name);
+        if (member.name == "levelRewardTickets") {
+            EXPECT_EQ(member.value.AsInt64(), 41);
+        }
+    }
+    EXPECT_EQ(keys, (std::set<std::string>{"controlSensitivityMultiplier", "levelRewardTickets",
+                                           "isNeedShow9ChestInterstitialBefore", "controlMode", "bestPrizeOpenIndices",
+                                           "levels", "singleChestSettings"}));
+    EXPECT_EQ(read().size(), first.size());
 }
 
 TEST(AbTestManifestModelTest, GroupAndSamplingAreDrawnWithTheEngineGenerator) {
