@@ -88,7 +88,9 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
                 return std::string("--ab-endpoint needs a URL");
             }
             const std::string_view value = argv[++i];
-            if (!(value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0) || value.size() <= 8) {
+            const std::size_t scheme = value.rfind("http://", 0) == 0 ? 7 : value.rfind("https://", 0) == 0 ? 8 : 0;
+            // http:// or https://, and something after it.
+            if (scheme == 0 || value.size() == scheme) {
                 return fmt::format("--ab-endpoint needs an http:// or https:// URL, not '{}'", value);
             }
             line.abEndpoint = std::string(value);
