@@ -15,7 +15,7 @@ std::string AnalyticsService::Describe(const std::string& eventName,
     if (parameters != nullptr && parameters->Size() != 0) {
         line += " (";
         for (const auto& [key, value] : *parameters) {
-            line += key + " = '" + value + "', ";
+            line.append(key).append(" = '").append(value).append("', ");
         }
         line.resize(line.size() - 2);
         line += ")";

@@ -26,7 +26,7 @@ public:
     bool AllowsInactivityInterstitial = false;
 
     // Seven lines "<name> = <value>", one per value, in the order above.
-    std::string ToString() const;
+    std::string ToString() const override;
 
     BRINDLE_FIELDS(GameTestData, BRINDLE_FIELD(MinLevelForInterstitialShowing),
                    BRINDLE_FIELD(MatchesBetweenInterstitials), BRINDLE_FIELD(DelayBetweenInterstitials),
