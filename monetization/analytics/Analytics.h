@@ -1,0 +1,20 @@
+#pragma once
+// The analytics room: the hub every analytics event travels through, its standard events and the session and
+// retention tracker.
+//
+// Main types (namespace Modules::Analytics):
+// - AnalyticsManager: the hub. The start-up queue registers it second; it starts the back ends named in
+//   AnalyticsManagerSettings, keeps those that started, and hands each event to all of them (or to one type),
+//   minus the events the A/B-test service samples out. Events sent through Instance() before it registered
+//   wait in EarlyAnalyticsManager and reach it, in order, when it registers.
+// - CommonEvents: the fixed vocabulary of events, each with its exact name and parameter order.
+// - CommonGameAnalyticsTracker: retention events and the session start and finish events.
+//
+// Threads: see each header. Events may be sent from any thread; the hub's back-end map is guarded by its own
+// lock; the session id and session start time are atomic snapshots.
+
+#include "monetization/analytics/AnalyticsManager.h"
+#include "monetization/analytics/AnalyticsManagerSettings.h"
+#include "monetization/analytics/CommonEvents.h"
+#include "monetization/analytics/CommonGameAnalyticsTracker.h"
+#include "monetization/analytics/EarlyAnalyticsManager.h"
