@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -38,6 +39,17 @@ struct Sent {
 
     bool operator==(const Sent& other) const { return name == other.name && parameters == other.parameters; }
 };
+
+inline void PrintTo(const Sent& sent, std::ostream* out) {
+    *out << sent.name;
+    if (sent.parameters) {
+        for (const std::string& entry : *sent.parameters) {
+            *out << " " << entry;
+        }
+    } else {
+        *out << " (no map)";
+    }
+}
 
 inline std::vector<std::string> Pairs(const Parameters& map) {
     std::vector<std::string> pairs;
