@@ -1,0 +1,64 @@
+#include "monetization/analytics/appsflyer/SerialEventWorker.h"
+
+#include "framework/runtime/CustomDebug.h"
+
+#include <exception>
+#include <utility>
+
+namespace Modules::AppsFlyer {
+
+SerialEventWorker::~SerialEventWorker() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void SerialEventWorker::Post(Task task) {
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        ++posted_;
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { Run(); });
+        }
+    }
+    changed_.notify_all();
+}
+
+void SerialEventWorker::Flush() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = posted_;
+    changed_.wait(lock, [this, target] { return done_ >= target; });
+}
+
+void SerialEventWorker::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+        if (tasks_.empty()) {
+            return; // stopping, with nothing left to run
+        }
+        Task task = std::move(tasks_.front());
+        tasks_.pop_front();
+        lock.unlock();
+        try {
+            if (task) {
+                task();
+            }
+        } catch (const std::exception& error) {
+            CustomDebug::LogError(error);
+        } catch (...) {
+            CustomDebug::LogError("An analytics task failed with an unknown error");
+        }
+        lock.lock();
+        ++done_;
+        changed_.notify_all();
+    }
+}
+
+} // namespace Modules::AppsFlyer
