@@ -1,11 +1,11 @@
 // The class table of the simulated Java side: every Java class the process's VM (JavaVm::Current) holds, one
 // line each. A room that brings a class of its own adds its line here, in any order.
 //
-// Still to come with the monetization room: the mediation SDK's class (com.tarnkit.QxMoPubManager.QxMoPubManager)
-// and the attribution SDK's class (com.tarnkit.QxAppsFlyerManager.QxAppsFlyerManager).
+// Still to come with the monetization room: the mediation SDK's class (com.tarnkit.QxMoPubManager.QxMoPubManager).
 
 #include "platform/java/JavaVm.h"
 #include "platform/java/android/AndroidBuildVersion.h"
+#include "platform/java/appsflyer/QxAppsFlyerManagerPlugin.h"
 #include "platform/java/tarnkit/QxActivityPlugin.h"
 #include "platform/java/tarnkit/QxLocalUserGPGSPlugin.h"
 #include "platform/java/tarnkit/QxNetworkReachabilityPlugin.h"
@@ -38,6 +38,7 @@ constexpr MakeClass kClassTable[] = {
     &Make<Tarnkit::QxSavedGamesGPGSPlugin>,
     &Make<Zellum::AppHostJavaClass>,
     &Make<Zellum::StorageServiceJavaClass>,
+    &Make<AppsFlyer::QxAppsFlyerManagerPlugin>,
 };
 // clang-format on
 
