@@ -1,5 +1,6 @@
 #include "monetization/analytics/CommonGameAnalyticsTracker.h"
 
+#include "bridge/QxApplicationStateRegister.h"
 #include "engine/core/Time.h"
 #include "framework/data/CustomPrefs.h"
 #include "monetization/analytics/AnalyticsManager.h"
@@ -18,6 +19,13 @@ const std::vector<std::int64_t> CommonGameAnalyticsTracker::RetentionsDays{1, 2}
 namespace {
 
 std::atomic<float> sessionStartTimeInSeconds{0.0F};
+std::atomic<bool> subscribed{false};
+
+const General::QxApplicationStateRegister::Handler& BackgroundHandler() {
+    static const General::QxApplicationStateRegister::Handler handler(
+        &CommonGameAnalyticsTracker::QxApplicationStateRegister_OnApplicationEnteredBackground);
+    return handler;
+}
 // The clocks are set by tests before anything runs; the lock keeps a replacement whole.
 std::mutex clockMutex;
 std::function<Runtime::DateTime()> localNowClock;
@@ -51,6 +59,9 @@ void CommonGameAnalyticsTracker::SetClocksForTests(std::function<Runtime::DateTi
 }
 
 void CommonGameAnalyticsTracker::ResetForTests() {
+    if (subscribed.exchange(false)) {
+        General::QxApplicationStateRegister::RemoveOnApplicationEnteredBackground(BackgroundHandler());
+    }
     sessionStartTimeInSeconds = 0.0F;
     SetClocksForTests(nullptr, nullptr);
 }
@@ -58,6 +69,10 @@ void CommonGameAnalyticsTracker::ResetForTests() {
 void CommonGameAnalyticsTracker::Initialize() {
     TrySendRetentionEvent();
     CommonEvents::SendSessionStart();
+    // Once per process: a second start (a second hub) must not make every session report twice.
+    if (!subscribed.exchange(true)) {
+        General::QxApplicationStateRegister::AddOnApplicationEnteredBackground(BackgroundHandler());
+    }
 }
 
 Runtime::DateTime CommonGameAnalyticsTracker::FirstLaunchDate() {

@@ -2,8 +2,9 @@
 // CommonGameAnalyticsTracker: the retention events and the session start and finish events.
 //
 // Initialize (the hub calls it once its back ends have reported): the retention event of today, when there is
-// one (TrySendRetentionEvent), then "session_start", then the background handler is subscribed. The first
-// session's length counts from the application's start.
+// one (TrySendRetentionEvent), then "session_start", then the background handler is subscribed (once per
+// process, so a second start cannot double every session report). The first session's length counts from the
+// application's start.
 //
 // Retention: "first_launch" (a date-time in the stored settings, written once per install and saved at once)
 // gives the day: -1 when it is not set or less than 4 hours have passed since it; otherwise the whole days

@@ -3,12 +3,15 @@
 // they are told, a sampling filter, and a running engine with fresh statics, an in-memory store and a local
 // clock the test sets.
 
+#include "bridge/QxApplicationStateRegister.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/runtime/Scheduler.h"
 #include "framework/runtime/Services.h"
 #include "framework/runtime/abstraction/IAnalyticsService.h"
 #include "framework/runtime/abstraction/IEventsSamplingService.h"
 #include "monetization/analytics/Analytics.h"
+#include "monetization/analytics/appsflyer/QxAppsFlyerManager.h"
+#include "platform/java/JavaVm.h"
 #include "runtime/ConcurrentEvent.h"
 #include "runtime/DateTime.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
@@ -154,6 +157,9 @@ protected:
         Hub::ResetForTests();
         Modules::Analytics::CommonEvents::ResetForTests();
         Tracker::ResetForTests();
+        Modules::General::QxApplicationStateRegister::ResetForTests();
+        Modules::AppsFlyer::QxAppsFlyerManager::ResetForTests();
+        Platform::Java::JavaVm::Current().ResetForTests();
     }
 
     // Registers settings with these back ends in the locator and runs the hub's registration to its end;

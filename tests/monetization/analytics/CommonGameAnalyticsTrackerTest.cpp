@@ -86,19 +86,22 @@ TEST_F(CommonGameAnalyticsTrackerTest, SessionFinishTimesCountFromTheLastReturnF
     RegisterHub({backEnd});
     const std::string firstSession = CommonEvents::SessionId();
 
+    // Through the background event: hidden reports at once, visible at the next frame.
+    using Modules::General::QxApplicationStateRegister;
     realtime = 125.7F;
-    Tracker::QxApplicationStateRegister_OnApplicationEnteredBackground(true);
+    QxApplicationStateRegister::ApplicationChangedState(false);
     EXPECT_EQ(backEnd->Events().back(), (Sent{"session_finish", Strings{"time=125", "session_id=" + firstSession}}));
 
     now = now.AddSeconds(200);
     realtime = 300.0F;
-    Tracker::QxApplicationStateRegister_OnApplicationEnteredBackground(false);
+    QxApplicationStateRegister::ApplicationChangedState(true);
+    Frame();
     const std::string secondSession = CommonEvents::SessionId();
     EXPECT_NE(secondSession, firstSession);
     EXPECT_EQ(backEnd->Events().back(), (Sent{"session_start", Strings{"session_id=" + secondSession}}));
 
     realtime = 310.2F;
-    Tracker::QxApplicationStateRegister_OnApplicationEnteredBackground(true);
+    QxApplicationStateRegister::ApplicationChangedState(false);
     EXPECT_EQ(backEnd->Events().back(), (Sent{"session_finish", Strings{"time=10", "session_id=" + secondSession}}));
 }
 

@@ -1,0 +1,49 @@
+#include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
+
+#include "engine/assets/DataAssetRegistry.h"
+
+#include <sstream>
+
+namespace Modules::AppsFlyer {
+
+BRINDLE_DATA_ASSET(QxAppsFlyerSettings);
+
+std::string QxAppsFlyerSettings::AppID() {
+    return Instance()->appID;
+}
+
+std::string QxAppsFlyerSettings::DevKey() {
+    return Instance()->devKey;
+}
+
+std::string QxAppsFlyerSettings::MaskedDevKey() {
+    std::string key = DevKey();
+    const std::size_t shown = key.size() < 4 ? key.size() : 4;
+    for (std::size_t i = 0; i + shown < key.size(); ++i) {
+        key[i] = '*';
+    }
+    return key;
+}
+
+AndroidBuildSettings QxAppsFlyerSettings::AndroidSettings() {
+    return Instance()->androidSettings;
+}
+
+void QxAppsFlyerSettings::SetAndroidSettings(const AndroidBuildSettings& value) {
+    Instance()->androidSettings = value;
+}
+
+std::vector<std::string> QxAppsFlyerSettings::DependenciesGradleElements() {
+    std::vector<std::string> lines;
+    std::istringstream text(DEPENDENCIES_GRADLE_ELEMENTS);
+    for (std::string line; std::getline(text, line, '\t');) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+AppsFlyerSettings QxAppsFlyerSettings::GetAppsFlyerSettings(std::optional<bool> isDebug) {
+    return AppsFlyerSettings(AppID(), DevKey(), isDebug);
+}
+
+} // namespace Modules::AppsFlyer
