@@ -3,15 +3,19 @@
 // they are told, a sampling filter, and a running engine with fresh statics, an in-memory store and a local
 // clock the test sets.
 
+#include "bridge/JavaVmAttachment.h"
+#include "bridge/QxActivity.h"
 #include "bridge/QxApplicationStateRegister.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/runtime/Scheduler.h"
 #include "framework/runtime/Services.h"
+#include "framework/runtime/ThreadDispatcher.h"
 #include "framework/runtime/abstraction/IAnalyticsService.h"
 #include "framework/runtime/abstraction/IEventsSamplingService.h"
 #include "monetization/analytics/Analytics.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerManager.h"
 #include "platform/java/JavaVm.h"
+#include "platform/java/appsflyer/QxAppsFlyerManagerPlugin.h"
 #include "runtime/ConcurrentEvent.h"
 #include "runtime/DateTime.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -144,19 +149,29 @@ protected:
         FrameworkTest::SetUp();
         previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
         ResetStatics();
-        ::Scheduler::Instance();
+        // The main thread is known and other threads attach to the Java VM around their calls.
+        Modules::General::ThreadDispatcher::Initialize();
+        Modules::General::JavaVmAttachment::Install();
+        // The SDK's stand-in writes to a log only where a test asks for one.
+        Plugin()->SetEventLog(nullptr);
         Tracker::SetClocksForTests([this] { return now; }, [this] { return realtime.load(); });
     }
     void TearDown() override {
         ResetStatics();
+        Modules::General::ThreadDispatcher::SetJavaVm(nullptr);
         Engine::PlayerPrefs::SetStore(previousStore);
         FrameworkTest::TearDown();
     }
+    static std::shared_ptr<Platform::Java::AppsFlyer::QxAppsFlyerManagerPlugin> Plugin() {
+        return Platform::Java::JavaVm::Current().ClassOf<Platform::Java::AppsFlyer::QxAppsFlyerManagerPlugin>();
+    }
+
     static void ResetStatics() {
         Services::ResetForTests();
         Hub::ResetForTests();
         Modules::Analytics::CommonEvents::ResetForTests();
         Tracker::ResetForTests();
+        QxActivity::ResetForTests();
         Modules::General::QxApplicationStateRegister::ResetForTests();
         Modules::AppsFlyer::QxAppsFlyerManager::ResetForTests();
         Platform::Java::JavaVm::Current().ResetForTests();
@@ -177,8 +192,12 @@ protected:
                                                     InitializationStatus status) {
                           outcome = "error(" + Runtime::EnumName(status) + ")";
                       }));
-        for (int i = 0; i < 5 && outcome.empty(); ++i) {
+        // Back ends may report from their own threads; the combined status comes at a frame after that.
+        for (int i = 0; i < 2000 && outcome.empty(); ++i) {
             Frame();
+            if (outcome.empty() && i >= 5) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
         return outcome;
     }
