@@ -70,7 +70,7 @@ void QxAppsFlyerManager::Initialize(const AppsFlyerSettings& appsFlyerSettings) 
     const auto started = QxAndroidJavaCallback::ProxyCallback(
         Runtime::Delegate<void(std::int32_t)>([](std::int32_t result) { OnTrackingStarted(result); }), -1.0F);
     const auto conversion = QxAndroidJavaCallback::ProxyCallback(
-        Runtime::Delegate<void(QxJavaString)>([](QxJavaString result) { OnGetConversionData(result); }), -1.0F);
+        Runtime::Delegate<void(QxJavaString)>([](const QxJavaString& result) { OnGetConversionData(result); }), -1.0F);
     try {
         Gateway::CallStatic(InitMethod,
                             {appsFlyerSettings.DeveloperKey, appsFlyerSettings.IsDebugEnabled,
