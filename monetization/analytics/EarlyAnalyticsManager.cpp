@@ -39,9 +39,13 @@ void EarlyAnalyticsManager::Send(Kept event) {
     std::shared_ptr<General::Abstraction::IAnalyticsManager> target;
     {
         std::unique_lock lock(mutex_);
+        if (handingOver_ && handOverThread_ == std::this_thread::get_id()) {
+            // Sent from inside the hand-over (by a back end): waiting would wait for itself.
+            target = handOverTarget_;
+        }
         // While the kept events are being handed over, a later one waits, so it cannot overtake them.
-        handedOver_.wait(lock, [this] { return !handingOver_; });
-        if (target_ == nullptr) {
+        handedOver_.wait(lock, [this, &target] { return target != nullptr || !handingOver_; });
+        if (target == nullptr && target_ == nullptr) {
             if (kept_.size() < MaxKeptEvents) {
                 kept_.push_back(std::move(event));
             } else if (!warnedFull_) {
@@ -52,7 +56,9 @@ void EarlyAnalyticsManager::Send(Kept event) {
             }
             return;
         }
-        target = target_;
+        if (target == nullptr) {
+            target = target_;
+        }
     }
     Deliver(*target, event);
 }
@@ -76,6 +82,8 @@ void EarlyAnalyticsManager::HandOver(const std::shared_ptr<General::Abstraction:
             return;
         }
         handingOver_ = true;
+        handOverThread_ = std::this_thread::get_id();
+        handOverTarget_ = target;
         events.swap(kept_);
     }
     // A failing back end must not keep the later events waiting for ever: the flag is cleared whatever happens.
@@ -87,6 +95,7 @@ void EarlyAnalyticsManager::HandOver(const std::shared_ptr<General::Abstraction:
                 const std::lock_guard lock(self.mutex_);
                 self.target_ = target;
                 self.handingOver_ = false;
+                self.handOverTarget_ = nullptr;
             }
             self.handedOver_.notify_all();
         }

@@ -11,7 +11,8 @@
 // OnInitialized never comes from it (subscriptions are ignored).
 //
 // Thread: any thread. One lock guards the kept events and the target; events are handed to the target outside
-// it, and HandOver delivers the kept events before it lets later ones through, so the order holds.
+// it, and HandOver delivers the kept events before it lets later ones through, so the order holds (an event
+// sent from inside the hand-over, by a back end on the handing thread, goes straight to the hub).
 
 #include "framework/runtime/abstraction/IAnalyticsManager.h"
 #include "runtime/TypeInfo.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Modules::Analytics {
@@ -70,6 +72,8 @@ private:
     std::deque<Kept> kept_;
     std::shared_ptr<General::Abstraction::IAnalyticsManager> target_;
     bool handingOver_ = false;
+    std::thread::id handOverThread_;
+    std::shared_ptr<General::Abstraction::IAnalyticsManager> handOverTarget_;
     bool warnedFull_ = false;
 };
 BRINDLE_TYPE(EarlyAnalyticsManager, "Modules.Analytics", "EarlyAnalyticsManager",

@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -74,6 +75,8 @@ public:
     // What Initialize reports at once; none: the test reports later.
     std::optional<InitializationStatus> reportInInitialize = InitializationStatus::Success;
     bool throwOnSend = false;
+    // Runs after an event was recorded, with its name (on the sending thread).
+    std::function<void(const std::string&)> onSend;
 
     void Report(InitializationStatus status) { reports_.Invoke(*this, status); }
     std::vector<Sent> Events() {
@@ -103,12 +106,17 @@ public:
         if (throwOnSend) {
             throw Runtime::InvalidOperationError("back end down");
         }
-        const std::lock_guard lock(mutex_);
         Sent sent{eventName, std::nullopt, parameters.get()};
         if (parameters != nullptr) {
             sent.parameters = Pairs(*parameters);
         }
-        events_.push_back(std::move(sent));
+        {
+            const std::lock_guard lock(mutex_);
+            events_.push_back(std::move(sent));
+        }
+        if (onSend) {
+            onSend(eventName);
+        }
     }
 
 private:

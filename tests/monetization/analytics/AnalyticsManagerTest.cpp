@@ -151,6 +151,19 @@ TEST_F(AnalyticsManagerTest, EventsSentBeforeRegistrationReachTheHubInOrder) {
     EXPECT_EQ(EarlyAnalyticsManager::Shared()->KeptEvents(), 0U);
 }
 
+TEST_F(AnalyticsManagerTest, ABackEndSendingThroughTheEarlyHubDuringTheHandOverDoesNotWaitForItself) {
+    const std::shared_ptr<IAnalyticsManager> early = Hub::Instance();
+    early->SendEvent("kept", nullptr);
+    auto backEnd = std::make_shared<RecordingBackEnd>();
+    backEnd->onSend = [weakEarly = std::weak_ptr<IAnalyticsManager>(early)](const std::string& name) {
+        if (name == "kept") {
+            weakEarly.lock()->SendEvent("echo", nullptr);
+        }
+    };
+    RegisterHub({backEnd});
+    EXPECT_EQ(backEnd->Names(), (std::vector<std::string>{"kept", "echo", "session_start"}));
+}
+
 TEST_F(AnalyticsManagerTest, EarlyEventsAreBoundedWithOneWarning) {
     const auto early = EarlyAnalyticsManager::Shared();
     log->Clear();
