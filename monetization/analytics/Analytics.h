@@ -12,7 +12,8 @@
 // - appsflyer/ (namespace Modules::AppsFlyer): the attribution back end (AppsFlyerAnalyticsServiceImplementor)
 //   over the static bridge to the SDK's plug-in class (QxAppsFlyerManager), its settings (AppsFlyerSettings,
 //   the asset QxAppsFlyerSettings), the SDK's standard names (QxAppsFlyerEvents) and the serial worker that
-//   keeps the order of the events handed to the SDK (SerialEventWorker).
+//   keeps the order of the events handed to the SDK (SerialEventWorker); the cross-promotion tracker
+//   (AppsFlyerCrossPromoTracker) and the developer's test screen (TestAppsFlyer), which nothing in the game makes.
 //
 // Threads: see each header. Events may be sent from any thread; the hub's back-end map is guarded by its own
 // lock; the session id and session start time are atomic snapshots.
@@ -23,8 +24,10 @@
 #include "monetization/analytics/CommonGameAnalyticsTracker.h"
 #include "monetization/analytics/EarlyAnalyticsManager.h"
 #include "monetization/analytics/appsflyer/AppsFlyerAnalyticsServiceImplementor.h"
+#include "monetization/analytics/appsflyer/AppsFlyerCrossPromoTracker.h"
 #include "monetization/analytics/appsflyer/AppsFlyerSettings.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerEvents.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerManager.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
 #include "monetization/analytics/appsflyer/SerialEventWorker.h"
+#include "monetization/analytics/appsflyer/TestAppsFlyer.h"

@@ -71,6 +71,17 @@ std::string AppsFlyerAnalyticsServiceImplementor::QxAppsFlyerGetAppsFlyerUID() {
     return QxAppsFlyerManager::QxAppsFlyerGetAppsFlyerUID();
 }
 
+void AppsFlyerAnalyticsServiceImplementor::TrackCrossPromoImpression(
+    const std::string& appId, const General::Abstraction::EventParameters& parameters,
+    QxAppsFlyerManager::CrossPromoCallback callback) {
+    QxAppsFlyerManager::TrackCrossPromoImpression(appId, parameters, std::move(callback));
+}
+
+void AppsFlyerAnalyticsServiceImplementor::TrackCrossPromoClick(
+    const std::string& appId, const General::Abstraction::EventParameters& parameters) {
+    QxAppsFlyerManager::TrackCrossPromoClick(appId, parameters);
+}
+
 void AppsFlyerAnalyticsServiceImplementor::Flush() {
     worker_.Flush();
 }

@@ -48,6 +48,10 @@ public:
                    std::shared_ptr<const General::Abstraction::EventParameters> parameters) override;
 
     std::string QxAppsFlyerGetAppsFlyerUID();
+    // The cross-promotion reports of QxAppsFlyerManager (the click without a callback).
+    void TrackCrossPromoImpression(const std::string& appId, const General::Abstraction::EventParameters& parameters,
+                                   QxAppsFlyerManager::CrossPromoCallback callback);
+    void TrackCrossPromoClick(const std::string& appId, const General::Abstraction::EventParameters& parameters);
     // Waits until every event sent so far has reached the SDK (tests, the application's quit).
     void Flush();
 

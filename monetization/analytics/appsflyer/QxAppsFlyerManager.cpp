@@ -4,9 +4,14 @@
 #include "bridge/QxAndroidJavaSingletone.h"
 #include "engine/core/Debug.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
+#include "monetization/http/EngineHttpClient.h"
 #include "platform/java/JavaValue.h"
+#include "runtime/CancellationTokenSource.h"
+#include "runtime/Task.h"
 
+#include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +29,62 @@ std::string campaignName;
 void StoreCampaignName(std::string name) {
     const std::lock_guard lock(campaignMutex);
     campaignName = std::move(name);
+}
+
+// A store id names an app in a store ("com.example.game", "id123"): it becomes one path segment of the report's
+// address, so nothing in it may change the address's shape.
+bool IsStoreId(const std::string& appId) {
+    return !appId.empty() && std::all_of(appId.begin(), appId.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+               c == '-';
+    });
+}
+
+// One report: sent once, answered on the dispatch context of the thread that started it (the awaits resume
+// there), with whether the answer was 200.
+Runtime::Task<> SendCrossPromo(std::string report, std::string endpoint, std::string appId,
+                               General::Abstraction::EventParameters parameters,
+                               QxAppsFlyerManager::CrossPromoCallback callback) {
+    bool success = false;
+    try {
+        const auto client = std::make_shared<Http::EngineHttpClient>(std::move(endpoint));
+        const std::shared_ptr<Http::IHttpGetRequest> request = client->Get("/" + appId);
+        for (const auto& [key, value] : parameters) {
+            request->Parameters().Insert(key, value);
+        }
+        const Runtime::CancellationTokenSource source;
+        const std::shared_ptr<Http::IHttpGetResponse> response = co_await request->SendAsync(source.Token());
+        success = response != nullptr && response->ResponseCode() == 200;
+        if (!success) {
+            Engine::Debug::LogWarning("The cross-promotion " + report + " report of " + appId + " was answered " +
+                                      std::to_string(response == nullptr ? 0 : response->ResponseCode()));
+        }
+    } catch (const std::exception& error) {
+        Engine::Debug::LogWarning("The cross-promotion " + report + " report of " + appId + " failed: " + error.what());
+    }
+    if (callback) {
+        try {
+            callback(success);
+        } catch (const std::exception& error) {
+            // Nobody awaits the report: its caller's failure would be lost with the task.
+            Engine::Debug::LogException(error);
+        }
+    }
+}
+
+void TrackCrossPromo(const std::string& report, const std::string& endpoint, const std::string& appId,
+                     const General::Abstraction::EventParameters& parameters,
+                     const QxAppsFlyerManager::CrossPromoCallback& callback) {
+    if (endpoint.empty() || !IsStoreId(appId)) {
+        Engine::Debug::LogError(
+            "The cross-promotion " + report + " report was refused: " +
+            (endpoint.empty() ? std::string("its endpoint is not set") : "\"" + appId + "\" is not a store id"));
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    SendCrossPromo(report, endpoint, appId, parameters, callback);
 }
 
 } // namespace
@@ -130,6 +191,26 @@ std::string QxAppsFlyerManager::GetCampaignName() {
     std::string answer = Gateway::CallStatic<std::optional<std::string>>(GetCampaignNameMethod, {}).value_or("");
     StoreCampaignName(answer);
     return answer;
+}
+
+std::string QxAppsFlyerManager::ImpressionEndpoint() {
+    return QxAppsFlyerSettings::ImpressionEndpoint();
+}
+
+std::string QxAppsFlyerManager::ClickEndpoint() {
+    return QxAppsFlyerSettings::ClickEndpoint();
+}
+
+void QxAppsFlyerManager::TrackCrossPromoImpression(const std::string& appId,
+                                                   const General::Abstraction::EventParameters& parameters,
+                                                   CrossPromoCallback callback) {
+    TrackCrossPromo("impression", ImpressionEndpoint(), appId, parameters, callback);
+}
+
+void QxAppsFlyerManager::TrackCrossPromoClick(const std::string& appId,
+                                              const General::Abstraction::EventParameters& parameters,
+                                              CrossPromoCallback callback) {
+    TrackCrossPromo("click", ClickEndpoint(), appId, parameters, callback);
 }
 
 void QxAppsFlyerManager::ResetForTests() {

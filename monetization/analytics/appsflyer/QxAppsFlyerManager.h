@@ -13,15 +13,23 @@
 // two nulls for no map. LogEvent sends one value as "af_param_1". GetCampaignName answers the kept name, asking
 // the plug-in while it is empty.
 //
-// The cross-promotion reports over HTTP are not part of this bridge.
+// TrackCrossPromoImpression and TrackCrossPromoClick report a cross-promotion ad over HTTP: a GET of
+// "/" + app id on the impression or click endpoint (settings of QxAppsFlyerSettings) with the parameters as its
+// query, in their order, sent once (no retry, no time-out). The callback, when given, learns whether the answer
+// was 200; it runs on the dispatch context of the thread that started the report. An app id that is not a
+// store id (letters, digits, '.', '_', '-') or an endpoint that is not set is refused with an error line and a
+// false answer, and nothing is sent; a failed report is a warning line without its query (which carries the
+// advertising identifier).
 //
-// Thread: SetUserConsent and Initialize on the main thread (the proxies are made there); LogRichEvent,
-// GetCampaignName and the events from any thread. The flags are atomic and the campaign name is replaced whole
+// Thread: SetUserConsent, Initialize and the cross-promotion reports on the main thread (the proxies are made
+// there; the reports' polling runs on its dispatch context); LogRichEvent, GetCampaignName and the events from
+// any thread. The flags are atomic and the campaign name is replaced whole
 // under a small lock; the events' handler lists are replaced as a whole (Runtime::ConcurrentEvent).
 
 #include "framework/runtime/abstraction/IEventLogger.h"
 #include "monetization/analytics/appsflyer/AppsFlyerSettings.h"
 #include "runtime/ConcurrentEvent.h"
+#include "runtime/Delegate.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/TypeInfo.h"
 
@@ -64,6 +72,16 @@ public:
     static void LogEvent(const std::string& eventName, const std::optional<std::string>& value);
     static std::string QxAppsFlyerGetAppsFlyerUID();
     static std::string GetCampaignName();
+
+    using CrossPromoCallback = Runtime::Delegate<void(bool)>;
+    static void TrackCrossPromoImpression(const std::string& appId,
+                                          const General::Abstraction::EventParameters& parameters,
+                                          CrossPromoCallback callback = {});
+    static void TrackCrossPromoClick(const std::string& appId, const General::Abstraction::EventParameters& parameters,
+                                     CrossPromoCallback callback = {});
+    // The base addresses of the two reports (the settings asset's).
+    static std::string ImpressionEndpoint();
+    static std::string ClickEndpoint();
 
     // The plug-in's callbacks.
     static void OnTrackingStarted(std::int32_t result);

@@ -16,6 +16,14 @@ std::string QxAppsFlyerSettings::DevKey() {
     return Instance()->devKey;
 }
 
+std::string QxAppsFlyerSettings::ImpressionEndpoint() {
+    return Instance()->impressionEndpoint;
+}
+
+std::string QxAppsFlyerSettings::ClickEndpoint() {
+    return Instance()->clickEndpoint;
+}
+
 std::string QxAppsFlyerSettings::MaskedDevKey() {
     std::string key = DevKey();
     const std::size_t shown = key.size() < 4 ? key.size() : 4;

@@ -28,6 +28,8 @@ public:
 
     static std::string AppID();
     static std::string DevKey();
+    static std::string ImpressionEndpoint();
+    static std::string ClickEndpoint();
     // The key with every character but the last four shown as '*'.
     static std::string MaskedDevKey();
     static AndroidBuildSettings AndroidSettings();
@@ -39,10 +41,14 @@ private:
     std::string appID;
     std::string devKey;
     AndroidBuildSettings androidSettings;
+    std::string impressionEndpoint;
+    std::string clickEndpoint;
 
     BRINDLE_FIELDS(QxAppsFlyerSettings, BRINDLE_FIELD(appID, Private, SerializedPrivate),
                    BRINDLE_FIELD(devKey, Private, SerializedPrivate),
-                   BRINDLE_FIELD(androidSettings, Private, SerializedPrivate))
+                   BRINDLE_FIELD(androidSettings, Private, SerializedPrivate),
+                   BRINDLE_FIELD(impressionEndpoint, Private, SerializedPrivate),
+                   BRINDLE_FIELD(clickEndpoint, Private, SerializedPrivate))
 };
 BRINDLE_TYPE(QxAppsFlyerSettings, "Modules.AppsFlyer", "QxAppsFlyerSettings");
 
