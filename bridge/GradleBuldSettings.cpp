@@ -17,8 +17,12 @@ void GradleBuldSettings::SetAndroidSettings(const AndroidBuildSettings& value) {
 }
 
 std::vector<std::string> GradleBuldSettings::DependenciesGradleElements() {
+    return SplitGradleElements(DEPENDENCIES_GRADLE_ELEMENTS);
+}
+
+std::vector<std::string> GradleBuldSettings::SplitGradleElements(const std::string& elements) {
     std::vector<std::string> lines;
-    std::istringstream text(DEPENDENCIES_GRADLE_ELEMENTS);
+    std::istringstream text(elements);
     std::string line;
     while (std::getline(text, line, '\t')) {
         lines.push_back(line);

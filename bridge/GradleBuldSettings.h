@@ -33,6 +33,8 @@ public:
     static void SetAndroidSettings(const AndroidBuildSettings& value);
     // DEPENDENCIES_GRADLE_ELEMENTS split at the tabs.
     static std::vector<std::string> DependenciesGradleElements();
+    // Dependency lines joined by tabs (the form every module's settings keep them in), split at the tabs.
+    static std::vector<std::string> SplitGradleElements(const std::string& elements);
     // A new map on each read, from every tag type to its tag text.
     static std::map<AndroidGradleTagType, std::string> TagsInfos();
     // The tag of `type`; a type outside the map logs "Tag <name> not found" and gives "".
