@@ -1,8 +1,7 @@
 #include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
 
+#include "bridge/GradleBuldSettings.h"
 #include "engine/assets/DataAssetRegistry.h"
-
-#include <sstream>
 
 namespace Modules::AppsFlyer {
 
@@ -42,12 +41,7 @@ void QxAppsFlyerSettings::SetAndroidSettings(const AndroidBuildSettings& value) 
 }
 
 std::vector<std::string> QxAppsFlyerSettings::DependenciesGradleElements() {
-    std::vector<std::string> lines;
-    std::istringstream text(DEPENDENCIES_GRADLE_ELEMENTS);
-    for (std::string line; std::getline(text, line, '\t');) {
-        lines.push_back(line);
-    }
-    return lines;
+    return GradleBuldSettings::SplitGradleElements(DEPENDENCIES_GRADLE_ELEMENTS);
 }
 
 AppsFlyerSettings QxAppsFlyerSettings::GetAppsFlyerSettings(std::optional<bool> isDebug) {

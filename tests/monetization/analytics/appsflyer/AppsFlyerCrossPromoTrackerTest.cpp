@@ -5,6 +5,7 @@
 
 #include "monetization/analytics/appsflyer/AppsFlyerCrossPromoTracker.h"
 #include "platform/java/DesktopDevice.h"
+#include "tests/monetization/analytics/appsflyer/FakeCrossPromoAdData.h"
 
 #include <memory>
 #include <string>
@@ -16,28 +17,6 @@ namespace {
 using Modules::AppsFlyer::AppsFlyerCrossPromoTracker;
 using Modules::AppsFlyer::QxAppsFlyerManager;
 using Platform::Java::JavaStringArray;
-
-class PromotedApp final : public Modules::General::Abstraction::ICrossPromoAdData {
-public:
-    BRINDLE_OBJECT(PromotedApp)
-    std::string AppId() const override { return "Grove"; }
-    std::string AppName() const override { return ""; }
-    std::string StoreId() const override { return "com.example.grove"; }
-    std::string StoreUrl() const override { return ""; }
-    std::string DeepLink() const override { return ""; }
-    std::string PortraitAdUrl() const override { return ""; }
-    std::string LandscapeAdUrl() const override { return ""; }
-    std::string CampaignName() const override { return ""; }
-    std::string CampainId() const override { return ""; }
-    std::string ClickLookbackPeriod() const override { return ""; }
-    std::string ViewthroughLookbackPeriod() const override { return ""; }
-    std::string MediaSource() const override { return ""; }
-    std::string PortraitContentName() const override { return ""; }
-    std::string PromotionId() const override { return ""; }
-    std::string PromotionName() const override { return "grove-banner"; }
-    std::string LandscapeContentName() const override { return ""; }
-    std::string CurrentAppId() const override { return ""; }
-};
 
 using AppsFlyerCrossPromoTrackerTest = AnalyticsTest;
 
@@ -60,7 +39,9 @@ TEST_F(AppsFlyerCrossPromoTrackerTest, ItsStartPassesTheConversionReportOnOnceAn
 TEST_F(AppsFlyerCrossPromoTrackerTest, TheAdShowEventCarriesIsWatchedLastOnlyWhenItIsGiven) {
     AppsFlyerCrossPromoTracker tracker(
         [](const std::function<void(const std::string&)>& callback) { callback("ad-id-9"); });
-    const auto data = std::make_shared<PromotedApp>();
+    auto data = std::make_shared<FakeCrossPromoAdData>();
+    data->appId = "Grove";
+    data->promotionName = "grove-banner";
     tracker.TrackAdShow("cross_promo_show", "shown", data, "");
     tracker.TrackAdShow("cross_promo_close", "closed", data, "1");
     const auto events = Plugin()->RichEvents();

@@ -7,6 +7,7 @@
 #include "monetization/analytics/appsflyer/AppsFlyerCrossPromoTracker.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerManager.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
+#include "tests/monetization/analytics/appsflyer/FakeCrossPromoAdData.h"
 #include "tests/monetization/http/HttpTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -28,29 +29,6 @@ using Modules::AppsFlyer::AppsFlyerCrossPromoTracker;
 using Modules::AppsFlyer::QxAppsFlyerManager;
 using Modules::AppsFlyer::QxAppsFlyerSettings;
 using Parameters = Modules::General::Abstraction::EventParameters;
-
-// A promoted app whose every field tells its name.
-class AdData final : public Modules::General::Abstraction::ICrossPromoAdData {
-public:
-    BRINDLE_OBJECT(AdData)
-    std::string AppId() const override { return "PromotedApp"; }
-    std::string AppName() const override { return "name"; }
-    std::string StoreId() const override { return "com.example.promoted"; }
-    std::string StoreUrl() const override { return "url"; }
-    std::string DeepLink() const override { return "link"; }
-    std::string PortraitAdUrl() const override { return "portrait"; }
-    std::string LandscapeAdUrl() const override { return "landscape"; }
-    std::string CampaignName() const override { return "spring"; }
-    std::string CampainId() const override { return "c7"; }
-    std::string ClickLookbackPeriod() const override { return "7d"; }
-    std::string ViewthroughLookbackPeriod() const override { return "1d"; }
-    std::string MediaSource() const override { return "house"; }
-    std::string PortraitContentName() const override { return "pc"; }
-    std::string PromotionId() const override { return "p1"; }
-    std::string PromotionName() const override { return "promo one"; }
-    std::string LandscapeContentName() const override { return "lc"; }
-    std::string CurrentAppId() const override { return "com.brindle.game"; }
-};
 
 class CrossPromoThreadedTest : public HttpTest::ContextFixture {
 protected:
@@ -213,7 +191,15 @@ TEST_F(CrossPromoThreadedTest, TheTrackerReportsWithTheAdvertisingIdentifierAndT
     std::vector<std::function<void(const std::string&)>> pending;
     AppsFlyerCrossPromoTracker tracker(
         [&pending](std::function<void(const std::string&)> callback) { pending.push_back(std::move(callback)); });
-    const auto data = std::make_shared<AdData>();
+    auto data = std::make_shared<AnalyticsTests::FakeCrossPromoAdData>();
+    data->storeId = "com.example.promoted";
+    data->mediaSource = "house";
+    data->campaignName = "spring";
+    data->campainId = "c7";
+    data->promotionName = "promo one";
+    data->currentAppId = "com.brindle.game";
+    data->clickLookback = "7d";
+    data->viewthroughLookback = "1d";
     tracker.TrackImpression(data, "menu", "1.4");
     tracker.TrackClickAndOpenStore(data, "result", "1.4");
     context.Advance(std::chrono::milliseconds(50));
