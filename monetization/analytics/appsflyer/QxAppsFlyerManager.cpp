@@ -13,6 +13,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Modules::AppsFlyer {
@@ -74,7 +75,7 @@ Runtime::Task<> SendCrossPromo(std::string report, std::string endpoint, std::st
 
 void TrackCrossPromo(const std::string& report, const std::string& endpoint, const std::string& appId,
                      const General::Abstraction::EventParameters& parameters,
-                     const QxAppsFlyerManager::CrossPromoCallback& callback) {
+                     QxAppsFlyerManager::CrossPromoCallback callback) {
     if (endpoint.empty() || !IsStoreId(appId)) {
         Engine::Debug::LogError(
             "The cross-promotion " + report + " report was refused: " +
@@ -84,7 +85,7 @@ void TrackCrossPromo(const std::string& report, const std::string& endpoint, con
         }
         return;
     }
-    SendCrossPromo(report, endpoint, appId, parameters, callback);
+    SendCrossPromo(report, endpoint, appId, parameters, std::move(callback));
 }
 
 } // namespace
@@ -204,13 +205,13 @@ std::string QxAppsFlyerManager::ClickEndpoint() {
 void QxAppsFlyerManager::TrackCrossPromoImpression(const std::string& appId,
                                                    const General::Abstraction::EventParameters& parameters,
                                                    CrossPromoCallback callback) {
-    TrackCrossPromo("impression", ImpressionEndpoint(), appId, parameters, callback);
+    TrackCrossPromo("impression", ImpressionEndpoint(), appId, parameters, std::move(callback));
 }
 
 void QxAppsFlyerManager::TrackCrossPromoClick(const std::string& appId,
                                               const General::Abstraction::EventParameters& parameters,
                                               CrossPromoCallback callback) {
-    TrackCrossPromo("click", ClickEndpoint(), appId, parameters, callback);
+    TrackCrossPromo("click", ClickEndpoint(), appId, parameters, std::move(callback));
 }
 
 void QxAppsFlyerManager::ResetForTests() {
