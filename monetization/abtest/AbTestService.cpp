@@ -149,8 +149,24 @@ Runtime::Task<void> AbTestService::Start(std::shared_ptr<AbTestService> self,
         }
     }
     manifest->PopulateTestsData(*self->testsData_);
-    self->isBlockingEventsEnabled_ = manifest->PopulateSamplingData(self->blockedEventsList_);
+    std::vector<std::string> blocked;
+    const bool blocking = manifest->PopulateSamplingData(blocked);
+    {
+        const std::lock_guard lock(self->samplingMutex_);
+        self->blockedEventsList_ = std::move(blocked);
+        self->isBlockingEventsEnabled_ = blocking;
+    }
     self->status_ = AbTestServiceStatus::Ready;
+}
+
+bool AbTestService::IsBlockingEventsEnabled() const {
+    const std::lock_guard lock(samplingMutex_);
+    return isBlockingEventsEnabled_;
+}
+
+std::vector<std::string> AbTestService::BlockedEventsList() const {
+    const std::lock_guard lock(samplingMutex_);
+    return blockedEventsList_;
 }
 
 bool AbTestService::ShouldUseTestUrl() const {

@@ -11,7 +11,8 @@
 // DumpTestsData replaces its file (a second dump is still one valid JSON document); a remote value that cannot
 // be converted to its member is skipped with a log line (AbTestDataEntry.h).
 //
-// Thread: the main thread; the start's awaits continue on its dispatch context.
+// Thread: the main thread; the start's awaits continue on its dispatch context. The event filter
+// (IsBlockingEventsEnabled, BlockedEventsList) may be read from any thread.
 
 #include "framework/runtime/IRegisterable.h"
 #include "framework/runtime/KnownServiceTypes.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +53,10 @@ public:
 
     std::shared_ptr<Modules::General::Abstraction::IAbTestData> GetTestData(const Runtime::TypeInfo& dataType) override;
     using Modules::General::Abstraction::IAbTestService::GetTestData;
-    bool IsBlockingEventsEnabled() const override { return isBlockingEventsEnabled_; }
-    std::vector<std::string> BlockedEventsList() const override { return blockedEventsList_; }
+    // Both are read by the analytics hub on the plug-in's and the pool's threads while the start writes them on
+    // the main thread, so they are kept under a lock and handed out by value.
+    bool IsBlockingEventsEnabled() const override;
+    std::vector<std::string> BlockedEventsList() const override;
     int Order() const override { return 2; }
     int ServiceId() const override { return 2; }
     void Register(std::shared_ptr<Foundation::Ioc::IServiceContainer> container, CompleteCallback onCompleteCallback,
@@ -90,6 +94,7 @@ private:
     std::shared_ptr<IAbTestServiceSettings> settings_;
     std::optional<AbTestManifestModel> remoteManifestModel_;
     std::shared_ptr<IApiClient> apiClient_;
+    mutable std::mutex samplingMutex_;
     std::vector<std::string> blockedEventsList_;
     bool isBlockingEventsEnabled_ = false;
     AbTestServiceStatus status_ = AbTestServiceStatus::None;

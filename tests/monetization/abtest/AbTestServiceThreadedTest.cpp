@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -457,6 +458,61 @@ TEST_F(AbTestServiceThreadedTest, AWriteKilledHalfWayLeavesAWholeCacheFile) {
         ::waitpid(child, &status, 0);
         EXPECT_NO_THROW(Engine::Json::JsonReader::Parse(CacheText(), Engine::Json::JsonLimits{}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The analytics hub asks the event filter on other threads while the start applies the manifest on the main
+// thread: every read sees either the filter before the start or the one after it, never a torn list.
+TEST_F(AbTestServiceThreadedTest, TheEventFilterCanBeReadFromOtherThreadsWhileTheStartAppliesIt) {
+    server.Put(ManifestPath(), kManifest);
+    auto settings = std::make_shared<AbTest::AbTestServiceSettings>();
+    settings->Endpoint = server.Url();
+    settings->ProjectName = "brindle";
+    settings->eventLogger = logger;
+    tuned = std::make_shared<TunedValues>();
+    settings->AddTestData(tuned);
+    auto service = std::make_shared<AbTest::AbTestService>();
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> unexpected{0};
+    std::atomic<bool> sawFilter{false};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 2; ++i) {
+        readers.emplace_back([&] {
+            while (!stop.load()) {
+                const auto list = service->BlockedEventsList();
+                if (!list.empty() && list != std::vector<std::string>{"level_start"}) {
+                    unexpected.fetch_add(1);
+                }
+                if (service->IsBlockingEventsEnabled()) {
+                    sawFilter.store(true);
+                }
+            }
+        });
+    }
+    bool called = false;
+    service->Initialize(settings, [&called] { called = true; });
+    const auto limit = std::chrono::steady_clock::now() + 15s;
+    while (!called && std::chrono::steady_clock::now() < limit) {
+        context.Advance(10ms);
+        std::this_thread::sleep_for(1ms);
+    }
+    // Let the readers see the applied filter before they stop.
+    const auto seen = std::chrono::steady_clock::now() + 5s;
+    while (!sawFilter.load() && std::chrono::steady_clock::now() < seen) {
+        std::this_thread::sleep_for(1ms);
+    }
+    stop.store(true);
+    for (auto& reader : readers) {
+        reader.join();
+    }
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(sawFilter.load());
+    EXPECT_EQ(unexpected.load(), 0);
+    EXPECT_EQ(service->BlockedEventsList(), std::vector<std::string>{"level_start"});
 }
 
 } // namespace
