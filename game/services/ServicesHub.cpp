@@ -1,0 +1,79 @@
+#include "game/services/ServicesHub.h"
+
+#include "game/services/CurrencyServiceImpl.h"
+#include "game/services/CustomPrefsService.h"
+#include "game/services/EngineTimeService.h"
+#include "game/services/PlayerDataServiceImpl.h"
+#include "game/services/events/GameEventService.h"
+
+namespace Gx::Services {
+
+namespace {
+
+using Brindle::Services::Events::IGameEventService;
+using Foundation::Ioc::GetService;
+using Foundation::Ioc::IServiceProvider;
+
+} // namespace
+
+ServicesHub& ServicesHub::Instance() {
+    static ServicesHub hub;
+    return hub;
+}
+
+template <class TImplementation, class TAbstraction> void ServicesHub::Register() {
+    Foundation::Ioc::AddSingletonService<TImplementation, TAbstraction>(*serviceContainer,
+                                                                        Foundation::Ioc::ServiceBindingOptions::None);
+    registrations.push_back({&Runtime::TypeOf<TImplementation>(), &Runtime::TypeOf<TAbstraction>()});
+}
+
+template <class TImplementation, class TAbstraction>
+void ServicesHub::Register(Foundation::Ioc::TypedFactory<TImplementation> factory) {
+    Foundation::Ioc::AddSingletonService<TImplementation, TAbstraction>(*serviceContainer, std::move(factory),
+                                                                        Foundation::Ioc::ServiceBindingOptions::None);
+    registrations.push_back({&Runtime::TypeOf<TImplementation>(), &Runtime::TypeOf<TAbstraction>()});
+}
+
+ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::ServiceContainer>()) {
+    // The fixed order; the places of the services still to come are named where they go.
+    Register<Brindle::Services::Events::GameEventService, IGameEventService>();
+    // 2: the asset services.
+    Register<EngineTimeService, ITimeService>();
+    Register<CustomPrefsService, IPrefsService>();
+    // 5, 6: the analytics data and the vibration service.
+    Register<PlayerDataServiceImpl, IPlayerDataService>([](IServiceProvider& provider) {
+        auto prefs = GetService<IPrefsService>(provider);
+        auto events = GetService<IGameEventService>(provider);
+        return std::make_shared<PlayerDataServiceImpl>(std::move(prefs), std::move(events));
+    });
+    // 8 to 10: the tuning, screen and level services.
+    Register<CurrencyServiceImpl, ICurrencyService>([](IServiceProvider& provider) {
+        auto events = GetService<IGameEventService>(provider);
+        auto prefs = GetService<IPrefsService>(provider);
+        return std::make_shared<CurrencyServiceImpl>(std::move(prefs), std::move(events));
+    });
+    // 12 to 24: results, rate-us, shooting, the lobby room and its unlocks, trophies, sounds, inventory, shop,
+    // chests, the fun fair, the menu-entry chain and the level-exit chain.
+}
+
+std::shared_ptr<ITimeService> ServicesHub::TimeService() const {
+    return Foundation::Ioc::GetRequiredService<ITimeService>(*serviceContainer);
+}
+
+std::shared_ptr<IPlayerDataService> ServicesHub::PlayerDataService() const {
+    return Foundation::Ioc::GetRequiredService<IPlayerDataService>(*serviceContainer);
+}
+
+std::shared_ptr<IPrefsService> ServicesHub::PrefsService() const {
+    return Foundation::Ioc::GetRequiredService<IPrefsService>(*serviceContainer);
+}
+
+std::shared_ptr<ICurrencyService> ServicesHub::CurrencyService() const {
+    return Foundation::Ioc::GetRequiredService<ICurrencyService>(*serviceContainer);
+}
+
+std::shared_ptr<IGameEventService> ServicesHub::GameEventService() const {
+    return Foundation::Ioc::GetRequiredService<IGameEventService>(*serviceContainer);
+}
+
+} // namespace Gx::Services
