@@ -18,6 +18,8 @@ Options:
   --fast            run frames back to back instead of at the target frame rate (60 a second)
   --data-dir PATH   keep the game's stored data in PATH
   --ab-endpoint URL fetch the A/B-test manifests from URL (http:// or https://)
+  --finish-levels N once the game has started, leave N levels as a player finishing them would (for
+                    scripted runs: the progress is stored as the game stores it)
   --version         print the version and exit
   --help            print this help and exit
 )";
@@ -94,6 +96,16 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
                 return fmt::format("--ab-endpoint needs an http:// or https:// URL, not '{}'", value);
             }
             line.abEndpoint = std::string(value);
+        } else if (arg == "--finish-levels") {
+            if (!hasValue) {
+                return std::string("--finish-levels needs a number of levels");
+            }
+            const std::string_view value = argv[++i];
+            const auto count = ParseCount(value);
+            if (!count || *count > 1000000) {
+                return fmt::format("--finish-levels needs a whole number of levels (0 to 1000000), not '{}'", value);
+            }
+            line.finishLevels = static_cast<int>(*count);
         } else if (arg == "--window") {
             if (!hasValue) {
                 return std::string("--window needs a size, WxH");

@@ -30,6 +30,9 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     // The base address of the A/B-test server (--ab-endpoint URL, http or https), overriding the built-in one.
     std::optional<std::string> abEndpoint;
+    // Levels to leave once the game has started (--finish-levels N), through the result event a level's exit
+    // raises, so that scripted runs can give the game stored progress the way play does.
+    int finishLevels = 0;
 };
 
 // The parsed command line, or a one-line message saying what is wrong with it.

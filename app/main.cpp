@@ -3,8 +3,9 @@
 // Start-up: the data folder is checked (an unusable one is reported in the log, and the run goes on with the
 // stored settings in memory), the engine loop is made (with its empty scene), the window opens (unless
 // --headless; without a display the run goes on headless, with a warning) with its input, renderer and sound
-// output, the load hooks run once, and the frames begin. With --screenshot the last frame is written as a PNG.
-// Frames are paced to the target frame rate (60 a second unless the game sets another) on the monotonic
+// output, the load hooks run once, the game's scene is instantiated from its template (the game manager wakes
+// and starts the game, see game/play/GameManager.h), and the frames begin. With --screenshot the last frame is written
+// as a PNG. Frames are paced to the target frame rate (60 a second unless the game sets another) on the monotonic
 // clock, or run back to back with --fast. The run ends after --frames frames, on SIGINT / SIGTERM or when the
 // game asks to quit (Application::Quit), and always through the normal quit path (Loop::SendQuitSequence):
 // OnApplicationPause(true) and then OnApplicationQuit to every behaviour (with their hooks, which commit the
@@ -15,6 +16,9 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Debug.h"
 #include "engine/core/LoadHooks.h"
@@ -28,6 +32,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "game/play/GameManager.h"
+#include "game/services/ServicesHub.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
 #include "runtime/Errors.h"
@@ -41,11 +47,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
 
 constexpr int kTargetFrameRate = 60;
+constexpr std::string_view kSceneTemplate = "Scenes/Scene_Game";
 
 // Set by the signal handler; the loop reads it between frames.
 std::atomic<bool> quitRequested{false};
@@ -104,11 +112,23 @@ int Run(const App::CommandLine& line) {
     // The immediate-mode GUI pass runs headless too, so that its screens answer scripted input.
     Engine::ImmediateGui::RegisterHooks(loop);
     Engine::LoadHooks::Shared().RunOnce();
+    // The game's one scene; its root component starts the game as it wakes.
+    Engine::Instantiate(Engine::Resources::LoadOrThrow<Engine::Template>(kSceneTemplate));
 
     std::int64_t framesRun = 0;
-    const auto keepRunning = [&line, &framesRun] {
+    int levelsToFinish = line.finishLevels;
+    const auto keepRunning = [&line, &framesRun, &levelsToFinish] {
         if (quitRequested.load() || (line.frames && framesRun >= *line.frames)) {
             return false;
+        }
+        if (levelsToFinish > 0) {
+            const Brindle::Game::GameManager* manager = Brindle::Game::GameManager::InstanceIfExist();
+            if (manager != nullptr && manager->IsGameStarted()) {
+                const auto events = Gx::Services::ServicesHub::Instance().GameEventService();
+                for (; levelsToFinish > 0; --levelsToFinish) {
+                    events->GetResultEvents().PrepareLevelExit();
+                }
+            }
         }
         ++framesRun;
         if (line.screenshot && framesRun == *line.frames) {

@@ -1,0 +1,92 @@
+// The brindle executable end to end: headless runs of 300 frames at the game's pace that start the game through
+// the start-up queue (system pop-ups, analytics hub with the attribution stand-in, A/B tests over HTTP) and reach
+// the first game state, with the A/B server reachable and unreachable, and stored progress kept from one run to
+// the next in one data folder.
+
+#include "tests/support/FolderHttpServer.h"
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+
+    bool Logged(const std::string& line) const { return output.find(line) != std::string::npos; }
+};
+
+// The game built beside this test program.
+std::string Brindle() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindle").string();
+}
+
+RunResult RunBrindle(const std::string& arguments) {
+    RunResult result;
+    const std::string command = Brindle() + " --headless --frames 300 " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "could not start " << command;
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.output.append(buffer.data(), read);
+    }
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+const char* const kManifest = R"({"config":{"Version":"1","Data":{"levelRewardTickets":50}},)"
+                              R"("ab_test":{"percent":0,"data":{}},"sampling":{"percent":0,"blocklist":[]}})";
+
+class BrindleRunThreadedTest : public ::testing::Test {
+protected:
+    TestSupport::TempDirectory data;
+    TestSupport::TempDirectory site;
+    std::string DataDir() const { return "--data-dir " + data.Path() + " "; }
+};
+
+TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStoredProgressTakesTheNextRunToMenu) {
+    TestSupport::FolderHttpServer server(site.Path());
+    server.Put("android/brindle.json", kManifest);
+    const std::string endpoint = "--ab-endpoint " + server.Url() + " ";
+
+    const RunResult first = RunBrindle(DataDir() + endpoint + "--finish-levels 1");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(first.Logged("[GameManager] The game starts at level 1.")) << first.output;
+    EXPECT_TRUE(first.Logged("[GameManager] Game state: Grinding")) << first.output;
+    ASSERT_FALSE(server.Requests().empty());
+    EXPECT_EQ(server.Requests().front().path, "/android/brindle.json");
+
+    const RunResult second = RunBrindle(DataDir() + endpoint);
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_TRUE(second.Logged("[GameManager] The game starts at level 2.")) << second.output;
+    EXPECT_TRUE(second.Logged("[GameManager] Game state: Menu")) << second.output;
+    EXPECT_FALSE(second.Logged("Game state: Grinding")) << second.output;
+}
+
+TEST_F(BrindleRunThreadedTest, WithTheAbServerUnreachableTheGameStillStartsAndReachesMenu) {
+    // Nothing listens on the discard port of the loopback address: every request is refused.
+    const std::string endpoint = "--ab-endpoint http://127.0.0.1:9 ";
+    const RunResult seed = RunBrindle(DataDir() + endpoint + "--finish-levels 4");
+    EXPECT_EQ(seed.exitCode, 0) << seed.output;
+    EXPECT_TRUE(seed.Logged("[GameManager] Game state: Grinding")) << seed.output;
+
+    const RunResult run = RunBrindle(DataDir() + endpoint);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Logged("[GameManager] The game starts at level 5.")) << run.output;
+    EXPECT_TRUE(run.Logged("[GameManager] Game state: Menu")) << run.output;
+}
+
+} // namespace
