@@ -15,6 +15,7 @@
 #include "monetization/analytics/AnalyticsManagerSettings.h"
 #include "monetization/analytics/appsflyer/AppsFlyerAnalyticsServiceImplementor.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
+#include "runtime/Errors.h"
 
 BRINDLE_COMPONENT(Brindle::Game::GameManager);
 
@@ -33,8 +34,20 @@ constexpr int kTargetFrameRate = 60;
 constexpr const char* kAbTestProjectName = "brindle";
 
 // The availability rule of a nine-chest placement: its remote switch, then an interstitial for "Default".
+// Without a ready A/B-test service the switch cannot be read, and the placement stays off.
 bool NineChestInterstitialAvailable(bool Gx::Services::AbTestData::*flag) {
-    const auto data = Gx::Services::AbTestServiceExtension::GetAbTestData(Services::AbTestService());
+    const auto service = Services::AbTestService();
+    if (service == nullptr) {
+        return false;
+    }
+    std::shared_ptr<Gx::Services::AbTestData> data;
+    try {
+        data = Gx::Services::AbTestServiceExtension::GetAbTestData(service);
+    } catch (const Runtime::InvalidOperationError&) {
+        return false;
+    } catch (const Runtime::KeyNotFoundError&) {
+        return false;
+    }
     if (data == nullptr || !((*data).*flag)) {
         return false;
     }

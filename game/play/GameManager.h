@@ -67,7 +67,8 @@ public:
 
     // The two placements the game adds to the advertising manager's own, in this order: "Before9ChestInterstitial"
     // and "After9ChestInterstitial" (interstitials), each available when its remote switch of AbTestData is on and
-    // the advertising manager has an interstitial available for "Default".
+    // the advertising manager has an interstitial available for "Default" (off while the A/B-test service is missing
+    // or not ready).
     static std::vector<Modules::General::Abstraction::AdvertisingPlacement> CustomAdvertisingPlacements();
 
     Engine::Transform* GameRoot() const { return gameRoot.Get(); }
@@ -82,6 +83,10 @@ public:
     bool IsGameStarted() const noexcept { return gameStarted; }
 
     void RequestGameState(GameStateType state) { requestedGameState = state; }
+    // The start-up queue's error callback (see the header): logs the failed service and, unless the status is
+    // Warning, starts the game without the services behind it.
+    void OnQueueError(Modules::General::InitializationQueue::IRegisterable& service,
+                      Modules::General::InitializationQueue::InitializationStatus status);
     // The end of a level's result: the result screen (with the rate-us prompt first) as their services come.
     void ShowResultScreen();
 
@@ -100,8 +105,6 @@ protected:
 private:
     void StartUp();
     void StartGame();
-    void OnQueueError(Modules::General::InitializationQueue::IRegisterable& service,
-                      Modules::General::InitializationQueue::InitializationStatus status);
     void ResolveNextGameState();
     void EnterState(GameStateType next);
     void LevelReset();
