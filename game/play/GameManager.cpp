@@ -1,6 +1,7 @@
 #include "game/play/GameManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "framework/runtime/CustomDebug.h"
@@ -159,7 +160,7 @@ void GameManager::StartGame() {
     // updaters, the tuning menu's level updater), the tuning menu's camera and canvas hooks, the light rotator and
     // the gameplay music join as they are built, in that order.
     const std::int32_t currentLevel = servicesHub->PlayerDataService()->CurrentLevel();
-    CustomDebug::Log("[GameManager] The game starts at level " + std::to_string(currentLevel) + ".");
+    Engine::Debug::Log("[GameManager] The game starts at level " + std::to_string(currentLevel) + ".");
     RequestGameState(currentLevel == 1 ? GameStateType::Grinding : GameStateType::Menu);
     if (ILoaderScreen* loader = loaderScreen.Get()) {
         loader->Hide();
@@ -186,7 +187,7 @@ void GameManager::ResolveNextGameState() {
     }
     EnterState(next);
     gameState = next;
-    CustomDebug::Log("[GameManager] Game state: " + Runtime::EnumName(next));
+    Engine::Debug::Log("[GameManager] Game state: " + Runtime::EnumName(next));
     OnGameStateChanged().Invoke(*this);
 }
 

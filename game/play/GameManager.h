@@ -16,7 +16,9 @@
 // A failing start-up service never leaves the player on the loader: the queue's error callback logs
 // "[InitializationQueue] error: <service type>" and, when the queue stops there (any status but Warning), starts
 // the game without the services behind it, whose getters then answer none and whose users take their fallbacks.
-// The game starts once, whichever way.
+// The game starts once, whichever way. The start ("[GameManager] The game starts at level N.") and every applied
+// state ("[GameManager] Game state: <state>") are written to the engine's log in every build, so that a run's log
+// shows where the game went.
 //
 // The state machine: RequestGameState stores a request (a later request before the next resolution replaces an
 // earlier one). Once per frame, in LateUpdate, a request that differs from the current state is applied:
