@@ -206,16 +206,12 @@ void GameManager::EnterState(GameStateType next) {
         servicesHub->GameEventService()->GetGrindEvents().StartGrind();
         break;
     }
-    case GameStateType::ShootingGallery:
-        // The screen service shows the ShootingGallery screen.
-        break;
     case GameStateType::Result:
         // A bonus level first runs the judges' show, which calls ShowResultScreen when it ends.
         ShowResultScreen();
         break;
-    case GameStateType::Shop:
-        // The level service disposes the active level and the screen service shows the Shop screen.
-        break;
+    case GameStateType::ShootingGallery: // the screen service shows the ShootingGallery screen
+    case GameStateType::Shop: // the level service disposes the active level and the screen service shows the Shop
     case GameStateType::None:
     case GameStateType::Reset:
         break;

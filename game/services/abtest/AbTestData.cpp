@@ -12,8 +12,6 @@ namespace {
 template <class T> std::string Text(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         return Runtime::EnumName(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return std::to_string(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return "\"" + value + "\"";
     } else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
