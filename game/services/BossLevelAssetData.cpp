@@ -1,6 +1,7 @@
 #include "game/services/BossLevelAssetData.h"
 
 #include "engine/assets/DataAssetRegistry.h"
+#include "game/services/helpers/MissingKey.h"
 #include "runtime/Errors.h"
 
 BRINDLE_DATA_ASSET(Brindle::Data::Levels::BossLevelAssetData);
@@ -10,8 +11,7 @@ namespace Brindle::Data::Levels {
 float BossLevelAssetData::GetDamageByZone(Gx::Services::AimZone zone) const {
     const auto found = damages.find(zone);
     if (found == damages.end()) {
-        throw Runtime::KeyNotFoundError("The given key '" + Runtime::EnumName(zone) +
-                                        "' was not present in the dictionary.");
+        Gx::HelperClasses::ThrowMissingKey(zone);
     }
     return found->second;
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "game/services/BossLevelAssetData.h"
 #include "game/services/DefaultLevelAssetData.h"
+#include "game/services/helpers/MissingKey.h"
 #include "runtime/Errors.h"
 
 BRINDLE_DATA_ASSET(Brindle::Data::Levels::LevelsData);
@@ -26,8 +27,7 @@ template <class Record> std::shared_ptr<Level::ILevelData> LoadRecord(const std:
 std::shared_ptr<Level::ILevelData> LevelsData::Get(Level::LevelType levelType, int levelIndex) const {
     const auto entry = levelsAssetDataPaths.find(levelType);
     if (entry == levelsAssetDataPaths.end()) {
-        throw Runtime::KeyNotFoundError("The given key '" + Runtime::EnumName(levelType) +
-                                        "' was not present in the dictionary.");
+        Gx::HelperClasses::ThrowMissingKey(levelType);
     }
     const std::vector<std::string>& paths = entry->second;
     if (paths.empty()) {

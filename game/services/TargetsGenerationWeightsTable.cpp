@@ -1,6 +1,7 @@
 #include "game/services/TargetsGenerationWeightsTable.h"
 
 #include "framework/data/CSVReader.h"
+#include "game/services/helpers/MissingKey.h"
 #include "runtime/Errors.h"
 
 #include <charconv>
@@ -105,8 +106,7 @@ TargetsGenerationWeightsTable::TargetsGenerationWeightsTable(std::string_view cs
 const TargetsGenerationWeightsTable::Row& TargetsGenerationWeightsTable::RowOf(TargetType source) const {
     const auto found = weights.find(source);
     if (found == weights.end()) {
-        throw Runtime::KeyNotFoundError("The given key '" + Runtime::EnumName(source) +
-                                        "' was not present in the dictionary.");
+        Gx::HelperClasses::ThrowMissingKey(source);
     }
     return found->second;
 }
@@ -116,8 +116,7 @@ TargetsGenerationWeight TargetsGenerationWeightsTable::GetTransitionWeight(Targe
     const Row& row = RowOf(source);
     const auto found = row.find(destination);
     if (found == row.end()) {
-        throw Runtime::KeyNotFoundError("The given key '" + Runtime::EnumName(destination) +
-                                        "' was not present in the dictionary.");
+        Gx::HelperClasses::ThrowMissingKey(destination);
     }
     return found->second;
 }

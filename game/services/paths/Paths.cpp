@@ -1,6 +1,7 @@
 #include "game/services/paths/Paths.h"
 
 #include "game/services/TargetTypeExtension.h"
+#include "game/services/helpers/MissingKey.h"
 #include "runtime/Errors.h"
 
 #include <utility>
@@ -16,19 +17,11 @@ using ShootingGallery::Targets::TargetTypeSet;
 using Upgrade::CannonSkinType;
 using Upgrade::GrinderSkinType;
 
-template <class K> std::string KeyText(const K& key) {
-    if constexpr (std::is_enum_v<K>) {
-        return Runtime::EnumName(key);
-    } else {
-        return std::to_string(key);
-    }
-}
-
 // The table's entry, or the missing-key error naming the key.
 template <class K> const std::string& Lookup(const std::map<K, std::string>& table, const K& key) {
     const auto found = table.find(key);
     if (found == table.end()) {
-        throw Runtime::KeyNotFoundError("The given key '" + KeyText(key) + "' was not present in the dictionary.");
+        Gx::HelperClasses::ThrowMissingKey(key);
     }
     return found->second;
 }
