@@ -1,5 +1,10 @@
 #include "platform/java/tarnkit/GpgsAccount.h"
 
+#include "engine/core/Debug.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/File.h"
+#include "engine/files/Paths.h"
+#include "runtime/Errors.h"
 #include "runtime/Guid.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +31,66 @@ nlohmann::json ScoreObject(std::int64_t score, std::int64_t when) {
             {"rank", 1}};
 }
 
+std::string AccountPath() {
+    return Engine::Paths::persistentDataPath() + "/" + GpgsAccount::FileName;
+}
+
 } // namespace
+
+void GpgsAccount::LoadLocked() const {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    const std::string path = AccountPath();
+    if (!Engine::File::Exists(path)) {
+        return;
+    }
+    try {
+        const nlohmann::json stored = nlohmann::json::parse(Engine::File::ReadAllText(path));
+        signedIn_ = stored.at("signedIn").get<bool>();
+        permissions_ = stored.at("permissions").get<std::set<std::int32_t>>();
+        for (const auto& [board, best] : stored.at("scores").items()) {
+            bestScores_[board] = {best.at("score").get<std::int64_t>(), best.at("timestampMillis").get<std::int64_t>()};
+        }
+        unlocked_ = stored.at("achievements").get<std::map<std::string, std::int64_t>>();
+        if (!stored.at("progress").is_null()) {
+            progress_ = stored.at("progress").get<std::string>();
+        }
+    } catch (const std::exception& error) {
+        signedIn_ = false;
+        permissions_.clear();
+        bestScores_.clear();
+        unlocked_.clear();
+        progress_.reset();
+        Engine::Debug::LogWarning("The game-services account " + path + " cannot be read (" + error.what() +
+                                  "); it is moved aside and the account starts empty");
+        try {
+            Engine::File::Delete(path + ".damaged");
+            Engine::File::Move(path, path + ".damaged");
+        } catch (const Runtime::IoError& moveError) {
+            Engine::Debug::LogWarning(moveError.what());
+        }
+    }
+}
+
+void GpgsAccount::StoreLocked() const {
+    nlohmann::json scores = nlohmann::json::object();
+    for (const auto& [board, best] : bestScores_) {
+        scores[board] = {{"score", best.first}, {"timestampMillis", best.second}};
+    }
+    const nlohmann::json stored = {{"signedIn", signedIn_},
+                                   {"permissions", permissions_},
+                                   {"scores", scores},
+                                   {"achievements", unlocked_},
+                                   {"progress", progress_.has_value() ? nlohmann::json(*progress_) : nlohmann::json()}};
+    try {
+        Engine::AtomicFile::Write(AccountPath(), stored.dump(2));
+    } catch (const Runtime::IoError& error) {
+        // The account stays in memory for the run; the next change tries again.
+        Engine::Debug::LogWarning(std::string("The game-services account cannot be written: ") + error.what());
+    }
+}
 
 GpgsAccount& GpgsAccount::Shared() {
     static GpgsAccount account;
@@ -35,25 +99,37 @@ GpgsAccount& GpgsAccount::Shared() {
 
 bool GpgsAccount::SignIn() {
     const std::lock_guard lock(mutex_);
-    if (signInSucceeds_) {
+    LoadLocked();
+    if (signInSucceeds_ && !signedIn_) {
         signedIn_ = true;
+        StoreLocked();
     }
     return signedIn_;
 }
 
 void GpgsAccount::SignOut() {
     const std::lock_guard lock(mutex_);
-    signedIn_ = false;
+    LoadLocked();
+    if (signedIn_) {
+        signedIn_ = false;
+        StoreLocked();
+    }
 }
 
 bool GpgsAccount::SignedIn() const {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     return signedIn_;
 }
 
 void GpgsAccount::SetSignInAnswer(bool succeeds) {
     const std::lock_guard lock(mutex_);
     signInSucceeds_ = succeeds;
+}
+
+void GpgsAccount::SetPlayerJson(std::optional<std::string> text) {
+    const std::lock_guard lock(mutex_);
+    playerJson_ = std::move(text);
 }
 
 void GpgsAccount::SetWebClientId(std::optional<std::string> id) {
@@ -63,6 +139,7 @@ void GpgsAccount::SetWebClientId(std::optional<std::string> id) {
 
 std::optional<std::string> GpgsAccount::ServerAuthCode() const {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     if (!signedIn_ || !webClientId_.has_value() || webClientId_->empty()) {
         return std::nullopt;
     }
@@ -71,18 +148,26 @@ std::optional<std::string> GpgsAccount::ServerAuthCode() const {
 
 bool GpgsAccount::HasPermission(std::int32_t permission) const {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     return permissions_.count(permission) != 0;
 }
 
 void GpgsAccount::Grant(std::int32_t permission) {
     const std::lock_guard lock(mutex_);
-    permissions_.insert(permission);
+    LoadLocked();
+    if (permissions_.insert(permission).second) {
+        StoreLocked();
+    }
 }
 
 std::optional<std::string> GpgsAccount::PlayerJson() const {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     if (!signedIn_) {
         return std::nullopt;
+    }
+    if (playerJson_.has_value()) {
+        return playerJson_;
     }
     const nlohmann::json player = {{"id", kPlayerId}, {"name", "Desktop Player"}, {"displayName", "Desktop Player"},
                                    {"title", ""},     {"iconImageUri", ""},       {"hiResImageUri", ""}};
@@ -91,21 +176,27 @@ std::optional<std::string> GpgsAccount::PlayerJson() const {
 
 bool GpgsAccount::SubmitScore(std::int64_t score, const std::string& leaderboard) {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     if (!signedIn_) {
         return false;
     }
     auto [entry, added] = bestScores_.try_emplace(leaderboard, score, NowMillis());
     if (!added && score > entry->second.first) {
         entry->second = {score, NowMillis()};
+        added = true;
+    }
+    if (added) {
+        StoreLocked();
     }
     return true;
 }
 
 std::string GpgsAccount::ScoresJson(const std::string& leaderboard, std::int32_t type, std::int32_t rows) const {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     const auto found = bestScores_.find(leaderboard);
     if (type == 0) {
-        return found == bestScores_.end() ? nlohmann::json::object().dump()
+        return found == bestScores_.end() ? std::string()
                                           : ScoreObject(found->second.first, found->second.second).dump();
     }
     nlohmann::json scores = nlohmann::json::array();
@@ -117,15 +208,19 @@ std::string GpgsAccount::ScoresJson(const std::string& leaderboard, std::int32_t
 
 bool GpgsAccount::Unlock(const std::string& achievement) {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     if (!signedIn_) {
         return false;
     }
-    unlocked_.try_emplace(achievement, NowMillis());
+    if (unlocked_.try_emplace(achievement, NowMillis()).second) {
+        StoreLocked();
+    }
     return true;
 }
 
 std::string GpgsAccount::AchievementsJson() const {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     nlohmann::json achievements = nlohmann::json::array();
     for (const auto& [id, when] : unlocked_) {
         achievements.push_back({{"id", id},
@@ -145,23 +240,30 @@ std::string GpgsAccount::AchievementsJson() const {
 
 void GpgsAccount::SaveProgress(std::string progressJson) {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     progress_ = std::move(progressJson);
+    StoreLocked();
 }
 
 std::optional<std::string> GpgsAccount::Progress() const {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     return progress_;
 }
 
 void GpgsAccount::DeleteProgress() {
     const std::lock_guard lock(mutex_);
+    LoadLocked();
     progress_.reset();
+    StoreLocked();
 }
 
 void GpgsAccount::Reset() {
     const std::lock_guard lock(mutex_);
+    loaded_ = false;
     signedIn_ = false;
     signInSucceeds_ = true;
+    playerJson_.reset();
     webClientId_.reset();
     permissions_.clear();
     bestScores_.clear();

@@ -9,6 +9,7 @@
 #include "platform/java/tarnkit/QxNotificationManagerPlugin.h"
 #include "platform/java/tarnkit/QxSocialGPGSPlugin.h"
 #include "runtime/Errors.h"
+#include "tests/platform/java/DataFolderScope.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -152,6 +153,7 @@ TEST_F(JavaVmTest, ValuesCrossWithTheirKinds) {
 
 // The process's VM holds the class table, and its classes answer the native methods.
 TEST(JavaClassTableTest, ThePluginsClassesAreRegisteredAndAnswer) {
+    const PlatformTests::DataFolderScope dataFolder;
     JavaVm& vm = JavaVm::Current();
     for (const char* name :
          {"android.os.Build$VERSION", "com.tarnkit.QxActivity.QxActivity",

@@ -7,6 +7,7 @@
 #include "platform/java/tarnkit/GpgsAccount.h"
 #include "platform/java/tarnkit/QxSavedGamesGPGSPlugin.h"
 #include "runtime/Errors.h"
+#include "tests/platform/java/DataFolderScope.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,7 @@ TEST_F(JavaVmThreadedTest, AThreadRunsJobsInDueOrderAndSurvivesAFailingOne) {
 
 // The saved-games class answers on its own thread; a silent class never answers.
 TEST(PluginThreadedTest, SavedGamesAnswerOnTheirThreadUnlessSilent) {
+    const PlatformTests::DataFolderScope dataFolder;
     JavaVm& vm = JavaVm::Current();
     vm.ResetForTests();
     const auto saved = vm.ClassOf<Platform::Java::Tarnkit::QxSavedGamesGPGSPlugin>();
