@@ -1,19 +1,24 @@
 #pragma once
 // The bridge's tests run on the framework's fixture (a running engine on a manual clock, the log captured) with
 // the thread dispatcher and the scheduler made, the process's Java VM attached through the bridge's attachment,
-// and every static of the bridge and of the simulated Java side back at its start around each case.
+// a data folder of its own (the game-services stand-in keeps its account file there), and every static of the
+// bridge and of the simulated Java side back at its start around each case.
 
 #include "bridge/JavaVmAttachment.h"
 #include "bridge/QxActivity.h"
 #include "bridge/QxApplicationStateRegister.h"
 #include "bridge/QxSystemPopupManager.h"
 #include "bridge/ReachabilityHandler.h"
+#include "bridge/gpgs/QxLocalUserGPGS.h"
+#include "bridge/gpgs/QxSocialGPGS.h"
 #include "engine/core/Time.h"
+#include "engine/files/Paths.h"
 #include "framework/runtime/Scheduler.h"
 #include "framework/runtime/ThreadDispatcher.h"
 #include "platform/java/JavaThread.h"
 #include "platform/java/JavaVm.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +33,14 @@ class BridgeTest : public Framework::Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
+        Engine::Paths::SetDataDirectory(dataFolder.Path());
         ResetStatics();
         Modules::General::ThreadDispatcher::Initialize();
         Modules::General::JavaVmAttachment::Install();
     }
     void TearDown() override {
         ResetStatics();
+        Engine::Paths::SetDataDirectory("");
         Modules::General::ThreadDispatcher::SetJavaVm(nullptr);
         Engine::Time::SetTimeScale(1.0F);
         FrameworkTest::TearDown();
@@ -45,6 +52,8 @@ protected:
         Modules::General::QxApplicationStateRegister::ResetForTests();
         Modules::Networking::ReachabilityHandler::ResetForTests();
         QxSystemPopupManager::ResetForTests();
+        QxSocialGPGS::ResetForTests();
+        QxLocalUserGPGS::ResetForTests();
     }
 
     static Platform::Java::JavaVm& vm() { return Platform::Java::JavaVm::Current(); }
@@ -68,6 +77,7 @@ protected:
         return done();
     }
 
+    TestSupport::TempDirectory dataFolder;
     Platform::Java::JavaThread pluginThread{vm(), "test plug-in thread"};
 };
 
