@@ -8,10 +8,16 @@
 
 QxAchievementGPGS::QxAchievementGPGS(const QxNativeAchievement& achievement)
     : currentSteps(achievement.currentSteps), totalSteps(achievement.totalSteps), state(achievement.state),
-      type(achievement.type), _id(achievement.id), _lastReportedDate(achievement.LastReportedDate()),
-      _title(achievement.name), _achievedDescription(achievement.description),
+      type(achievement.type), _id(achievement.id), _title(achievement.name),
+      _achievedDescription(achievement.description),
       _points(static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(achievement.xpValue)))) {
     _percentCompleted = CalculatePercentCompleted();
+    try {
+        _lastReportedDate = achievement.LastReportedDate();
+    } catch (const Runtime::ArgumentOutOfRangeError&) {
+        // A timestamp no date can hold leaves the date at its minimum rather than losing the whole answer.
+        _lastReportedDate = Runtime::DateTime::MinValue;
+    }
 }
 
 double QxAchievementGPGS::CalculatePercentCompleted() const noexcept {

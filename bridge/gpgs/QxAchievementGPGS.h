@@ -3,8 +3,9 @@
 // (SocialPlatforms::IAchievement, IAchievementDescription), made from the plug-in's record (QxNativeAchievement):
 // state, type, steps and id copied, the title from "name", the description from "description" (also the text
 // before it is achieved), the points from "xpValue" (its low 32 bits), the last reported date from
-// "lastUpdatedTimestamp", never a picture. Percent completed: an incremental achievement's steps done over steps
-// needed, times 100 (0 when none are needed); a standard one's 100 when unlocked, else 0.
+// "lastUpdatedTimestamp" (the minimum date for a timestamp no date can hold), never a picture. Percent completed: an
+// incremental achievement's steps done over steps needed, times 100 (0 when none are needed); a standard one's 100 when
+// unlocked, else 0.
 //
 // ReportProgress: a standard achievement reports its percent through the platform (only 100 unlocks it); an
 // incremental one is Runtime::NotImplementedError.

@@ -2,7 +2,8 @@
 // QxScoreGPGS: one game-services score (SocialPlatforms::IScore), made from the plug-in's score record
 // (QxNativeScore) and the id of the leaderboard it was loaded from: the value from "score", the date from
 // "timestampMillis", the display text from "displayScore", the player from "playerId", the rank from "rank" (its
-// low 32 bits). ReportScore submits its value to its leaderboard through the platform (QxSocialGPGS).
+// low 32 bits); a timestamp no date can hold gives the minimum date. ReportScore submits its value to its leaderboard
+// through the platform (QxSocialGPGS).
 //
 // Thread safety: a value made on the plug-in's thread and handed to the caller whole; one thread at a time.
 
