@@ -10,6 +10,7 @@
 #include "bridge/QxSystemPopupManager.h"
 #include "bridge/ReachabilityHandler.h"
 #include "bridge/gpgs/QxLocalUserGPGS.h"
+#include "bridge/gpgs/QxSavedGamesGPGS.h"
 #include "bridge/gpgs/QxSocialGPGS.h"
 #include "engine/core/Time.h"
 #include "engine/files/Paths.h"
@@ -54,6 +55,7 @@ protected:
         QxSystemPopupManager::ResetForTests();
         QxSocialGPGS::ResetForTests();
         QxLocalUserGPGS::ResetForTests();
+        QxSavedGamesGPGS::ResetForTests();
     }
 
     static Platform::Java::JavaVm& vm() { return Platform::Java::JavaVm::Current(); }
