@@ -1,8 +1,7 @@
 #include "bridge/gpgs/QxGPGSSettings.h"
 
+#include "bridge/AndroidSettingUtils.h"
 #include "engine/assets/DataAssetRegistry.h"
-
-#include <sstream>
 
 BRINDLE_DATA_ASSET(QxGPGSSettings);
 
@@ -23,11 +22,5 @@ void QxGPGSSettings::SetAndroidSettings(const AndroidBuildSettings& value) {
 }
 
 std::vector<std::string> QxGPGSSettings::DependenciesGradleElements() {
-    std::vector<std::string> lines;
-    std::istringstream text(DEPENDENCIES_GRADLE_ELEMENTS);
-    std::string line;
-    while (std::getline(text, line, '\t')) {
-        lines.push_back(line);
-    }
-    return lines;
+    return AndroidSettingUtils::SplitString(DEPENDENCIES_GRADLE_ELEMENTS);
 }
