@@ -118,7 +118,9 @@ TEST_F(QxNotificationManagerTest, TheScheduleSendsTwelveValuesWithTheSettingsPic
                                              std::int32_t{2},           std::string("com.game.View")};
     EXPECT_EQ(Scheduled(), expected);
     ASSERT_EQ(Plugin<QxNotificationManagerPlugin>()->Scheduled().size(), 1U);
-    EXPECT_EQ(Plugin<QxNotificationManagerPlugin>()->Scheduled()[0].fireDate, "2030-03-04T09:30:00+01:00");
+    EXPECT_EQ(Plugin<QxNotificationManagerPlugin>()->Scheduled()[0].fireTimeUtc,
+              Runtime::DateTime(2030, 3, 4, 8, 30, 0, Runtime::DateTimeKind::Utc))
+        << "the plug-in reads the instant";
 }
 
 // The six-argument form before Init: no picture names, colour 0, days repeat as given (0 stays 0), no view factory.

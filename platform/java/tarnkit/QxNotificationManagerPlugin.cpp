@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "platform/java/JavaArguments.h"
+#include "platform/java/JavaException.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,9 +18,26 @@ QxNotificationManagerPlugin::QxNotificationManagerPlugin(JavaVm& vm) : JavaClass
     });
     DefineMethod("QxNotificationScheduleLocalNotification", [this](const std::vector<JavaValue>& arguments) {
         const JavaArguments read(Name(), "QxNotificationScheduleLocalNotification", arguments, 12);
-        Notification notification{read.String(0), read.String(1), read.String(2), read.String(3),
-                                  read.String(4), read.String(5), read.Int(6),    read.String(7),
-                                  read.Int(8),    read.String(9), read.Int(10),   read.String(11)};
+        Notification notification{read.String(0),
+                                  read.String(1),
+                                  read.String(2),
+                                  read.String(3),
+                                  read.String(4),
+                                  read.String(5),
+                                  read.Int(6),
+                                  read.String(7),
+                                  read.Int(8),
+                                  read.String(9),
+                                  {},
+                                  read.Int(10),
+                                  read.String(11)};
+        Runtime::DateTime fireTime;
+        if (!Runtime::DateTime::TryParse(notification.fireDate.value_or(""), fireTime)) {
+            throw JavaException(JavaException::IllegalArgument,
+                                "QxNotificationScheduleLocalNotification: the fire date '" +
+                                    notification.fireDate.value_or("null") + "' cannot be read");
+        }
+        notification.fireTimeUtc = fireTime.ToUniversalTime();
         Engine::Debug::Log("Notification " + notification.key.value_or("null") + "/" +
                            notification.id.value_or("null") + " \"" + notification.title.value_or("") + "\" at " +
                            notification.fireDate.value_or("null"));

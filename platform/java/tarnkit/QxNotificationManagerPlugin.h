@@ -6,11 +6,14 @@
 // Native methods: "QxNotificationInit"; "QxNotificationScheduleLocalNotification" (key, id, icon picture name,
 // view icon name, view background name, title, title colour, description, description colour, fire date, days
 // repeat, view factory class name); "QxNotificationCancelAllLocalNotificationWithKey" (key) removes every
-// notification of that key.
+// notification of that key. The fire date is read as the instant it names (ISO 8601 with its zone, as the bridge
+// sends it; a text without a zone is the device's local time) and kept in UTC beside the text; a date it cannot
+// read is an IllegalArgumentException and nothing is scheduled.
 //
 // Thread safety: any thread.
 
 #include "platform/java/JavaClass.h"
+#include "runtime/DateTime.h"
 
 #include <cstdint>
 #include <mutex>
@@ -36,6 +39,7 @@ public:
         std::optional<std::string> description;
         std::int32_t descriptionColor = 0;
         std::optional<std::string> fireDate;
+        Runtime::DateTime fireTimeUtc;
         std::int32_t daysRepeat = 0;
         std::optional<std::string> viewFactoryClassName;
     };

@@ -201,4 +201,26 @@ TEST(JavaClassTableTest, ThePluginsClassesAreRegisteredAndAnswer) {
     vm.ResetForTests();
 }
 
+// The notification class reads the fire date's instant, with or without a zone, and refuses a date it cannot read.
+TEST(JavaClassTableTest, NotificationsReadTheirFireDate) {
+    JavaVm& vm = JavaVm::Current();
+    vm.ResetForTests();
+    using Platform::Java::Tarnkit::QxNotificationManagerPlugin;
+    const auto notifications = vm.FindClass(QxNotificationManagerPlugin::JavaName);
+    const auto schedule = [&](const std::string& fireDate) {
+        vm.CallStaticVoid(notifications, "QxNotificationScheduleLocalNotification",
+                          {std::string("k"), std::string("i"), JavaValue(), JavaValue(), JavaValue(), std::string("t"),
+                           std::int32_t{0}, JavaValue(), std::int32_t{0}, fireDate, std::int32_t{1}, JavaValue()});
+    };
+    schedule("2030-03-04T09:30:00+01:00");
+    schedule("2030-03-04T08:30:00Z");
+    const auto plugin = vm.ClassOf<QxNotificationManagerPlugin>();
+    ASSERT_EQ(plugin->Scheduled().size(), 2U);
+    EXPECT_EQ(plugin->Scheduled()[0].fireTimeUtc, plugin->Scheduled()[1].fireTimeUtc);
+    EXPECT_THROW(schedule("04.03.2030 9:30"), Platform::Java::JavaException);
+    EXPECT_THROW(schedule(""), Platform::Java::JavaException);
+    EXPECT_EQ(plugin->Scheduled().size(), 2U);
+    vm.ResetForTests();
+}
+
 } // namespace
