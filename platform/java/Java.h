@@ -17,7 +17,8 @@
 //   DesktopDevice       the device's facts on the desktop (DesktopDevice.h);
 //   the classes of the class table (JavaClassTable.cpp): android.os.Build$VERSION (android/) and the in-house
 //   plug-in's classes (tarnkit/: QxActivityPlugin, QxNetworkReachabilityPlugin, QxNotificationManagerPlugin,
-//   QxSocialGPGSPlugin, QxLocalUserGPGSPlugin, QxSavedGamesGPGSPlugin over GpgsAccount) and the host framework's
+//   QxSocialGPGSPlugin, QxLocalUserGPGSPlugin, QxSavedGamesGPGSPlugin over GpgsAccount, which keeps its account in
+//   the data folder's "gpgs_account.json") and the host framework's
 //   classes (zellum/: AppHostJavaClass, StorageServiceJavaClass).
 //
 // Threads: everything here may be used from any thread; each header says how.
