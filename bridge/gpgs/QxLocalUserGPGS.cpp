@@ -1,46 +1,34 @@
 #include "bridge/gpgs/QxLocalUserGPGS.h"
 
 #include "bridge/QxAndroidJavaCallback.h"
+#include "bridge/gpgs/GpgsJavaClass.h"
 #include "bridge/gpgs/QxNativeUserProfile.h"
+#include "bridge/gpgs/SharedInstance.h"
 #include "framework/data/vantry/JSONParser.h"
 #include "platform/java/JavaVm.h"
 
-#include <mutex>
 #include <optional>
 #include <string>
 
 namespace {
 
-Platform::Java::JavaClassHandle ClassLocalUser() {
-    // "com.tarnkit." + the platform's type name + "." + this type's name.
-    static const Platform::Java::JavaClassHandle handle = Platform::Java::JavaVm::Current().FindClass(
-        "com.tarnkit.QxSocialGPGS." + Runtime::TypeOf<QxLocalUserGPGS>().Name());
-    return handle;
-}
-
-std::mutex& InstanceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<QxLocalUserGPGS>& TheInstance() {
-    static std::shared_ptr<QxLocalUserGPGS> instance;
+SharedInstance<QxLocalUserGPGS>& TheInstance() {
+    static SharedInstance<QxLocalUserGPGS> instance;
     return instance;
+}
+
+Platform::Java::JavaClassHandle ClassLocalUser() {
+    return GpgsJavaClass<QxLocalUserGPGS>();
 }
 
 } // namespace
 
 std::shared_ptr<QxLocalUserGPGS> QxLocalUserGPGS::Instance() {
-    const std::lock_guard lock(InstanceMutex());
-    if (TheInstance() == nullptr) {
-        TheInstance() = std::make_shared<QxLocalUserGPGS>();
-    }
-    return TheInstance();
+    return TheInstance().GetOrMake();
 }
 
 void QxLocalUserGPGS::ResetForTests() {
-    const std::lock_guard lock(InstanceMutex());
-    TheInstance() = std::make_shared<QxLocalUserGPGS>();
+    TheInstance().Set(std::make_shared<QxLocalUserGPGS>());
 }
 
 void QxLocalUserGPGS::Authenticate(AuthenticateCallback callback) {

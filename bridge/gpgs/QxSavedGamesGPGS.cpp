@@ -1,6 +1,7 @@
 #include "bridge/gpgs/QxSavedGamesGPGS.h"
 
 #include "bridge/QxAndroidJavaCallback.h"
+#include "bridge/gpgs/GpgsJavaClass.h"
 #include "bridge/gpgs/QxLocalUserGPGS.h"
 #include "bridge/gpgs/QxSocialGPGS.h"
 #include "framework/data/vantry/JSONParser.h"
@@ -61,15 +62,8 @@ Runtime::ConcurrentEvent<bool>& OnProgressSaved() {
     return event;
 }
 
-Platform::Java::JavaClassHandle ClassSavedGames() {
-    // "com.tarnkit." + the platform's type name + "." + this type's name.
-    static const Platform::Java::JavaClassHandle handle = Platform::Java::JavaVm::Current().FindClass(
-        "com.tarnkit." + Runtime::TypeOf<QxSocialGPGS>().Name() + "." + Runtime::TypeOf<QxSavedGamesGPGS>().Name());
-    return handle;
-}
-
 void CallSavedGames(const char* method, const std::vector<Platform::Java::JavaValue>& arguments) {
-    Platform::Java::JavaVm::Current().CallStaticVoid(ClassSavedGames(), method, arguments);
+    Platform::Java::JavaVm::Current().CallStaticVoid(GpgsJavaClass<QxSavedGamesGPGS>(), method, arguments);
 }
 
 // A change of the map: recorded as pending under a new version (under the lock).

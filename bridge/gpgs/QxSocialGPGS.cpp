@@ -9,6 +9,7 @@
 #include "bridge/gpgs/QxNativeAchievement.h"
 #include "bridge/gpgs/QxNativeScore.h"
 #include "bridge/gpgs/QxScoreGPGS.h"
+#include "bridge/gpgs/SharedInstance.h"
 #include "bridge/gpgs/Social.h"
 #include "framework/data/vantry/JSONParser.h"
 #include "framework/runtime/CustomDebug.h"
@@ -21,13 +22,8 @@ namespace {
 using Gateway = QxAndroidJavaSingletone<QxSocialGPGS>;
 using Platform::Java::JavaProxyRef;
 
-std::mutex& InstanceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<QxSocialGPGS>& TheInstance() {
-    static std::shared_ptr<QxSocialGPGS> instance;
+SharedInstance<QxSocialGPGS>& TheInstance() {
+    static SharedInstance<QxSocialGPGS> instance;
     return instance;
 }
 
@@ -42,18 +38,11 @@ JavaProxyRef StringProxy(Runtime::Delegate<void(QxJavaString)> callback) {
 } // namespace
 
 std::shared_ptr<QxSocialGPGS> QxSocialGPGS::Instance() {
-    const std::lock_guard lock(InstanceMutex());
-    if (TheInstance() == nullptr) {
-        TheInstance() = std::make_shared<QxSocialGPGS>();
-    }
-    return TheInstance();
+    return TheInstance().GetOrMake();
 }
 
 void QxSocialGPGS::ResetForTests() {
-    {
-        const std::lock_guard lock(InstanceMutex());
-        TheInstance() = std::make_shared<QxSocialGPGS>();
-    }
+    TheInstance().Set(std::make_shared<QxSocialGPGS>());
     SocialPlatforms::Social::SetActive(nullptr);
 }
 

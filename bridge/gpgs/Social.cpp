@@ -1,33 +1,26 @@
 #include "bridge/gpgs/Social.h"
 
-#include <mutex>
+#include "bridge/gpgs/SharedInstance.h"
+
 #include <utility>
 
 namespace SocialPlatforms {
 
 namespace {
 
-std::mutex& ActiveMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<ISocialPlatform>& ActivePlatform() {
-    static std::shared_ptr<ISocialPlatform> platform;
+SharedInstance<ISocialPlatform>& ActivePlatform() {
+    static SharedInstance<ISocialPlatform> platform;
     return platform;
 }
 
 } // namespace
 
 std::shared_ptr<ISocialPlatform> Social::Active() {
-    const std::lock_guard lock(ActiveMutex());
-    return ActivePlatform();
+    return ActivePlatform().Get();
 }
 
 void Social::SetActive(std::shared_ptr<ISocialPlatform> platform) {
-    std::shared_ptr<ISocialPlatform> previous;
-    const std::lock_guard lock(ActiveMutex());
-    previous = std::exchange(ActivePlatform(), std::move(platform));
+    ActivePlatform().Set(std::move(platform));
 }
 
 } // namespace SocialPlatforms
