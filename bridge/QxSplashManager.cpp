@@ -71,7 +71,7 @@ SplashInfo QxSplashManager::GetBestFitSplashScreen(Engine::Vector2 screenSize, s
             smallest = difference;
         }
     }
-    const SplashInfo result = chosen != nullptr ? *chosen : infos.front();
+    SplashInfo result = chosen != nullptr ? *chosen : infos.front();
     CustomDebug::Log("Loaded splash: " + result.splashName + " : " + screenSize.ToString());
     return result;
 }

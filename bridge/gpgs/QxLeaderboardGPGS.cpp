@@ -48,7 +48,7 @@ void QxLeaderboardGPGS::LoadScores(LoadCallback callback) {
             }));
 }
 
-void QxLeaderboardGPGS::LoadLocalUserScore(LoadCallback callback) {
+void QxLeaderboardGPGS::LoadLocalUserScore(const LoadCallback& callback) {
     const std::shared_ptr<QxLeaderboardGPGS> self = shared_from_this();
     std::string board;
     SocialPlatforms::TimeScope scope{};

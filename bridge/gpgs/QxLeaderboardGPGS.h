@@ -53,7 +53,7 @@ public:
 
     QxLeaderboardType LeaderboardType() const;
     void SetLeaderboardType(QxLeaderboardType value);
-    void LoadLocalUserScore(LoadCallback callback);
+    void LoadLocalUserScore(const LoadCallback& callback);
 
 private:
     void Finish(const LoadCallback& callback, bool success);

@@ -48,7 +48,7 @@ void QxSocialGPGS::ResetForTests() {
 
 std::shared_ptr<QxSocialGPGS> QxSocialGPGS::Activate() {
     CustomDebug::Log("Activate social for Android");
-    const std::shared_ptr<QxSocialGPGS> instance = Instance();
+    std::shared_ptr<QxSocialGPGS> instance = Instance();
     const std::string id = QxGPGSSettings::WebClientId();
     std::optional<std::string> webClientId;
     if (!id.empty()) {
@@ -99,7 +99,7 @@ void QxSocialGPGS::SignOut() {
 }
 
 void QxSocialGPGS::IncrementAchievement(const std::string& /*achievementID*/, int /*steps*/,
-                                        BoolCallback /*callback*/) {}
+                                        const BoolCallback& /*callback*/) {}
 
 std::shared_ptr<SocialPlatforms::ILocalUser> QxSocialGPGS::localUser() {
     return QxLocalUserGPGS::Instance();
@@ -161,11 +161,11 @@ void QxSocialGPGS::ReportScore(std::int64_t score, const std::string& board, Boo
 
 void QxSocialGPGS::LoadScores(const std::string& leaderboardID, ScoresCallback callback) {
     const LeaderboardConfiguration config = LeaderboardConfig();
-    LoadScores(leaderboardID, config.leaderboardType, config.timeScope, config.rowCount, std::move(callback));
+    LoadScores(leaderboardID, config.leaderboardType, config.timeScope, config.rowCount, callback);
 }
 
 void QxSocialGPGS::LoadScores(const std::string& leaderboardID, QxLeaderboardType leaderboardType,
-                              SocialPlatforms::TimeScope timeScope, int rowCount, ScoresCallback callback) {
+                              SocialPlatforms::TimeScope timeScope, int rowCount, const ScoresCallback& callback) {
     if (!callback) {
         return;
     }
@@ -183,6 +183,7 @@ void QxSocialGPGS::LoadScores(const std::string& leaderboardID, QxLeaderboardTyp
             records = std::move(*list);
         }
         std::vector<std::shared_ptr<SocialPlatforms::IScore>> scores;
+        scores.reserve(records.size());
         for (const QxNativeScore& record : records) {
             scores.push_back(std::make_shared<QxScoreGPGS>(leaderboardID, record));
         }

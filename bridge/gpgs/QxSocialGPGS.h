@@ -65,7 +65,7 @@ public:
     bool HasPermission(QxGooglePermission permission) const;
     void RequestPermission(QxGooglePermission permission, BoolCallback callback);
     void SignOut();
-    void IncrementAchievement(const std::string& achievementID, int steps, BoolCallback callback);
+    void IncrementAchievement(const std::string& achievementID, int steps, const BoolCallback& callback);
 
     std::shared_ptr<SocialPlatforms::ILocalUser> localUser() override;
     std::shared_ptr<SocialPlatforms::IAchievement> CreateAchievement() override;
@@ -77,7 +77,7 @@ public:
     void ReportScore(std::int64_t score, const std::string& board, BoolCallback callback) override;
     void LoadScores(const std::string& leaderboardID, ScoresCallback callback) override;
     void LoadScores(const std::string& leaderboardID, QxLeaderboardType leaderboardType,
-                    SocialPlatforms::TimeScope timeScope, int rowCount, ScoresCallback callback);
+                    SocialPlatforms::TimeScope timeScope, int rowCount, const ScoresCallback& callback);
     void LoadScores(const std::shared_ptr<SocialPlatforms::ILeaderboard>& board, BoolCallback callback) override;
     bool GetLoading(const std::shared_ptr<SocialPlatforms::ILeaderboard>& board) override;
     void ShowLeaderboardUI() override;
