@@ -40,8 +40,13 @@ Task<void> Delay(std::chrono::milliseconds delay, const CancellationToken& token
     Task<void> task(operation->producer.State());
     if (token.CanBeCanceled()) {
         // Registered before the timer exists, so the timer always sees the finished registration.
-        operation->registration = token.Register(
-            [operation] { operation->producer.State()->TrySetCanceled(Detail::MakeTaskCanceledError()); });
+        // The token's registration holds the delay weakly: the token usually lives in the very coroutine frames
+        // that wait on this delay, so a strong hold would keep them all alive once the context drops the timer.
+        operation->registration = token.Register([weak = std::weak_ptr<DelayOperation>(operation)] {
+            if (const auto pending = weak.lock()) {
+                pending->producer.State()->TrySetCanceled(Detail::MakeTaskCanceledError());
+            }
+        });
     }
     context.PostAfter(delay, [operation] {
         operation->producer.State()->TrySetResult();

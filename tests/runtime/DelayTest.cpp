@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,28 @@ TEST_F(DelayTest, AnEndedDelayIgnoresALaterCancellation) {
 TEST_F(DelayTest, ZeroIsDoneAtOnceAndNegativeIsRefused) {
     EXPECT_EQ(DescribeOutcome(Delay(milliseconds(0))), "done");
     EXPECT_THROW((void)Delay(milliseconds(-1)), ArgumentOutOfRangeError);
+}
+
+// The waiting coroutine holds the token; a context that ends with the delay still queued must destroy that
+// coroutine all the same, even while the token's source lives on.
+Task<void> WaitHolding(std::shared_ptr<int> guard, CancellationToken token) {
+    co_await Delay(milliseconds(1000), token);
+    (void)guard;
+}
+
+TEST(DelayDroppedTest, AContextEndingWithADelayQueuedDestroysTheCoroutineWaitingOnItsToken) {
+    CancellationTokenSource source;
+    auto guard = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = guard;
+    {
+        ManualDispatchContext context;
+        DispatchContext::Scope scope{&context};
+        (void)WaitHolding(std::move(guard), source.Token());
+        context.Advance(milliseconds(10));
+        EXPECT_FALSE(watched.expired());
+    }
+    EXPECT_TRUE(watched.expired());
+    source.Cancel();
 }
 
 TEST(DelayWithoutContextTest, DelayAndYieldNeedACurrentContext) {
