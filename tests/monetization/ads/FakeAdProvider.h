@@ -9,6 +9,7 @@
 #include "monetization/ads/InterstitialModuleImplementor.h"
 #include "monetization/ads/RewardedVideoModuleImplementor.h"
 #include "runtime/ConcurrentEvent.h"
+#include "runtime/Errors.h"
 #include "runtime/TypeInfo.h"
 
 #include <memory>
@@ -38,12 +39,15 @@ struct ModuleRecord {
     std::optional<ShowScript> script;
     std::vector<std::string> calls;
     int availabilityReads = 0;
+    // Banners: whether HideBanner reports the hide at once.
+    bool reportsHide = true;
 };
 
 template <class Base> class FakeModule : public Base {
 public:
     explicit FakeModule(IAdvertisingService& service) : Base(service) {}
     ModuleRecord record;
+    bool throwOnShow = false;
 
 protected:
     bool Ready() const {
@@ -52,6 +56,9 @@ protected:
     }
     void Shown(const std::string& call) {
         record.calls.push_back(call);
+        if (throwOnShow) {
+            throw Runtime::InvalidOperationError("show failed");
+        }
         if (!record.script) {
             return;
         }
@@ -92,7 +99,12 @@ public:
     bool IsBannerAvailable() const override { return Ready(); }
     void SetIsBannerAvailable(bool value) override { record.ready = value; }
     void ShowBanner(const std::string& placementName) override { Shown("ShowBanner(" + placementName + ")"); }
-    void HideBanner() override { record.calls.push_back("HideBanner"); }
+    void HideBanner() override {
+        record.calls.push_back("HideBanner");
+        if (record.reportsHide) {
+            Invoke_OnAdHide(AdActionResultType::Success, "", "banner-1");
+        }
+    }
 };
 
 class FakeAdProvider : public IAdvertisingService {
