@@ -207,9 +207,10 @@ protected:
     }
 
     // A full-screen show: NotAvailable when nothing is ready or this controller is busy; otherwise `show` is
-    // called on the ready module and the caller waits for its reports.
+    // called on the ready module and the caller waits for its reports. `sendEvents` as for FindReady.
     void ShowFullScreen(const std::string& placement, const Callback& callback,
-                        const std::function<void(T& module, const std::string& placement)>& show) {
+                        const std::function<void(T& module, const std::string& placement)>& show,
+                        bool sendEvents = true) {
         if (Entries().empty()) {
             Answer(callback, Result::NotAvailable);
             return;
@@ -219,7 +220,7 @@ protected:
             return;
         }
         advertisingPlacement = placement;
-        const std::optional<Entry> ready = FindReady(placement);
+        const std::optional<Entry> ready = FindReady(placement, sendEvents);
         if (!ready) {
             Answer(callback, Result::NotAvailable);
             return;

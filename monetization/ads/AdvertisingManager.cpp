@@ -30,17 +30,21 @@ AdvertisingManager::~AdvertisingManager() {
             this, &AdvertisingManager::QxApplicationStateRegister_OnApplicationEnteredBackground));
     }
     if (advertisingNecessaryInfo != nullptr) {
-        advertisingNecessaryInfo->RemoveOnPersonalDataDeletingDetect(
-            General::Abstraction::IAdvertisingNecessaryInfo::PersonalDataDeletingHandler(
-                this, &AdvertisingManager::AdvertisingNecessaryInfo_OnPersonalDataDeletingDetect));
-        advertisingNecessaryInfo->RemoveOnPlayerLevelUpdate(
-            General::Abstraction::IAdvertisingNecessaryInfo::PlayerLevelHandler(
-                this, &AdvertisingManager::AdvertisingNecessaryInfo_OnPlayerLevelUpdate));
+        advertisingNecessaryInfo->RemoveOnPersonalDataDeletingDetect(PersonalDataHandler());
+        advertisingNecessaryInfo->RemoveOnPlayerLevelUpdate(LevelHandler());
     }
     for (const std::shared_ptr<Provider>& provider : keptProviders) {
         provider->RemoveOnServiceInitialized(General::ServicesInitialization::IInitializable::ServiceInitializedHandler(
             this, &AdvertisingManager::Provider_OnServiceInitialized));
     }
+}
+
+General::Abstraction::IAdvertisingNecessaryInfo::PersonalDataDeletingHandler AdvertisingManager::PersonalDataHandler() {
+    return {this, &AdvertisingManager::AdvertisingNecessaryInfo_OnPersonalDataDeletingDetect};
+}
+
+General::Abstraction::IAdvertisingNecessaryInfo::PlayerLevelHandler AdvertisingManager::LevelHandler() {
+    return {this, &AdvertisingManager::AdvertisingNecessaryInfo_OnPlayerLevelUpdate};
 }
 
 std::shared_ptr<General::Abstraction::IAdvertisingManager> AdvertisingManager::Instance() {
@@ -119,12 +123,8 @@ void AdvertisingManager::Initialize(
     }
     advertisingNecessaryInfo = std::move(advertisingInfo);
     if (advertisingNecessaryInfo != nullptr) {
-        advertisingNecessaryInfo->AddOnPersonalDataDeletingDetect(
-            General::Abstraction::IAdvertisingNecessaryInfo::PersonalDataDeletingHandler(
-                this, &AdvertisingManager::AdvertisingNecessaryInfo_OnPersonalDataDeletingDetect));
-        advertisingNecessaryInfo->AddOnPlayerLevelUpdate(
-            General::Abstraction::IAdvertisingNecessaryInfo::PlayerLevelHandler(
-                this, &AdvertisingManager::AdvertisingNecessaryInfo_OnPlayerLevelUpdate));
+        advertisingNecessaryInfo->AddOnPersonalDataDeletingDetect(PersonalDataHandler());
+        advertisingNecessaryInfo->AddOnPlayerLevelUpdate(LevelHandler());
     }
     for (const std::shared_ptr<General::Abstraction::IAdvertisingAbTestData>& data : abTestData) {
         if (auto inGame = std::dynamic_pointer_cast<IInGameAdvertisingAbTestData>(data)) {

@@ -105,6 +105,8 @@ private:
     bool IsApplicationInactivityInterstitialAvailable(const std::string& placementName);
     bool IsNineChestsInterstitialAvailable(const std::string& placementName);
 
+    General::Abstraction::IAdvertisingNecessaryInfo::PersonalDataDeletingHandler PersonalDataHandler();
+    General::Abstraction::IAdvertisingNecessaryInfo::PlayerLevelHandler LevelHandler();
     void QxApplicationStateRegister_OnApplicationEnteredBackground(bool isEnteredBackground);
     void AdvertisingNecessaryInfo_OnPlayerLevelUpdate(int level);
     void AdvertisingNecessaryInfo_OnPersonalDataDeletingDetect();

@@ -45,24 +45,14 @@ CrossPromoController::IsInterstitialAvailable(const std::string& placementName) 
 }
 
 void CrossPromoController::ShowInterstitial(const std::string& placement, const Callback& callback) {
-    if (Entries().empty() || IsRequestInFlight() || IsShowing()) {
-        Answer(callback, Result::NotAvailable);
-        return;
-    }
-    advertisingPlacement = placement;
-    const std::optional<Entry> ready = IsInterstitialAvailable(placement);
-    if (!ready) {
-        Answer(callback, Result::NotAvailable);
-        return;
-    }
-    ::CustomPrefs::SetInt(TimesShownKey, CountInterstitialShownPerDay() + 1);
-    Await(callback);
-    try {
-        ready->controlledElement->ShowInterstitial();
-    } catch (...) {
-        TakeWaiting();
-        throw;
-    }
+    UpdateInterstitialDailyData();
+    ShowFullScreen(
+        placement, callback,
+        [this](CrossPromoModuleImplementor& module, const std::string& /*placement*/) {
+            ::CustomPrefs::SetInt(TimesShownKey, CountInterstitialShownPerDay() + 1);
+            module.ShowInterstitial();
+        },
+        false);
 }
 
 void CrossPromoController::AdvertisingService_OnAdShow(Provider& provider, AdModule module, Result result, int delay,

@@ -24,15 +24,11 @@ class AdvertisingPlacementRulesTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        provider->video->record.ready = true;
-        provider->interstitial->record.ready = true;
-        provider->banner->record.ready = true;
+        provider->AllReady();
     }
     // A full-screen ad of `module` closes `seconds` before the check.
     void ClosedSecondsAgo(AdModule module, double seconds) {
-        auto& events = module == AdModule::RewardedVideo
-                           ? static_cast<Modules::Advertising::EventAdsImplementor&>(*provider->video)
-                           : *provider->interstitial;
+        Modules::Advertising::EventAdsImplementor& events = provider->FullScreen(module);
         manager->TryShowAdByModule(
             module, module == AdModule::RewardedVideo ? "gallery" : "Default_WithoutTimeAndMinLevelLimit", nullptr);
         events.Invoke_OnAdShow(AdActionResultType::Success, 0, "", "ad");

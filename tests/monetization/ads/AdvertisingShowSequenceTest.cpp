@@ -53,9 +53,7 @@ class AdvertisingShowSequenceTest : public AdsTest,
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        provider->video->record.ready = true;
-        provider->interstitial->record.ready = true;
-        provider->banner->record.ready = true;
+        provider->AllReady();
         provider->banner->record.script = ShowScript{R::Success, std::nullopt};
         Start({provider});
         // A banner is up before the full-screen ad: its successful load makes the manager ask for one.
@@ -68,9 +66,7 @@ protected:
 
 TEST_P(AdvertisingShowSequenceTest, EachRequestIsAnsweredOnceAndTheStateIsReleased) {
     const auto& [module, c] = GetParam();
-    Modules::Advertising::EventAdsImplementor& fullScreen =
-        module == AdModule::RewardedVideo ? static_cast<Modules::Advertising::EventAdsImplementor&>(*provider->video)
-                                          : *provider->interstitial;
+    Modules::Advertising::EventAdsImplementor& fullScreen = provider->FullScreen(module);
     const std::string placement = module == AdModule::RewardedVideo ? "boss_extra_try" : "BeforeResult";
     Answers first;
     Answers second;

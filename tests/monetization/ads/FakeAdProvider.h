@@ -129,6 +129,19 @@ public:
     int initializeCalls = 0;
 
     void ReportStart(InitializationStatus status) { started_.Invoke(*this, status); }
+    // Every format has an ad ready.
+    void AllReady() {
+        video->record.ready = true;
+        interstitial->record.ready = true;
+        banner->record.ready = true;
+    }
+    // The module of a full-screen format (rewarded video or interstitial).
+    Modules::Advertising::EventAdsImplementor& FullScreen(AdModule module) {
+        if (module == AdModule::RewardedVideo) {
+            return *video;
+        }
+        return *interstitial;
+    }
 
     bool IsSupportedByCurrentPlatform() const override { return supported_; }
     std::string ServiceName() const override { return name_; }
