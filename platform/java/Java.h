@@ -18,8 +18,9 @@
 //   the classes of the class table (JavaClassTable.cpp): android.os.Build$VERSION (android/) and the in-house
 //   plug-in's classes (tarnkit/: QxActivityPlugin, QxNetworkReachabilityPlugin, QxNotificationManagerPlugin,
 //   QxSocialGPGSPlugin, QxLocalUserGPGSPlugin, QxSavedGamesGPGSPlugin over GpgsAccount, which keeps its account in
-//   the data folder's "gpgs_account.json") and the host framework's
-//   classes (zellum/: AppHostJavaClass, StorageServiceJavaClass).
+//   the data folder's "gpgs_account.json"), the host framework's classes (zellum/: AppHostJavaClass,
+//   StorageServiceJavaClass), and the SDKs' classes (appsflyer/: QxAppsFlyerManagerPlugin; mopub/:
+//   QxMoPubManagerPlugin).
 //
 // Threads: everything here may be used from any thread; each header says how.
 

@@ -1,11 +1,10 @@
 // The class table of the simulated Java side: every Java class the process's VM (JavaVm::Current) holds, one
 // line each. A room that brings a class of its own adds its line here, in any order.
-//
-// Still to come with the monetization room: the mediation SDK's class (com.tarnkit.QxMoPubManager.QxMoPubManager).
 
 #include "platform/java/JavaVm.h"
 #include "platform/java/android/AndroidBuildVersion.h"
 #include "platform/java/appsflyer/QxAppsFlyerManagerPlugin.h"
+#include "platform/java/mopub/QxMoPubManagerPlugin.h"
 #include "platform/java/tarnkit/QxActivityPlugin.h"
 #include "platform/java/tarnkit/QxLocalUserGPGSPlugin.h"
 #include "platform/java/tarnkit/QxNetworkReachabilityPlugin.h"
@@ -39,6 +38,7 @@ constexpr MakeClass kClassTable[] = {
     &Make<Zellum::AppHostJavaClass>,
     &Make<Zellum::StorageServiceJavaClass>,
     &Make<AppsFlyer::QxAppsFlyerManagerPlugin>,
+    &Make<MoPub::QxMoPubManagerPlugin>,
 };
 // clang-format on
 
