@@ -52,6 +52,7 @@ bool JavaThread::WaitIdle(std::chrono::milliseconds timeout) {
 void JavaThread::DropPending() {
     std::unique_lock lock(mutex_);
     jobs_.clear();
+    changed_.notify_all();
     changed_.wait(lock, [this] { return !running_ || std::this_thread::get_id() == id_; });
 }
 
@@ -63,8 +64,10 @@ void JavaThread::Run() {
             continue;
         }
         const auto first = jobs_.begin();
-        if (first->first.first > Clock::now()) {
-            changed_.wait_until(lock, first->first.first);
+        // A copy of the due time: the wait reads it again after waking, and the job may be dropped meanwhile.
+        const Clock::time_point due = first->first.first;
+        if (due > Clock::now()) {
+            changed_.wait_until(lock, due);
             continue;
         }
         Job job = std::move(first->second);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -127,6 +128,19 @@ TEST_F(JavaVmThreadedTest, AThreadRunsJobsInDueOrderAndSurvivesAFailingOne) {
     const auto logged = sink->Messages(Engine::LogType::Exception);
     ASSERT_EQ(logged.size(), 1U);
     EXPECT_EQ(logged[0], "InvalidOperationError: a callback failed");
+}
+
+TEST_F(JavaVmThreadedTest, DroppingAJobTheThreadWaitsForLetsItRunTheNextJobAtOnce) {
+    JavaThread thread(vm, "worker");
+    bool late = false;
+    thread.Post([&late] { late = true; }, std::chrono::hours(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the thread now waits for the late job
+    thread.DropPending();
+    bool next = false;
+    thread.Post([&next] { next = true; });
+    ASSERT_TRUE(thread.WaitIdle(std::chrono::seconds(5)));
+    EXPECT_TRUE(next);
+    EXPECT_FALSE(late);
 }
 
 // The saved-games class answers on its own thread; a silent class never answers.
