@@ -69,6 +69,12 @@ protected:
         }
         return false;
     }
+    // Runs frames of a quarter second (below the engine's largest frame step) for `seconds` of time.
+    void Seconds(double seconds) {
+        for (; seconds > 1e-9; seconds -= 0.25) {
+            Frame(seconds < 0.25 ? seconds : 0.25);
+        }
+    }
     // Lets the SDK deliver what it has posted, then runs two frames for the reports due on the main thread.
     void Deliver() {
         ASSERT_TRUE(Sdk()->WaitIdle());
