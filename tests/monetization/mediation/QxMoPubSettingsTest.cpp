@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,32 @@ TEST_F(QxMoPubSettingsTest, RemoteAdUnitIdsReplaceTheSharedEntriesWhereTheyAreNo
     for (const auto& [name, adapter] : QxMoPubSettings::SelectedAdapters()) {
         EXPECT_EQ(adapter->AbTestKeysData, keys) << name;
     }
+}
+
+TEST_F(QxMoPubSettingsTest, TheAssetIsReadFromContentWithItsNetworksAndTheShippedOneLoads) {
+    Engine::Resources::Reset();
+    QxMoPubSettings::ResetForTests();
+    Engine::Resources::AddFile("QxMoPubSettings.json", R"({"dataAsset": "Modules.MoPub.QxMoPubSettings", "fields": {
+        "moduleInfos": [{"module": "Banner", "moduleId": "b"}],
+        "bannerSettings": {"sizeType": "BaneerType_Custom", "position": "TopRight", "customBannerSize": [300, 40]},
+        "moPubAdapterTypes": 3,
+        "adColonyMoPubAdapter": {"appId": "colony", "allZoneIds": ["z1"]},
+        "adMobMoPubAdapter": {"applicationId": "mob", "npa": true}}})");
+    EXPECT_EQ(QxMoPubSettings::ModuleIds(), Strings{"b"});
+    EXPECT_EQ(QxMoPubSettings::BannerSettings()->position,
+              Modules::MoPub::MoPubBannerSettings::MoPubBannerPosition::TopRight);
+    EXPECT_EQ(QxMoPubManager::AdaptersConfiguration(QxMoPubSettings::GetMoPubSettings()),
+              R"({"com.mopub.mobileads.AdColonyAdapterConfiguration":{"appId":"colony","allZoneIds":"[\"z1\"]"},)"
+              R"("com.mopub.mobileads.GooglePlayServicesAdapterConfiguration":{"appid":"mob","npa":"1"}})");
+
+    Engine::Resources::Reset();
+    QxMoPubSettings::ResetForTests();
+    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+    Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+    ASSERT_TRUE(QxMoPubSettings::DoesInstanceExist());
+    EXPECT_EQ(QxMoPubSettings::Modules(),
+              (std::vector<AdModule>{AdModule::RewardedVideo, AdModule::Interstitial, AdModule::Banner}));
+    EXPECT_EQ(QxMoPubSettings::SelectedAdapters().Size(), 10U);
 }
 
 } // namespace
