@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace MediationTests {
 
@@ -30,6 +31,7 @@ using Modules::General::Abstraction::AdModule;
 using Modules::MoPub::QxMoPubManager;
 using Modules::MoPub::QxMoPubSettings;
 using Plugin = Platform::Java::MoPub::QxMoPubManagerPlugin;
+using Strings = std::vector<std::string>;
 
 class MediationTest : public Framework::Testing::FrameworkTest {
 protected:

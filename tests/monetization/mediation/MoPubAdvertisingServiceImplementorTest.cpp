@@ -27,7 +27,6 @@ using Modules::MoPub::MoPubInterstitialModuleImplementor;
 using Modules::MoPub::MoPubRewardedVideoModuleImplementor;
 using Modules::MoPub::MoPubSettings;
 using Provider = MoPubAdvertisingServiceImplementor;
-using Strings = std::vector<std::string>;
 
 // A composite service over the provider, as the advertisement manager is one.
 class Composite final : public ServicesInitializer {

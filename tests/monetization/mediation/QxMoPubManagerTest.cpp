@@ -22,7 +22,6 @@ using Modules::MoPub::MoPubConsentStatus;
 using Modules::MoPub::MoPubSettings;
 using Platform::Java::JavaIntArray;
 using Platform::Java::JavaStringArray;
-using Strings = std::vector<std::string>;
 
 class QxMoPubManagerTest : public MediationTest {
 protected:

@@ -19,7 +19,6 @@ using Modules::MoPub::ApplovinMoPubAdapter;
 using Modules::MoPub::ChartboostMoPubAdapter;
 using Modules::MoPub::MoPubAbTestKeysData;
 using Modules::MoPub::MoPubAdapterType;
-using Strings = std::vector<std::string>;
 
 class QxMoPubSettingsTest : public MediationTest {
 protected:

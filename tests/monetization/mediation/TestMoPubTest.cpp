@@ -15,7 +15,6 @@ namespace MediationTests {
 namespace {
 
 using Modules::MoPub::TestMoPub;
-using Strings = std::vector<std::string>;
 
 class TestMoPubTest : public MediationTest {
 protected:
