@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Modules::MoPub {
@@ -106,33 +107,38 @@ const Engine::Json::JsonValue* FindFirst(const Engine::Json::JsonValue& value, s
     return nullptr;
 }
 
-template <class... Args> JavaProxyRef Proxy(void (*handler)(Args...), float time) {
-    return QxAndroidJavaCallback::ProxyCallback(Runtime::Delegate<void(Args...)>(handler), time);
+// A proxy of the callback shape Args whose delegate calls `handler`.
+template <class... Args, class F> JavaProxyRef Proxy(F handler, float time) {
+    return QxAndroidJavaCallback::ProxyCallback(
+        Runtime::Delegate<void(Args...)>([handler](Args... args) { handler(std::move(args)...); }), time);
 }
 
+using I = std::int32_t;
+using S = QxJavaString;
+
 // The proxies' delegates: Java strings may be null, the handlers take them as empty texts.
-void OnImpression(std::int32_t adType, QxJavaString json, QxJavaString adId) {
+void OnImpression(I adType, const S& json, const S& adId) {
     QxMoPubManager::ImpressionDataReceive(adType, json.value_or(""), adId.value_or(""));
 }
-void OnRequested(std::int32_t adType, QxJavaString adId) {
+void OnRequested(I adType, const S& adId) {
     QxMoPubManager::AdRequested(adType, adId.value_or(""));
 }
-void OnRespond(std::int32_t adType, std::int32_t delay, std::int32_t result, QxJavaString error, QxJavaString adId) {
+void OnRespond(I adType, I delay, I result, const S& error, const S& adId) {
     QxMoPubManager::AdRespond(adType, delay, result, error.value_or(""), adId.value_or(""));
 }
-void OnShow(std::int32_t adType, std::int32_t result, std::int32_t delay, QxJavaString error, QxJavaString adId) {
+void OnShow(I adType, I result, I delay, const S& error, const S& adId) {
     QxMoPubManager::AdShow(adType, result, delay, error.value_or(""), adId.value_or(""));
 }
-void OnHide(std::int32_t adType, std::int32_t result, QxJavaString error, QxJavaString adId) {
+void OnHide(I adType, I result, const S& error, const S& adId) {
     QxMoPubManager::AdHide(adType, result, error.value_or(""), adId.value_or(""));
 }
-void OnClick(std::int32_t adType, QxJavaString adId) {
+void OnClick(I adType, const S& adId) {
     QxMoPubManager::AdClick(adType, adId.value_or(""));
 }
-void OnExpire(std::int32_t adType, std::int32_t delay, QxJavaString adId) {
+void OnExpire(I adType, I delay, const S& adId) {
     QxMoPubManager::AdExpire(adType, delay, adId.value_or(""));
 }
-void OnConsentStatus(std::int32_t status, std::int32_t result, QxJavaString error) {
+void OnConsentStatus(I status, I result, const S& error) {
     QxMoPubManager::ConsentStatusChanged(status, result, error.value_or(""));
 }
 void OnConsentWindow() {
@@ -265,9 +271,11 @@ void QxMoPubManager::Initialize(const MoPubSettings& moPubSettings) {
     const std::string configuration = AdaptersConfiguration(moPubSettings);
     if (!formats.empty()) {
         Gateway::CallStatic(METHOD_SET_CORE_CALLBACKS,
-                            {Proxy(&OnImpression, 0.0F), Proxy(&OnRequested, 0.0F), Proxy(&OnRespond, 0.0F)});
-        Gateway::CallStatic(METHOD_SET_AD_CALLBACKS, {Proxy(&OnShow, 0.0F), Proxy(&OnHide, 0.0F), Proxy(&OnClick, 0.0F),
-                                                      Proxy(&OnExpire, 0.0F)});
+                            {Proxy<I, S, S>(&OnImpression, 0.0F), Proxy<I, S>(&OnRequested, 0.0F),
+                             Proxy<I, I, I, S, S>(&OnRespond, 0.0F)});
+        Gateway::CallStatic(METHOD_SET_AD_CALLBACKS,
+                            {Proxy<I, I, I, S, S>(&OnShow, 0.0F), Proxy<I, I, S, S>(&OnHide, 0.0F),
+                             Proxy<I, S>(&OnClick, 0.0F), Proxy<I, I, S>(&OnExpire, 0.0F)});
     }
     Platform::Java::JavaIntArray formatValues;
     formatValues.reserve(formats.size());
@@ -288,7 +296,7 @@ void QxMoPubManager::Initialize(const MoPubSettings& moPubSettings) {
                          Side(banner.customBannerSize.y), std::int32_t{banner.isNeedUseSafeArea ? 1 : 0},
                          std::int32_t{moPubSettings.IsTestModeActive ? 1 : 0},
                          std::int32_t{moPubSettings.IsNeedShowUserConsentDialog ? 1 : 0},
-                         Proxy(&OnConsentStatus, -1.0F), Proxy(&OnConsentWindow, -1.0F)});
+                         Proxy<I, I, S>(&OnConsentStatus, -1.0F), Proxy<>(&OnConsentWindow, -1.0F)});
 }
 
 bool QxMoPubManager::IsVideoAvailable() {
