@@ -1,6 +1,9 @@
 #include "tests/monetization/mediation/MediationFixture.h"
 
 #include "engine/core/Application.h"
+#include "engine/json/JsonReader.h"
+#include "monetization/abtest/AbTestDataEntry.h"
+#include "monetization/abtest/AbTestServiceUtils.h"
 #include "monetization/mediation/MoPubAbTestKeysData.h"
 
 #include <nlohmann/json.hpp>
@@ -193,6 +196,22 @@ TEST_F(QxMoPubSettingsTest, TheAssetIsReadFromContentWithItsNetworksAndTheShippe
     EXPECT_EQ(QxMoPubSettings::Modules(),
               (std::vector<AdModule>{AdModule::RewardedVideo, AdModule::Interstitial, AdModule::Banner}));
     EXPECT_EQ(QxMoPubSettings::SelectedAdapters().Size(), 10U);
+}
+
+TEST_F(QxMoPubSettingsTest, TheAbTestFillSetsOnlyTheKeysTheManifestNames) {
+    auto keys = std::make_shared<MoPubAbTestKeysData>();
+    const AbTest::AbTestDataEntry entry = AbTest::AbTestDataEntry::Of(keys);
+    entry.fill(*keys,
+               Engine::Json::JsonReader::Parse(
+                   R"({"adMobMoPubAdapterNpa": false, "moPubBannerModuleId": "banner-remote",
+                       "adColonyMoPubAdapterAllZoneIds": ["z1", "z2"], "unknownKey": 1})"),
+               AbTest::AbTestServiceUtils::CreateDefaultJsonSerializer(
+                   AbTest::AbTestServiceUtils::CreateAdvancedJsonSerializerSettings()));
+    EXPECT_EQ(keys->adMobMoPubAdapterNpa, false);
+    EXPECT_EQ(keys->moPubBannerModuleId, "banner-remote");
+    EXPECT_EQ(keys->adColonyMoPubAdapterAllZoneIds, (Strings{"z1", "z2"}));
+    EXPECT_FALSE(keys->moPubRewardedVideoModuleId.has_value());
+    EXPECT_FALSE(keys->applovinMoPubAdapterSdkKey.has_value());
 }
 
 } // namespace
