@@ -66,6 +66,16 @@ void MoPubAdvertisingServiceImplementor::SetUserConsent(bool isConsentAvailable)
 
 void MoPubAdvertisingServiceImplementor::Initialize() {
     if (!subscribed_) {
+        // Held by shared pointer (as the settings hold it), the handler keeps the provider alive while a report
+        // runs on the SDK's thread, and a report that comes while the provider is being destroyed finds it gone.
+        if (const std::weak_ptr<MoPubAdvertisingServiceImplementor> weak = weak_from_this(); !weak.expired()) {
+            consentHandler_ = ConsentHandler([weak](bool isConsentAvailable, AdActionResultType result,
+                                                    const std::string& errorDescription) {
+                if (const auto provider = weak.lock()) {
+                    provider->QxMoPubManager_OnUserConsentStatusChange(isConsentAvailable, result, errorDescription);
+                }
+            });
+        }
         QxMoPubManager::OnUserConsentStatusChange().Add(consentHandler_);
         subscribed_ = true;
     }

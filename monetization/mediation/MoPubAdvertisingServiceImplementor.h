@@ -17,8 +17,8 @@
 // from its servers), yet the player never waits on the loader screen for longer than that.
 //
 // Ownership: meant to be owned by std::shared_ptr (the settings hold it so), so the time-out of a provider that is
-// gone is dropped. Its modules hold it as their owning provider; the bridge's events hold its and its modules'
-// handlers only while they live.
+// gone is dropped and a consent report racing its destruction on the SDK's thread finds it gone. Its modules hold it as
+// their owning provider; the bridge's events hold its and its modules' handlers only while they live.
 //
 // Thread: construction, Initialize and the shows on the main thread; the consent handler, and so
 // OnServiceInitialized, on the SDK's thread; the time-out on the main thread.
@@ -92,8 +92,9 @@ private:
     std::shared_ptr<MoPubAbTestKeysData> moPubAbTestKeysData_;
     ModuleList supportedAdsModules_;
     Runtime::ConcurrentEvent<IInitializable&, InitializationStatus> onServiceInitialized_;
-    Runtime::Delegate<void(bool, AdActionResultType, const std::string&)> consentHandler_{
-        this, &MoPubAdvertisingServiceImplementor::QxMoPubManager_OnUserConsentStatusChange};
+    using ConsentHandler = Runtime::Delegate<void(bool, AdActionResultType, const std::string&)>;
+    // Bound to this provider; Initialize replaces it by one through a weak pointer when the provider is shared.
+    ConsentHandler consentHandler_{this, &MoPubAdvertisingServiceImplementor::QxMoPubManager_OnUserConsentStatusChange};
     std::atomic<bool> consentReported_{false};
     bool subscribed_ = false;
 };
