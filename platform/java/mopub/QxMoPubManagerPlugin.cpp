@@ -4,6 +4,7 @@
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaThread.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace Platform::Java::MoPub {
@@ -314,11 +315,23 @@ int QxMoPubManagerPlugin::AdCallbackRegistrations() const {
     return adRegistrations_;
 }
 
+QxMoPubManagerPlugin::ConsentMode QxMoPubManagerPlugin::DefaultConsentMode() {
+    const char* value = std::getenv("BRINDLE_MOPUB_CONSENT_MODE");
+    const std::string_view mode = value != nullptr ? std::string_view(value) : std::string_view();
+    if (mode == "Error") {
+        return ConsentMode::Error;
+    }
+    if (mode == "Never") {
+        return ConsentMode::Never;
+    }
+    return ConsentMode::Report;
+}
+
 void QxMoPubManagerPlugin::Reset() {
     JavaClass::Reset();
     const std::lock_guard lock(mutex_);
     ++generation_;
-    consentMode_ = ConsentMode::Report;
+    consentMode_ = DefaultConsentMode();
     consentStatus_ = 4;
     loadDelay_ = std::chrono::milliseconds(100);
     showDuration_ = std::chrono::milliseconds(100);

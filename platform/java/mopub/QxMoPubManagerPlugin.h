@@ -30,6 +30,10 @@
 // report at once; Inits, Consent, Loaded, CoreCallbackRegistrations and AdCallbackRegistrations read what
 // arrived. Reset restores every default.
 //
+// Developer setting: the environment variable BRINDLE_MOPUB_CONSENT_MODE ("Report", "Error" or "Never") chooses
+// the default consent mode, so a whole run of the game can be made to meet a failing or silent SDK; unset or any
+// other value means Report.
+//
 // The adapters configuration (which holds the networks' keys) reaches the class's call log like every argument
 // and Init's record, but nothing here writes it to a log.
 //
@@ -100,6 +104,9 @@ public:
 
     void Reset() override;
 
+    // The default consent mode: BRINDLE_MOPUB_CONSENT_MODE's (see the header), else Report.
+    static ConsentMode DefaultConsentMode();
+
 private:
     struct Proxies {
         JavaProxyRef impression, requested, load, shown, hidden, clicked, expired;
@@ -115,7 +122,7 @@ private:
 
     mutable std::mutex mutex_;
     std::uint64_t generation_ = 0;
-    ConsentMode consentMode_ = ConsentMode::Report;
+    ConsentMode consentMode_ = DefaultConsentMode();
     std::int32_t consentStatus_ = 4;
     std::chrono::milliseconds loadDelay_{100};
     std::chrono::milliseconds showDuration_{100};
