@@ -10,12 +10,21 @@
 #include "framework/runtime/SystemPopupService.h"
 #include "game/services/DataHub.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
+#include "game/services/abtest/RewardedVideoAbTestData.h"
+#include "game/services/ads/AdvertisingNecessaryInfoImpl.h"
 #include "monetization/abtest/AbTestService.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
+#include "monetization/ads/AdvertisingManager.h"
+#include "monetization/ads/AdvertisingManagerSettings.h"
+#include "monetization/ads/DefaultAdvertisingTestData.h"
+#include "monetization/ads/simulated/AdvertisingEditorSettings.h"
+#include "monetization/ads/simulated/EditorAdvertisingServiceImplementor.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/AnalyticsManagerSettings.h"
 #include "monetization/analytics/appsflyer/AppsFlyerAnalyticsServiceImplementor.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
+#include "monetization/mediation/MoPubAbTestKeysData.h"
+#include "monetization/mediation/MoPubAdvertisingServiceImplementor.h"
 #include "runtime/Errors.h"
 
 BRINDLE_COMPONENT(Brindle::Game::GameManager);
@@ -108,25 +117,25 @@ void GameManager::StartUp() {
     auto abTestSettings = std::make_shared<AbTest::AbTestServiceSettings>();
     abTestSettings->ProjectName = kAbTestProjectName;
     abTestSettings->AddTestData(std::make_shared<Gx::Services::AbTestData>());
-    // ADVERTISING SEAM (1 of 3): the records of the mediation keys (MoPubAbTestKeysData), the in-game advertising
-    // values (DefaultAdvertisingTestData) and the rewarded reward settings (RewardedVideoAbTestData) are added here,
-    // after AbTestData and in this order, once the advertising room provides them.
+    // One object of each record is shared by the A/B-test service (which fills it), the advertising manager and
+    // the mediation provider (which read it).
+    auto moPubKeys = std::make_shared<Modules::MoPub::MoPubAbTestKeysData>();
+    auto advertisingTestData = std::make_shared<Modules::Advertising::DefaultAdvertisingTestData>();
+    auto rewardedVideoTestData = std::make_shared<Gx::Services::AbTest::RewardedVideoAbTestData>();
+    abTestSettings->AddTestData(moPubKeys);
+    abTestSettings->AddTestData(advertisingTestData);
+    abTestSettings->AddTestData(rewardedVideoTestData);
     Services::CreateServiceSingleton<AbTest::IAbTestServiceSettings, AbTest::AbTestServiceSettings>(
         std::move(abTestSettings));
 
-    // ADVERTISING SEAM (2 of 3): the advertising settings (AdvertisingManagerSettings) are registered here as the
-    // singleton IAdvertisingManagerSettings: AdServices = [the simulated provider with formats Banner, Interstitial,
-    // RewardedVideo, DPI 401 and custom DPI 0, full-screen ads of 2 s with the close button after 2 s on scaled
-    // time; the mediation provider over the same MoPubAbTestKeysData], AdvertisingInfo = the player facts over
-    // servicesHub->PlayerDataService(), AbTestData = [the same DefaultAdvertisingTestData and
-    // RewardedVideoAbTestData], AdvertisingPlacements = CustomAdvertisingPlacements().
+    RegisterAdvertisingSettings(moPubKeys, advertisingTestData, rewardedVideoTestData);
 
     const Engine::Ref<GameManager> self(this);
     InitializationQueue::Instance()
         .AddService<Modules::General::SystemPopupService>()
         .AddService<Modules::Analytics::AnalyticsManager>()
         .AddService<AbTest::AbTestService>()
-        // ADVERTISING SEAM (3 of 3): .AddService<Modules::Advertising::AdvertisingManager>() goes here (order 4).
+        .AddService<Modules::Advertising::AdvertisingManager>()
         .SetOnComplete(InitializationQueue::CompleteCallback([self] {
             if (GameManager* manager = self.Get()) {
                 manager->StartGame();
@@ -138,6 +147,30 @@ void GameManager::StartUp() {
             }
         }))
         .Apply();
+}
+
+void GameManager::RegisterAdvertisingSettings(
+    const std::shared_ptr<Modules::MoPub::MoPubAbTestKeysData>& moPubKeys,
+    const std::shared_ptr<Modules::Advertising::DefaultAdvertisingTestData>& advertisingTestData,
+    const std::shared_ptr<Gx::Services::AbTest::RewardedVideoAbTestData>& rewardedVideoTestData) {
+    using Modules::Advertising::AdvertisingEditorSettings;
+    // The simulated provider: every format, an iPhone 7 Plus screen, 2 s full-screen ads whose close button
+    // comes after 2 s of game time.
+    const AdvertisingEditorSettings editorSettings(
+        {AdModule::Banner, AdModule::Interstitial, AdModule::RewardedVideo},
+        std::make_shared<const AdvertisingEditorSettings::DeviceSettings>(
+            AdvertisingEditorSettings::DeviceDPI::Iphone7Plus, 0),
+        nullptr, std::make_shared<const AdvertisingEditorSettings::VideoSettings>(2.0F, 2.0F, false));
+    auto settings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>(
+        std::vector<std::shared_ptr<Modules::Advertising::AdvertisingManagerSettings::Provider>>{
+            std::make_shared<Modules::Advertising::EditorAdvertisingServiceImplementor>(editorSettings),
+            std::make_shared<Modules::MoPub::MoPubAdvertisingServiceImplementor>(moPubKeys)},
+        std::make_shared<Gx::Services::AdvertisingNecessaryInfoImpl>(servicesHub->PlayerDataService()),
+        std::vector<std::shared_ptr<Modules::Advertising::AdvertisingManagerSettings::AbTestRecord>>{
+            advertisingTestData, rewardedVideoTestData},
+        CustomAdvertisingPlacements());
+    Services::CreateServiceSingleton<Modules::General::Abstraction::IAdvertisingManagerSettings,
+                                     Modules::Advertising::AdvertisingManagerSettings>(std::move(settings));
 }
 
 void GameManager::OnQueueError(IRegisterable& service, InitializationStatus status) {

@@ -9,9 +9,11 @@
 // Start-up, when the engine first wakes it: frame rate 60, one touch at a time, the loader shown, the service hub
 // made, the static data checked (DataHub::CheckAssets), the settings objects of the framework services registered
 // in the locator (analytics with the attribution back end; A/B tests with project "brindle" and the game's remote
-// values), and the start-up queue filled with the system pop-ups, the analytics hub and the A/B-test service and
-// applied. When the queue completes the game starts (StartGame): the first state is requested (Grinding when the
-// stored current level is 1, else Menu) and the loader hides.
+// values and the advertising records; advertising with the simulated provider and the mediation provider over one
+// keys record, the player facts and the game's own placements), and the start-up queue filled with the system
+// pop-ups, the analytics hub, the A/B-test service and the advertising manager and applied. When the queue completes
+// the game starts (StartGame): the first state is requested (Grinding when the stored current level is 1, else Menu)
+// and the loader hides.
 //
 // A failing start-up service never leaves the player on the loader: the queue's error callback logs
 // "[InitializationQueue] error: <service type>" and, when the queue stops there (any status but Warning), starts
@@ -32,8 +34,9 @@
 // level, screen, lobby, menu-entry, result and rate-us steps join as their services are built (marked in the
 // source where they go).
 //
-// The advertising manager is the fourth service of the start-up queue; it is added where the source marks its
-// place, with its settings (CustomAdvertisingPlacements gives the two nine-chest placements of those settings).
+// The advertising manager is the fourth service of the start-up queue (CustomAdvertisingPlacements gives the two
+// nine-chest placements of its settings). The simulated provider reports itself unsupported, so the manager
+// leaves it out and the mediation provider serves the ads.
 //
 // Thread: the main thread only. The queue delivers its callbacks on the main thread; they are skipped once the
 // manager is destroyed.
@@ -52,7 +55,18 @@
 #include "runtime/Event.h"
 #include "runtime/Reflection.h"
 
+#include <memory>
 #include <vector>
+
+namespace Modules::MoPub {
+class MoPubAbTestKeysData;
+}
+namespace Modules::Advertising {
+class DefaultAdvertisingTestData;
+}
+namespace Gx::Services::AbTest {
+class RewardedVideoAbTestData;
+}
 
 namespace Brindle::Game {
 
@@ -106,6 +120,10 @@ protected:
 
 private:
     void StartUp();
+    void RegisterAdvertisingSettings(
+        const std::shared_ptr<Modules::MoPub::MoPubAbTestKeysData>& moPubKeys,
+        const std::shared_ptr<Modules::Advertising::DefaultAdvertisingTestData>& advertisingTestData,
+        const std::shared_ptr<Gx::Services::AbTest::RewardedVideoAbTestData>& rewardedVideoTestData);
     void StartGame();
     void ResolveNextGameState();
     void EnterState(GameStateType next);

@@ -1,7 +1,8 @@
 // The brindle executable end to end: headless runs of 300 frames at the game's pace that start the game through
-// the start-up queue (system pop-ups, analytics hub with the attribution stand-in, A/B tests over HTTP) and reach
-// the first game state, with the A/B server reachable and unreachable, and stored progress kept from one run to
-// the next in one data folder.
+// the start-up queue (system pop-ups, analytics hub with the attribution stand-in, A/B tests over HTTP, the
+// advertising manager with the mediation SDK's stand-in) and reach the first game state, with the A/B server
+// reachable and unreachable and with an ad SDK that fails its start, and stored progress kept from one run to the
+// next in one data folder.
 
 #include "tests/support/FolderHttpServer.h"
 #include "tests/support/TempDirectory.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,9 +32,10 @@ std::string Brindle() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindle").string();
 }
 
-RunResult RunBrindle(const std::string& arguments) {
+// `environment` is put before the command ("NAME=value ...").
+RunResult RunBrindle(const std::string& arguments, const std::string& environment = "") {
     RunResult result;
-    const std::string command = Brindle() + " --headless --frames 300 " + arguments + " 2>&1";
+    const std::string command = environment + " " + Brindle() + " --headless --frames 300 " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         ADD_FAILURE() << "could not start " << command;
@@ -55,6 +59,13 @@ protected:
     TestSupport::TempDirectory data;
     TestSupport::TempDirectory site;
     std::string DataDir() const { return "--data-dir " + data.Path() + " "; }
+    // Whether the attribution stand-in's event log in the data folder has an event of that name.
+    bool EventLogged(const std::string& name) const {
+        std::ifstream file(data.Path() + "/analytics.jsonl");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str().find("\"event\":\"" + name + "\"") != std::string::npos;
+    }
 };
 
 TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStoredProgressTakesTheNextRunToMenu) {
@@ -74,6 +85,9 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStor
     EXPECT_TRUE(second.Logged("[GameManager] The game starts at level 2.")) << second.output;
     EXPECT_TRUE(second.Logged("[GameManager] Game state: Menu")) << second.output;
     EXPECT_FALSE(second.Logged("Game state: Grinding")) << second.output;
+    // The advertising manager started in the queue: the mediation asked its SDK for ads, and no service failed.
+    EXPECT_TRUE(EventLogged("mopub_video_request"));
+    EXPECT_FALSE(second.Logged("[InitializationQueue] error")) << second.output;
 }
 
 TEST_F(BrindleRunThreadedTest, WithTheAbServerUnreachableTheGameStillStartsAndReachesMenu) {
@@ -86,6 +100,22 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerUnreachableTheGameStillStartsAndRe
     const RunResult run = RunBrindle(DataDir() + endpoint);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Logged("[GameManager] The game starts at level 5.")) << run.output;
+    EXPECT_TRUE(run.Logged("[GameManager] Game state: Menu")) << run.output;
+}
+
+TEST_F(BrindleRunThreadedTest, WithAnAdSdkThatFailsItsStartTheGameStillReachesMenuAndTheLogNamesTheFailure) {
+    TestSupport::FolderHttpServer server(site.Path());
+    server.Put("android/brindle.json", kManifest);
+    const std::string endpoint = "--ab-endpoint " + server.Url() + " ";
+    const RunResult seed = RunBrindle(DataDir() + endpoint + "--finish-levels 2");
+    EXPECT_EQ(seed.exitCode, 0) << seed.output;
+
+    // The SDK stand-in answers the start with an Error consent report.
+    const RunResult run = RunBrindle(DataDir() + endpoint, "BRINDLE_MOPUB_CONSENT_MODE=Error");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Logged("Ad provider mopub failed to start")) << run.output;
+    EXPECT_TRUE(run.Logged("[InitializationQueue] error: AdvertisingManager")) << run.output;
+    EXPECT_TRUE(run.Logged("[GameManager] The game starts at level 3.")) << run.output;
     EXPECT_TRUE(run.Logged("[GameManager] Game state: Menu")) << run.output;
 }
 

@@ -1,6 +1,7 @@
 // The game manager over the real start-up: the system pop-ups, the analytics hub with the attribution stand-in
-// (its worker thread) and the A/B-test service against a refused local endpoint, on a running engine whose frames
-// the test steps.
+// (its worker thread), the A/B-test service against a refused local endpoint and the advertising manager with the
+// simulated provider and the mediation provider over the SDK's stand-in (its thread), on a running engine whose
+// frames the test steps.
 
 #include "game/play/GameManager.h"
 
@@ -16,12 +17,20 @@
 #include "framework/runtime/Services.h"
 #include "framework/runtime/ThreadDispatcher.h"
 #include "game/services/ServicesHub.h"
+#include "game/services/abtest/RewardedVideoPlacements.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
+#include "monetization/ads/AdvertisingManager.h"
+#include "monetization/ads/simulated/EditorAdvertisingServiceImplementor.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/CommonEvents.h"
 #include "monetization/analytics/CommonGameAnalyticsTracker.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerManager.h"
+#include "monetization/mediation/MoPubAdvertisingServiceImplementor.h"
+#include "monetization/mediation/QxMoPubManager.h"
+#include "monetization/mediation/QxMoPubSettings.h"
 #include "platform/java/JavaVm.h"
+#include "platform/java/appsflyer/QxAppsFlyerManagerPlugin.h"
+#include "platform/java/mopub/QxMoPubManagerPlugin.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 #include "tests/support/TempDirectory.h"
 
@@ -29,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -87,6 +97,9 @@ protected:
         QxActivity::ResetForTests();
         Modules::General::QxApplicationStateRegister::ResetForTests();
         Modules::AppsFlyer::QxAppsFlyerManager::ResetForTests();
+        Modules::Advertising::AdvertisingManager::ResetForTests();
+        Modules::MoPub::QxMoPubManager::ResetForTests();
+        Modules::MoPub::QxMoPubSettings::ResetForTests();
         Platform::Java::JavaVm::Current().ResetForTests();
     }
 
@@ -102,6 +115,15 @@ protected:
         }
         ASSERT_TRUE(manager->IsGameStarted());
         Frame();
+    }
+    // Steps frames (the SDK stand-ins answer on their own threads) until `done` holds, for at most 20 s.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
     }
     Lines Take() {
         Lines taken;
@@ -215,6 +237,54 @@ TEST_F(GameManagerThreadedTest, AFailingStartUpServiceIsLoggedAndTheGameStartsWi
     }
     EXPECT_EQ(Take(), (Lines{"will Menu->Shop", "changed Shop"}));
     EXPECT_EQ(manager->GameState(), GameStateType::Shop);
+}
+
+TEST_F(GameManagerThreadedTest, TheWholeStartUpStartsTheMediationAndARewardedShowIsAnsweredOnceWithItsReward) {
+    using Modules::General::Abstraction::AdActionResultType;
+    using Modules::General::Abstraction::AdModule;
+    using Modules::General::Abstraction::IAdvertisingManager;
+    Engine::PlayerPrefs::SetInt("current_level", 2);
+    GameManager* manager = MakeManager();
+    FramesUntilStarted(manager);
+    EXPECT_EQ(manager->RequestedGameState(), GameStateType::Menu);
+    const std::shared_ptr<IAdvertisingManager> advertising = Modules::General::Services::AdvertisingManager();
+    ASSERT_NE(advertising, nullptr);
+
+    // The simulated provider reports itself unsupported and is left out; the mediation provider is started
+    // after the SDK got the consent (no privacy manager: given) and one start.
+    EXPECT_EQ(advertising->GetService<Modules::Advertising::EditorAdvertisingServiceImplementor>(), nullptr);
+    EXPECT_NE(advertising->GetService<Modules::MoPub::MoPubAdvertisingServiceImplementor>(), nullptr);
+    const auto sdk = Platform::Java::JavaVm::Current().ClassOf<Platform::Java::MoPub::QxMoPubManagerPlugin>();
+    EXPECT_EQ(sdk->Consent(), std::optional<bool>(true));
+    EXPECT_EQ(sdk->Inits().size(), 1U);
+
+    const std::string placement(Gx::Services::RewardedVideoPlacements::ResultTickets);
+    const auto settings = advertising->GetPlacementSettings(placement);
+    EXPECT_EQ(settings.showAdsState, Modules::General::Abstraction::RewardedVideoShowingAdsState::Rewarded);
+    EXPECT_FLOAT_EQ(settings.reward, 75.0F);
+    ASSERT_TRUE(
+        FramesUntil([&] { return advertising->IsAdModuleByPlacementAvailable(AdModule::RewardedVideo, placement); }));
+
+    std::vector<AdActionResultType> answers;
+    advertising->TryShowAdByModule(
+        AdModule::RewardedVideo, placement,
+        IAdvertisingManager::AdResultCallback([&answers](AdActionResultType result) { answers.push_back(result); }));
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+    // The stand-in's next ad loads meanwhile; no second answer comes.
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(answers, (std::vector<AdActionResultType>{AdActionResultType::Success}));
+
+    // The show reached the attribution SDK's stand-in through the analytics hub.
+    const auto attribution =
+        Platform::Java::JavaVm::Current().ClassOf<Platform::Java::AppsFlyer::QxAppsFlyerManagerPlugin>();
+    EXPECT_TRUE(FramesUntil([&] {
+        const auto events = attribution->RichEvents();
+        return std::any_of(events.begin(), events.end(),
+                           [](const auto& event) { return event.name == "mopub_video_show"; });
+    }));
 }
 
 } // namespace
