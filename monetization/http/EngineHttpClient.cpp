@@ -13,7 +13,8 @@ namespace Http {
 
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval{100};
+// How often a running request is checked: short, since the start-up waits on it; a check is one flag read.
+constexpr std::chrono::milliseconds kPollInterval{5};
 
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
