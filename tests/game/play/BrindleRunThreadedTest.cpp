@@ -59,6 +59,11 @@ protected:
     TestSupport::TempDirectory data;
     TestSupport::TempDirectory site;
     std::string DataDir() const { return "--data-dir " + data.Path() + " "; }
+    // Serves the manifest from `server` and answers the option that points the game at it.
+    std::string ServeManifest(TestSupport::FolderHttpServer& server) const {
+        server.Put("android/brindle.json", kManifest);
+        return "--ab-endpoint " + server.Url() + " ";
+    }
     // Whether the attribution stand-in's event log in the data folder has an event of that name.
     bool EventLogged(const std::string& name) const {
         std::ifstream file(data.Path() + "/analytics.jsonl");
@@ -70,8 +75,7 @@ protected:
 
 TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStoredProgressTakesTheNextRunToMenu) {
     TestSupport::FolderHttpServer server(site.Path());
-    server.Put("android/brindle.json", kManifest);
-    const std::string endpoint = "--ab-endpoint " + server.Url() + " ";
+    const std::string endpoint = ServeManifest(server);
 
     const RunResult first = RunBrindle(DataDir() + endpoint + "--finish-levels 1");
     EXPECT_EQ(first.exitCode, 0) << first.output;
@@ -105,8 +109,7 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerUnreachableTheGameStillStartsAndRe
 
 TEST_F(BrindleRunThreadedTest, WithAnAdSdkThatFailsItsStartTheGameStillReachesMenuAndTheLogNamesTheFailure) {
     TestSupport::FolderHttpServer server(site.Path());
-    server.Put("android/brindle.json", kManifest);
-    const std::string endpoint = "--ab-endpoint " + server.Url() + " ";
+    const std::string endpoint = ServeManifest(server);
     const RunResult seed = RunBrindle(DataDir() + endpoint + "--finish-levels 2");
     EXPECT_EQ(seed.exitCode, 0) << seed.output;
 
