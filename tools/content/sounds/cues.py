@@ -52,7 +52,8 @@ def chime(notes, spacing, seconds, decay_rate=3.0, brightness=1.0):
 
 def coin_tick(seed):
     """A small metallic tick, like a coin dropped onto a pile."""
-    ring = synth.add(synth.gain(synth.bell(2637.0, 0.18, 22.0, 0.6), 0.7), synth.gain(synth.bell(3520.0, 0.18, 28.0), 0.4))
+    ring = synth.add(synth.gain(synth.bell(2637.0, 0.18, 22.0, 0.6), 0.7),
+                     synth.gain(synth.bell(3520.0, 0.18, 28.0), 0.4))
     return synth.add(ring, synth.gain(click(5200, 0.03, seed), 0.6))
 
 
