@@ -1,5 +1,6 @@
 """The rasteriser: filled shapes match a pixel-by-pixel evaluation (the tile shortcut changes nothing), distances
-of polygons are right inside and out, and the PNG holds straight (not premultiplied) alpha.
+of polygons are right inside and out, and the PNG holds straight (not premultiplied) alpha. The committed sprite
+sheet is the one the tables draw.
 
     python3 -m unittest discover -s tests/tools/content
 """
@@ -10,9 +11,10 @@ import sys
 import unittest
 import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "content"))
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+sys.path.insert(0, os.path.join(REPO, "tools", "content"))
 
-from pictures import raster  # noqa: E402
+from pictures import raster, sheet  # noqa: E402
 from pictures.raster import Canvas  # noqa: E402
 
 WHITE = (1.0, 1.0, 1.0, 1.0)
@@ -92,6 +94,15 @@ class PngTest(unittest.TestCase):
         self.assertEqual((width, height), (2, 2))
         self.assertEqual(rows[0], bytes([255, 0, 0, 128, 128, 128, 255, 255]))
         self.assertEqual(rows[1], bytes(8))
+
+
+class SheetTest(unittest.TestCase):
+    def test_the_committed_sheet_shows_the_current_tables(self):
+        committed = os.path.join(REPO, "docs", "images", "ui_sprites.png")
+        with open(committed, "rb") as f:
+            self.assertTrue(f.read() == sheet.draw().png(),
+                            "docs/images/ui_sprites.png is stale: run python3 tools/content/pictures/sheet.py "
+                            "docs/images/ui_sprites.png")
 
 
 if __name__ == "__main__":
