@@ -184,18 +184,6 @@ def stroke(points, width):
     return parts[0].union(*parts[1:]) if len(parts) > 1 else parts[0]
 
 
-def half_plane(ax, ay, bx, by):
-    """Everything to the left of the line from (ax, ay) to (bx, by), as seen walking along it on the picture."""
-    ex, ey = bx - ax, by - ay
-    length = math.hypot(ex, ey)
-    nx, ny = -ey / length, ex / length
-
-    def sdf(x, y):
-        return (x - ax) * nx + (y - ay) * ny
-
-    return Shape(sdf, (-_HUGE, -_HUGE, _HUGE, _HUGE))
-
-
 # [SECTION] Paints
 
 

@@ -74,10 +74,6 @@ def noise(seconds, seed):
     return [rng.uniform(-1.0, 1.0) for _ in range(count(seconds))]
 
 
-def silence(seconds):
-    return [0.0] * count(seconds)
-
-
 # [SECTION] Envelopes
 
 
