@@ -4,9 +4,10 @@ Groups follow the sound keys' groups (Level, Music, Ui). Each cue's clip is Soun
 and its settings record (a SoundConfig data asset) Data/Sounds/<Group>/Data_Sounds_<Group>_<key>; clip_path and
 config_path build them, and CONFIG_PATHS maps every key to its record, for the sound player's table.
 
-Choices of the settings: the grinder's idle and action hums, the dart's flight and the music loop; the result's
-dance ("result_screen_win_dancing") does not, since its end is what brings the music back. Every sound is 2-D
-(spatialBlend 0): the player plays most of them at its own position.
+Settings: the grinder's idle and action hums, the dart's flight and the music loop; the result's dance
+("result_screen_win_dancing") does not, since its end is what brings the music back. Every sound is 2-D
+(spatialBlend 0): the player plays most of them at its own position. Clips are brought to one peak level; the
+records' volumes set how loud each cue is against the others.
 """
 
 import math
