@@ -79,7 +79,8 @@ def prune(out, root):
             continue
         os.remove(full)
         removed.append(path)
-    for folder, _, _ in sorted(os.walk(root, topdown=False)):
+    # Deepest folders first, so a folder whose only content was an emptied folder goes too.
+    for folder in sorted((folder for folder, _, _ in os.walk(root)), reverse=True):
         if folder != root and not os.path.islink(folder) and not os.listdir(folder):
             os.rmdir(folder)
     return removed

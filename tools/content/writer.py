@@ -61,7 +61,9 @@ class Writer:
 
     def bytes(self, path, data):
         path = path.replace("\\", "/")
-        if path.startswith("/") or ".." in path.split("/"):
+        # The engine finds nothing at a path with an empty, "." or ".." part, and such a path could leave the
+        # output folder, so it is refused rather than written where no load would read it.
+        if any(part in ("", ".", "..") for part in path.split("/")):
             raise ValueError(f"{path}: a content path is relative and stays inside the resources folder")
         if path in self.files:
             raise ValueError(f"{path}: written twice")
