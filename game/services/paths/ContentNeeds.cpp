@@ -162,12 +162,15 @@ void AddServicesNeeds(ContentNeeds& needs) {
     effect(Vfx::LobbyNewTrophySpawn, "the effect of a new trophy appearing in the lobby");
     effect(Vfx::GetLobbyItemSpawn(std::nullopt), "the effect of a lobby item appearing, for items without their own");
     effect(Vfx::Boss::FallDown, "a boss's fall");
-    for (const auto& [boss, title] : Vfx::Boss::Titles()) {
+    for (const auto& entry : Vfx::Boss::Titles()) {
+        const TargetType boss = entry.first;
+        const std::string& title = entry.second;
         effect(Vfx::Boss::GetGrindableStuck(boss), "a grindable stuck in the " + title + " boss");
         effect(Vfx::Boss::GetDestruction(boss), "the " + title + " boss's destruction");
         ForEachValue<Vfx::Boss::DecalSize>([&](Vfx::Boss::DecalSize size, const std::string& sizeName) {
-            effect(Vfx::Boss::GetGrindableDecal(boss, size),
-                   "a " + sizeName + " decal of a hit on the " + title + " boss");
+            std::string need = "a " + sizeName;
+            need += " decal of a hit on the " + title + " boss";
+            effect(Vfx::Boss::GetGrindableDecal(boss, size), need);
         });
     }
     for (const auto& [path, item] :
