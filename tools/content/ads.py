@@ -13,6 +13,7 @@ SCREEN_SORTING_ORDER = 1000
 SCREEN_REFERENCE_RESOLUTION = [1080, 1920]
 BANNER_SIZE = [960, 150]
 BANNER_COLOR = [0.2, 0.45, 0.9, 1]
+BANNER_LABEL = ("BANNER", 40)  # (text, font size)
 PANEL_COLOR = [0.08, 0.08, 0.1, 0.96]
 WHITE = [1, 1, 1, 1]
 # (name, vertical band of the panel, font size, colour) of the full-screen panel's three lines.
@@ -24,6 +25,7 @@ PANEL_TEXTS = [
 CLOSE_BUTTON_SIZE = 120
 CLOSE_BUTTON_INSET = 90
 CLOSE_BUTTON_COLOR = [0.9, 0.9, 0.9, 1]
+CLOSE_LABEL = ("X", 64)  # (text, font size)
 CLOSE_LABEL_COLOR = [0.1, 0.1, 0.1, 1]
 
 
@@ -56,7 +58,7 @@ def canvas():
         component("Engine.UI.Image", color=BANNER_COLOR),
         component("Modules.Advertising.BannerView", viewRect={"ref": "BannerView"},
                   viewText={"ref": "BannerView/Label"})],
-        [node("Label", [stretch(), text(40, WHITE, "BANNER")])])
+        [node("Label", [stretch(), text(BANNER_LABEL[1], WHITE, BANNER_LABEL[0])])])
     lines = [node(name, [component("Engine.RectTransform", anchorMin=[0, low], anchorMax=[1, high]), text(size, color)])
              for name, (low, high), size, color in PANEL_TEXTS]
     close = node("CloseButton", [
@@ -65,7 +67,7 @@ def canvas():
                   sizeDelta=[CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE]),
         component("Engine.UI.Image", color=CLOSE_BUTTON_COLOR),
         component("Engine.UI.Button")],
-        [node("Label", [stretch(), text(64, CLOSE_LABEL_COLOR, "X")])])
+        [node("Label", [stretch(), text(CLOSE_LABEL[1], CLOSE_LABEL_COLOR, CLOSE_LABEL[0])])])
     panel = node("FullScreenAdView", [stretch(), component("Engine.UI.Image", color=PANEL_COLOR)], lines + [close])
     root = node("AdvertisingEditorCanvas", [
         component("Engine.RectTransform"),
