@@ -106,7 +106,8 @@ def main(argv=None):
             print(line)
         if problems:
             print(f"content: {len(problems)} file(s) differ from what tools/content/brindle_content.py makes;"
-                  " run it and commit the result")
+                  " run it (a file that no table makes: add its table, or remove it with --prune) and commit the"
+                  " result")
             return 1
         print(f"content: {sum(selected(p, args.only) for p in out.files)} files up to date")
         return 0

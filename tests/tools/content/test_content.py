@@ -128,7 +128,7 @@ class ContentCheckTest(unittest.TestCase):
                 code, printed = run_main("--check", "--out", self.root)
                 self.assertEqual(code, 1)
                 self.assertEqual(printed[:-1], problems)
-                self.assertIn("run it and commit the result", printed[-1])
+                self.assertRegex(printed[-1], r"^content: \d+ file\(s\) differ.*commit the result$")
 
     def test_missing_and_foreign_files_are_named(self):
         os.remove(os.path.join(self.root, "QxMoPubSettings.json"))
