@@ -89,13 +89,13 @@ void AddServicesNeeds(ContentNeeds& needs) {
     }
 
     add("settings", ::TargetSettings::FileName(), ContentKind::DataAsset, "TargetSettings",
-        "the application's identity per platform, read when the game starts");
+        "the build target's identity per platform (identifier, name, company, version)");
     add("settings", Modules::MoPub::QxMoPubSettings::FileName(), ContentKind::DataAsset, "QxMoPubSettings",
         "the mediation SDK's formats and ad unit ids, read when the advertising manager starts");
     add("build", ResourcePathOfContentFile(::BuildInfo::BuildInfoFilePath), ContentKind::Text, "",
-        "the build facts (the build number), read when a service asks for them");
+        "the build facts (the build number)");
     add("ads", Modules::Advertising::AdvertisingEditorCanvas::TemplatePath, ContentKind::Template, "ad screen",
-        "the simulated ad screen, made when the simulated provider shows its first ad");
+        "the simulated ad screen, on which the simulated provider shows its ads");
 
     for (const auto& [type, path] : Grindables::Paths()) {
         add("grindables", path, ContentKind::Template, "grindable",
