@@ -33,6 +33,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "game/play/GameManager.h"
+#include "game/play/PlayContentNeeds.h"
 #include "game/services/ServicesHub.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
@@ -53,7 +54,7 @@
 namespace {
 
 constexpr int kTargetFrameRate = 60;
-constexpr std::string_view kSceneTemplate = "Scenes/Scene_Game";
+constexpr std::string_view kSceneTemplate = Brindle::Game::SceneTemplatePath;
 
 // Set by the signal handler; the loop reads it between frames.
 std::atomic<bool> quitRequested{false};

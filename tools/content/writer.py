@@ -61,7 +61,9 @@ class Writer:
 
     def bytes(self, path, data):
         path = path.replace("\\", "/")
-        if path.startswith("/") or ".." in path.split("/"):
+        # The engine finds nothing at a path with an empty, "." or ".." part, and such a path could leave the
+        # output folder, so it is refused rather than written where no load would read it.
+        if any(part in ("", ".", "..") for part in path.split("/")):
             raise ValueError(f"{path}: a content path is relative and stays inside the resources folder")
         if path in self.files:
             raise ValueError(f"{path}: written twice")
@@ -75,9 +77,10 @@ class Writer:
         head = "".join(f"// {line}\n" if line else "//\n" for line in comment.splitlines()) if comment else ""
         self.text(path, head + format_json(value) + "\n")
 
-    def write_to(self, root):
-        """Writes every file under `root`, each through a temporary file and a rename."""
-        for path in sorted(self.files):
+    def write_to(self, root, paths=None):
+        """Writes every file (or those of `paths`) under `root`, each through a temporary file and a rename, so a
+        file is either its old bytes or its new ones. A file that already holds its bytes is left untouched."""
+        for path in sorted(self.files if paths is None else paths):
             target = os.path.join(root, path)
             os.makedirs(os.path.dirname(target), exist_ok=True)
             if os.path.exists(target):
@@ -87,4 +90,6 @@ class Writer:
             temp = target + ".tmp"
             with open(temp, "wb") as f:
                 f.write(self.files[path])
+                f.flush()
+                os.fsync(f.fileno())
             os.replace(temp, target)

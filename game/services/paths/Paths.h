@@ -10,7 +10,8 @@
 // Vfx::Boss::GetGrindableDecal with a size outside Small..Large fails with Runtime::ArgumentOutOfRangeError
 // naming "decalSize".
 //
-// Each group of the path list is a namespace (the groups hold only constants and functions).
+// Each group of the path list is a namespace (the groups hold only constants and functions). What content each
+// path must hold, and which of it is made so far, is listed in ContentNeeds.h.
 //
 // Thread: any (the tables are immutable once built).
 
