@@ -7,7 +7,6 @@ namespace Brindle::Data {
 
 namespace {
 
-constexpr std::string_view kLevelsPath = "Data/Levels/Data_Levels";
 constexpr std::string_view kTargetsPath = "Data/Targets/Data_Targets";
 
 template <class T> std::shared_ptr<T> Cached(std::shared_ptr<T>& field, std::string_view path) {
@@ -29,7 +28,7 @@ const std::vector<DataHub::AssetPath>& DataHub::AssetPaths() {
                                               {"JudgesData", "Data/Judges/Data_Judges"},
                                               {"GrindablesData", "Data/Grindables/Data_Grindables"},
                                               {"ShootingGalleryData", "Data/ShootingGallery/Data_ShootingGallery"},
-                                              {"LevelsData", kLevelsPath},
+                                              {"LevelsData", LevelsPath},
                                               {"LobbyData", "Data/Lobby/Data_Lobby"},
                                               {"ShopData", "Data/Shop/Data_Shop"},
                                               {"GuiData", "Data/Gui/Data_Gui"},
@@ -51,7 +50,7 @@ std::vector<std::string> DataHub::CheckAssets() const {
 }
 
 std::shared_ptr<Levels::LevelsData> DataHub::Levels() {
-    return Cached(levelsData, kLevelsPath);
+    return Cached(levelsData, LevelsPath);
 }
 
 std::shared_ptr<Targets::TargetsData> DataHub::Targets() {
