@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "runtime/Errors.h"
-#include "runtime/Reflection.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +56,6 @@ public:
     static inline bool fail = false;
     std::shared_ptr<const LevelInfo> levelInfo;
     bool activeDuringInitialize = false;
-
-    BRINDLE_FIELDS(RecordingLevel)
 };
 BRINDLE_TYPE(RecordingLevel, "LevelServiceTests", "RecordingLevel", Bases<Engine::Behaviour>);
 
@@ -97,7 +94,7 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    std::unique_ptr<LevelServiceImpl> MakeService(std::optional<std::string> levels) {
+    std::unique_ptr<LevelServiceImpl> MakeService(const std::optional<std::string>& levels) {
         auto service = std::make_unique<LevelServiceImpl>(playerData, [levels] { return levels; });
         service->SetLevelHost(std::make_shared<TestHost>(root->transform()));
         RecordingLevel::service = service.get();
