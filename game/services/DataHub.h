@@ -4,8 +4,8 @@
 // (nullptr) and the next call tries again.
 //
 // The ten assets and their paths are AssetPaths(): camera, judges, grindables, shooting gallery, levels, lobby,
-// shop, GUI, targets and chests, each with its getter. Every one but GuiData and TargetsData also implements
-// IDataAssetCheck, whose Validate() the content check runs.
+// shop, GUI, targets and chests, each with its getter. The camera, judges, grindables, shooting-gallery, lobby,
+// shop and chests assets also implement IDataAssetCheck, whose Validate() the content check runs.
 //
 // CheckAssets() looks for every one of the ten at start-up and logs each missing one as an error naming the asset
 // and its path (an asset that is missing would otherwise show only later, as an empty asset where its reader

@@ -16,6 +16,8 @@ namespace {
 
 // Entries of at least this silly chance never pick a regular item, so they need none.
 constexpr float kAlwaysSillyChance = 0.99F;
+// The shot's score runs from 0 to 10, and every score needs its reaction.
+constexpr std::int32_t kTopShotScore = 10;
 
 } // namespace
 
@@ -29,8 +31,8 @@ std::vector<std::string> JudgesData::Validate() const {
             problems.push_back("Reactions: no entry for the score " + std::to_string(score));
         }
     }
-    if (Reactions.empty()) {
-        problems.emplace_back("Reactions: needs an entry for every score from 0 to the top score");
+    if (Reactions.size() < static_cast<std::size_t>(kTopShotScore) + 1) {
+        problems.push_back("Reactions: needs an entry for every score from 0 to " + std::to_string(kTopShotScore));
     }
     for (const JudgeReactionData& entry : Reactions) {
         if (entry.JudgesCount < 0) {

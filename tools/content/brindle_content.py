@@ -21,7 +21,7 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 RESOURCES = os.path.join(REPO, "assets", "Resources")
 
 # The generator modules, in the order they run. Each is a module of this folder with build(out).
-MODULES = []
+MODULES = ["hub_data", "scene"]
 
 sys.path.insert(0, HERE)
 from writer import Writer  # noqa: E402
