@@ -2,7 +2,6 @@
 
 #include "engine/assets/DataAssetRegistry.h"
 #include "engine/assets/Resources.h"
-#include "framework/runtime/Services.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
 #include "game/services/helpers/MissingKey.h"
 
@@ -16,12 +15,8 @@ namespace Brindle::Data::Grindables {
 using Grinding::GrindableType;
 
 float GrindablesData::ControlSensitivity() const {
-    const auto service = Modules::General::Services::AbTestService();
-    if (service == nullptr) {
-        return controlSensitivity * Gx::Services::AbTestData().controlSensitivityMultiplier;
-    }
     return controlSensitivity *
-           Gx::Services::AbTestServiceExtension::GetAbTestData(service)->controlSensitivityMultiplier;
+           Gx::Services::AbTestServiceExtension::GetAbTestDataOrDefaults()->controlSensitivityMultiplier;
 }
 
 float GrindablesData::GetHintPower(float angleDiff) const {

@@ -5,10 +5,10 @@
 // and the limit line's width, colours and upper blink speed.
 //
 // ControlSensitivity() is the field times the A/B data's controlSensitivityMultiplier, read from the locator's A/B
-// service at every call (the built-in multiplier 1 when no A/B service is registered; its own errors, before it is
-// ready, pass through). GetHintPower(angleDiff) evaluates the curve and clamps to 0 .. 1. Get(type) loads the
-// kind's record from the resources at every call (the engine caches the load); a kind without a path fails with
-// Runtime::KeyNotFoundError, a path without a record answers nullptr.
+// service at every call (the built-in multiplier 1 when the locator holds no A/B service or record; the service's
+// errors, before it is ready, pass through). GetHintPower(angleDiff) evaluates the curve and clamps to 0 .. 1.
+// Get(type) loads the kind's record from the resources at every call (the engine caches the load); a kind without a
+// path fails with Runtime::KeyNotFoundError, a path without a record answers nullptr.
 //
 // Validate() answers: the order non-empty and without repeats, a path for every kind of the order and only for
 // those, every path naming a record of its own kind that passes its own Validate, and positive sensitivity,

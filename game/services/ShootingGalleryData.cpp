@@ -1,7 +1,6 @@
 #include "game/services/ShootingGalleryData.h"
 
 #include "engine/assets/DataAssetRegistry.h"
-#include "framework/runtime/Services.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
 #include "game/services/helpers/MissingKey.h"
 
@@ -31,12 +30,8 @@ float Lookup(const std::map<AimZone, float>& table, AimZone zone) {
 } // namespace
 
 float ShootingGalleryData::CannonShootVelocity() const {
-    const auto service = Modules::General::Services::AbTestService();
-    if (service == nullptr) {
-        return cannonShootVelocity * Gx::Services::AbTestData().cannonShotSpeedMultiplier;
-    }
     return cannonShootVelocity *
-           Gx::Services::AbTestServiceExtension::GetAbTestData(service)->cannonShotSpeedMultiplier;
+           Gx::Services::AbTestServiceExtension::GetAbTestDataOrDefaults()->cannonShotSpeedMultiplier;
 }
 
 AimZone ShootingGalleryData::GetAimZone(float power) const {

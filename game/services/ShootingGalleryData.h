@@ -7,7 +7,8 @@
 // order (Green first), so of two equal thresholds the better zone wins; a power above every threshold, an empty
 // table and a power that is not a number give Yellow3. GetCannonAngleY and GetTicketsRewardProgress (clamped to
 // 0 .. 1) fail with Runtime::KeyNotFoundError for a zone their table lacks. CannonShootVelocity() is the field
-// times the A/B data's cannonShotSpeedMultiplier, read at every call (1 when no A/B service is registered).
+// times the A/B data's cannonShotSpeedMultiplier, read at every call (the built-in 1 when the locator holds no A/B
+// service or record).
 //
 // Validate() answers: every zone Green .. Yellow3 in all three tables, thresholds within 0 .. 1 that grow with the
 // zone (a worse zone covers a wider stretch of the swing, so each zone can be hit), ticket shares within 0 .. 1, and

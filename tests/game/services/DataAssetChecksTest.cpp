@@ -19,6 +19,8 @@
 #include "game/services/shop/TargetUnlockItemAsset.h"
 
 #include "engine/assets/Resources.h"
+#include "framework/runtime/Services.h"
+#include "game/services/abtest/AbTestData.h"
 #include "runtime/Errors.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 
@@ -54,10 +56,23 @@ protected:
         Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
     }
     void TearDown() override {
+        Modules::General::Services::ResetForTests();
         Engine::Resources::Reset();
         FrameworkTest::TearDown();
     }
 };
+
+// An A/B-test service that is ready and holds the game's record.
+class ReadyAbTestService final : public Modules::General::Abstraction::IAbTestService {
+public:
+    BRINDLE_OBJECT(ReadyAbTestService)
+    std::shared_ptr<Gx::Services::AbTestData> data = std::make_shared<Gx::Services::AbTestData>();
+    std::shared_ptr<Modules::General::Abstraction::IAbTestData> GetTestData(const Runtime::TypeInfo&) override {
+        return data;
+    }
+};
+BRINDLE_TYPE(ReadyAbTestService, "DataAssetChecksTests", "ReadyAbTestService",
+             Bases<Modules::General::Abstraction::IAbTestService>);
 
 template <class R> struct Fault {
     const char* name;
@@ -384,6 +399,20 @@ TEST_F(DataAssetChecksTest, ThePowerPicksTheZoneWithTheSmallestThresholdNotBelow
     data->aimZonesToCannonAngleY.erase(AimZone::Yellow1);
     EXPECT_THROW(data->GetCannonAngleY(AimZone::Yellow1), Runtime::KeyNotFoundError);
     EXPECT_FLOAT_EQ(data->CannonShootVelocity(), 30);
+}
+
+TEST_F(DataAssetChecksTest, TheRemoteMultipliersScaleTheSensitivityAndTheShotSpeedAtEveryRead) {
+    const auto grindables = SoundGrindablesData();
+    const auto gallery = SoundShootingGalleryData();
+    auto service = std::make_shared<ReadyAbTestService>();
+    Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
+                                                       ReadyAbTestService>(service);
+    service->data->controlSensitivityMultiplier = 2;
+    service->data->cannonShotSpeedMultiplier = 0.5F;
+    EXPECT_FLOAT_EQ(grindables->ControlSensitivity(), 8);
+    EXPECT_FLOAT_EQ(gallery->CannonShootVelocity(), 15);
+    service->data->cannonShotSpeedMultiplier = 3;
+    EXPECT_FLOAT_EQ(gallery->CannonShootVelocity(), 90);
 }
 
 // [SECTION] Lobby
