@@ -7,12 +7,24 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 BRINDLE_DATA_ASSET(Brindle::Data::Grindables::GrindablesData);
 
 namespace Brindle::Data::Grindables {
 
 using Grinding::GrindableType;
+
+namespace {
+
+// "<where>: <text>", the form of every problem line.
+std::string At(const std::string& where, std::string_view text) {
+    std::string line(where);
+    line.append(": ").append(text);
+    return line;
+}
+
+} // namespace
 
 float GrindablesData::ControlSensitivity() const {
     return controlSensitivity *
@@ -47,19 +59,21 @@ std::vector<std::string> GrindablesData::Validate() const {
     for (const auto& [kind, path] : grindableAssetDataPaths) {
         const std::string where = "grindableAssetDataPaths." + Runtime::EnumName(kind);
         if (std::find(order.begin(), order.end(), kind) == order.end()) {
-            problems.push_back(where + ": the kind is not in the order");
+            problems.push_back(At(where, "the kind is not in the order"));
         }
         const auto record = Engine::Resources::Load<GrindableAssetData>(path);
         if (record == nullptr) {
-            problems.push_back(where + ": no GrindableAssetData at '" + path + "'");
+            problems.push_back(At(where, "no GrindableAssetData at '").append(path).append("'"));
             continue;
         }
         if (record->grindableType != kind) {
-            problems.push_back(where + ": the record at '" + path + "' is of " +
-                               Runtime::EnumName(record->grindableType));
+            problems.push_back(At(where, "the record at '")
+                                   .append(path)
+                                   .append("' is of ")
+                                   .append(Runtime::EnumName(record->grindableType)));
         }
         for (const std::string& problem : record->Validate()) {
-            problems.push_back(where + ": " + problem);
+            problems.push_back(At(where, problem));
         }
     }
     const auto positive = [&problems](float value, const char* problem) {
