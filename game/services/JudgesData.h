@@ -4,12 +4,12 @@
 // animation controller every spawned judge gets, and which judges and items each level environment uses (the
 // entry of EnvironmentType None is the fallback). JudgesCount is always 3 and is not read from content.
 //
-// Validate() answers what the show relies on: a Reactions entry for every score 0 .. top, the top at least 10, the
-// best shot's score (the result service takes the number of entries minus one as the top score), at least JudgesCount
-// reaction variants, positive camera times and non-negative delays, an upgrade/downgrade chance within 0 .. 1, a None
-// environment entry, every judge and item an entry lists known in Judges and Items, and in every entry at least one
-// silly item and at least one regular item unless its silly chance is 0.99 or more (then the regular kind is never
-// picked).
+// Validate() answers what the show relies on: a Reactions entry for every score from 0 to the top, and a top of at
+// least 10, the best shot's score (the result service takes the number of entries minus one as the top score); at
+// least JudgesCount reaction variants, none twice; positive camera times and non-negative delays, an upgrade/downgrade
+// chance within 0 .. 1, a None environment entry, every judge and item an entry lists known in Judges and Items, and in
+// every entry at least one silly item and at least one regular item unless its silly chance is 0.99 or more (then the
+// regular kind is never picked).
 //
 // Thread: the main thread only.
 

@@ -1,8 +1,7 @@
 #pragma once
 // IUnlockItem: one entry of the shop's star unlock order: what it costs in stars. The three unlock-order assets
-// implement it (CannonSkinUnlockItemAsset, GrinderSkinUnlockItemAsset,
-// TargetUnlockItemAsset). The entry's icon and its inventory item join with the shop's asset service and
-// the inventory, which read them.
+// implement it (CannonSkinUnlockItemAsset, GrinderSkinUnlockItemAsset, TargetUnlockItemAsset). The entry's icon
+// and its inventory item join with the shop's asset service and the inventory, which read them.
 //
 // Thread: the main thread only.
 
