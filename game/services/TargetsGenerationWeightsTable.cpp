@@ -13,7 +13,7 @@ namespace Brindle::Data::Targets {
 
 namespace {
 
-using ShootingGallery::Targets::TargetType;
+using Brindle::ShootingGallery::Targets::TargetType;
 
 const std::regex& WeightRegex() {
     static const std::regex regex(R"(([0-9]+(?:\.[0-9]+)?)(%*))");

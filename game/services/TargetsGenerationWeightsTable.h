@@ -36,7 +36,7 @@ namespace Brindle::Data::Targets {
 
 class TargetsGenerationWeightsTable final {
 public:
-    using TargetType = ShootingGallery::Targets::TargetType;
+    using TargetType = Brindle::ShootingGallery::Targets::TargetType;
     using Row = std::map<TargetType, TargetsGenerationWeight>;
 
     explicit TargetsGenerationWeightsTable(std::string_view csv);
