@@ -13,7 +13,9 @@
 //
 // Thread: any thread (the calls share no state).
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,8 +28,13 @@ public:
     // True when `path` names an existing regular file (following symbolic links); false for directories.
     static bool Exists(const std::string& path);
 
-    static std::string ReadAllText(const std::string& path);
-    static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
+    // Reads the whole file. A file of more than `maxBytes` is a Runtime::IoError, refused before it is read
+    // (and, should it grow while it is read, as soon as it passes the limit), so outside files cost bounded
+    // memory.
+    static std::string ReadAllText(const std::string& path,
+                                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+    static std::vector<std::uint8_t> ReadAllBytes(const std::string& path,
+                                                  std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
     // Creates or replaces the file with exactly this content. The directory must exist.
     static void WriteAllText(const std::string& path, std::string_view text);
