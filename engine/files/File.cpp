@@ -122,7 +122,13 @@ void File::AppendAllText(const std::string& path, std::string_view text) {
     if (!fd.IsOpen()) {
         ThrowIoError("append to", path, errno);
     }
+    struct stat info {};
+    const bool sized = ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode);
     if (const int error = fd.WriteAll(text.data(), text.size()); error != 0) {
+        // A write cut short (a full disk, a size limit) is taken back, so the text is added whole or not at all.
+        if (sized) {
+            (void)::ftruncate(fd.Get(), info.st_size);
+        }
         ThrowIoError("append to", path, error);
     }
     if (fd.Close() != 0) {

@@ -6,7 +6,7 @@
 // File operations on paths given as UTF-8 text. Text is read and written as UTF-8 bytes without conversion;
 // ReadAllText drops a leading UTF-8 byte-order mark and the writers never write one. Whole-file writers
 // (WriteAllText, WriteAllBytes, Copy) go through AtomicFile, so a crash leaves the old or the new file, never
-// part of one; AppendAllText adds to the end in place.
+// part of one; AppendAllText adds to the end in place, whole or not at all.
 //
 // Errors: Runtime::FileNotFoundError when a file to read, copy or move is missing; Runtime::IoError for every
 // other failure, with the path and the system's reason in the text.
@@ -39,7 +39,8 @@ public:
     // Creates or replaces the file with exactly this content. The directory must exist.
     static void WriteAllText(const std::string& path, std::string_view text);
     static void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
-    // Adds the text to the end of the file, creating it when missing.
+    // Adds the text to the end of the file, creating it when missing. A write that fails part-way is taken back
+    // (the file is cut to its former length), so the text is added whole or not at all.
     static void AppendAllText(const std::string& path, std::string_view text);
 
     // Deletes the file; a missing file is no error. A directory at the path is an IoError.

@@ -126,6 +126,20 @@ TEST(FileTest, AppendCreatesThenAdds) {
     EXPECT_THROW(File::AppendAllText(dir / "missing/x", "y"), Runtime::IoError);
 }
 
+// An append that fails half-way (here past the process's file size limit) leaves no part of its text behind.
+TEST(FileTest, AFailedAppendLeavesTheFileAsItWas) {
+    TempDirectory dir;
+    const std::string path = dir / "events.jsonl";
+    File::AppendAllText(path, "{\"a\":1}\n");
+    {
+        const FilesTest::FileSizeLimit limit(16);
+        EXPECT_THROW(File::AppendAllText(path, "{\"torn\":\"a long line\"}\n"), Runtime::IoError);
+    }
+    EXPECT_EQ(File::ReadAllText(path), "{\"a\":1}\n");
+    File::AppendAllText(path, "{\"b\":2}\n");
+    EXPECT_EQ(File::ReadAllText(path), "{\"a\":1}\n{\"b\":2}\n");
+}
+
 TEST(FileTest, DeleteIgnoresMissingFilesButNotDirectories) {
     TempDirectory dir;
     File::WriteAllText(dir / "f", "x");
