@@ -9,8 +9,9 @@
 // clock, or run back to back with --fast. The run ends after --frames frames, on SIGINT / SIGTERM or when the
 // game asks to quit (Application::Quit), and always through the normal quit path (Loop::SendQuitSequence):
 // OnApplicationPause(true) and then OnApplicationQuit to every behaviour (with their hooks, which commit the
-// stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls. A
-// second signal during that ends the process at once, as a signal normally would.
+// stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls, and the
+// simulated Java side's threads are stopped and joined before static objects end. A second signal during that
+// ends the process at once, as a signal normally would.
 //
 // Exit codes: 0 after a normal quit, 2 for a bad command line, 1 when the engine itself failed.
 
@@ -37,6 +38,7 @@
 #include "game/services/ServicesHub.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
+#include "platform/java/JavaVm.h"
 #include "runtime/Errors.h"
 
 #include <atomic>
@@ -75,7 +77,19 @@ void InstallQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// Stops the simulated Java side's threads (the SDK stand-ins' callbacks) when the run ends, normally or by an
+// error, after the loop's end has destroyed the remaining objects and before main returns: a callback that ran
+// on while exit() destroys static objects would deliver into events that are gone.
+struct JavaThreadsStop {
+    JavaThreadsStop() = default;
+    JavaThreadsStop(const JavaThreadsStop&) = delete;
+    JavaThreadsStop& operator=(const JavaThreadsStop&) = delete;
+    ~JavaThreadsStop() { Platform::Java::JavaVm::Current().StopThreads(); }
+};
+
 int Run(const App::CommandLine& line) {
+    // Declared before the loop, so that it ends after it.
+    const JavaThreadsStop javaThreadsStop;
     if (line.dataDir) {
         Engine::Paths::SetDataDirectory(*line.dataDir);
     }

@@ -75,6 +75,15 @@ std::shared_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& path) {
                                     opened.problem, aside));
         opened = PrefsDatabase::Open(path);
     }
+    if (opened.status == PrefsDatabase::OpenStatus::OutOfSpace) {
+        Debug::LogError(fmt::format("The disk is full, so the stored settings in '{}' cannot be saved now ({}). "
+                                    "They were read, and play goes on: everything is kept and saved as soon as "
+                                    "there is space on the disk again.",
+                                    path, opened.problem));
+        auto store = std::shared_ptr<PrefsStore>(new PrefsStore(path, nullptr, std::move(opened.values)));
+        store->waitingForSpace_ = true;
+        return store;
+    }
     if (opened.status != PrefsDatabase::OpenStatus::Opened) {
         Debug::LogError(fmt::format("The stored settings in '{}' could not be opened ({}); the settings start empty "
                                     "and are kept in memory only.",
@@ -190,9 +199,20 @@ void PrefsStore::Save() {
     if (!clearPending_ && pending_.empty()) {
         return;
     }
+    if (waitingForSpace_ && !ReopenAfterSpace()) {
+        return; // still no space: the changes stay pending
+    }
     if (database_ != nullptr) {
         try {
             database_->Commit(clearPending_, pending_);
+        } catch (const PrefsDatabase::OutOfSpaceError& error) {
+            if (!saveFailing_) {
+                saveFailing_ = true;
+                Debug::LogError(fmt::format("{} The disk is full: play goes on, everything is kept and saved as "
+                                            "soon as there is space on the disk again.",
+                                            error.what()));
+            }
+            return;
         } catch (const Runtime::IoError& error) {
             if (!saveFailing_) {
                 saveFailing_ = true;
@@ -201,9 +221,32 @@ void PrefsStore::Save() {
             return;
         }
     }
+    if (saveFailing_) {
+        Debug::Log(fmt::format("The stored settings are saved to '{}' again.", path_));
+    }
     saveFailing_ = false;
     pending_.clear();
     clearPending_ = false;
+}
+
+bool PrefsStore::ReopenAfterSpace() {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path_);
+    if (opened.status == PrefsDatabase::OpenStatus::OutOfSpace) {
+        return false;
+    }
+    waitingForSpace_ = false;
+    if (opened.status != PrefsDatabase::OpenStatus::Opened) {
+        // The file went bad meanwhile: the settings stay in memory, as for any file that cannot be used.
+        Debug::LogError(fmt::format("The stored settings in '{}' could not be opened once there was space ({}); they "
+                                    "are kept in memory only.",
+                                    path_, opened.problem));
+        return true;
+    }
+    // The values in memory are the file's as read at the start plus every change since, which are pending: the
+    // commit that follows makes the file hold them.
+    database_ = std::move(opened.database);
+    saveFailing_ = true; // so that the successful commit says that saving works again
+    return true;
 }
 
 } // namespace Engine

@@ -106,13 +106,13 @@ Runtime::Task<std::shared_ptr<IAbTestManifest>> ApiClient::Run(std::shared_ptr<A
         serviceData->SetModified();
     }
 
-    const std::string remotePath = RemoteManifestPath();
     try {
+        const std::string remotePath = RemoteManifestPath();
         if (download.httpResponseCode == 200 && self->remoteManifestModel) {
             Engine::AtomicFile::Write(remotePath, serializer.Serialize(*self->remoteManifestModel));
         } else if (download.httpResponseCode == 304 && Engine::File::Exists(remotePath)) {
-            self->remoteManifestModel =
-                serializer.Deserialize<AbTestManifestModel>(Engine::File::ReadAllText(remotePath));
+            self->remoteManifestModel = serializer.Deserialize<AbTestManifestModel>(
+                Engine::File::ReadAllText(remotePath, serializer.Settings().limits.maxBytes));
         }
     } catch (const std::exception& error) {
         // The kept server document serves the developer panel only; the start goes on without it.

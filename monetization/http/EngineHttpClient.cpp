@@ -155,6 +155,7 @@ Runtime::Task<std::shared_ptr<IHttpGetResponse>>
 EngineHttpClient::HttpGetRequest::Run(std::shared_ptr<HttpGetRequest> self,
                                       Runtime::CancellationToken cancellationToken) {
     auto request = Engine::WebRequest::Get(BuildUrl(self->url_, self->parameters_));
+    request->SetMaxBodyBytes(self->httpClient_->MaxBodyBytes());
     struct Disposer {
         Engine::WebRequest& request;
         ~Disposer() { request.Dispose(); }
@@ -173,6 +174,7 @@ EngineHttpClient::HttpDownloadFileRequest::Run(std::shared_ptr<HttpDownloadFileR
                                                Runtime::CancellationToken cancellationToken) {
     const std::string partial = PartialPath(self->outputPath_);
     auto request = Engine::WebRequest::GetToFile(BuildUrl(self->url_, self->parameters_), partial);
+    request->SetMaxBodyBytes(self->httpClient_->MaxBodyBytes());
     struct Cleanup {
         Engine::WebRequest& request;
         std::string partial;

@@ -9,6 +9,9 @@
 // reaches the caller as OperationCanceledError; an answer without any HTTP response is the error "Network or
 // http exception"; an HTTP error status is an ordinary response.
 //
+// Body limit: SetMaxBodyBytes bounds the body of every response the client's requests take in (0, the
+// default, is none); a larger body ends its transfer as it passes the limit, as an answer without a response.
+//
 // Query parameters are percent-encoded (names and values) and appended with "?", or with "&" when the address
 // already holds a query.
 //
@@ -25,6 +28,7 @@
 #include "monetization/http/IHttpClient.h"
 #include "monetization/http/IHttpRequest.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +50,9 @@ public:
     explicit EngineHttpClient(std::string endpoint);
 
     const std::string& Endpoint() const noexcept { return endpoint_; }
+    // The body limit of the requests made from now on (see the header).
+    std::uint64_t MaxBodyBytes() const noexcept { return maxBodyBytes_; }
+    void SetMaxBodyBytes(std::uint64_t bytes) noexcept { maxBodyBytes_ = bytes; }
     HttpFieldMap& Headers() override { return headers_; }
     // An empty URL is an ArgumentOutOfRangeError ("url").
     std::shared_ptr<IHttpGetRequest> Get(const std::string& url) override;
@@ -65,6 +72,7 @@ private:
 
     std::string endpoint_;
     HttpFieldMap headers_;
+    std::uint64_t maxBodyBytes_ = 0;
 };
 
 class EngineHttpClient::HttpRequest {

@@ -290,6 +290,69 @@ TEST_F(AbTestServiceThreadedTest, AnUnreadableCacheFileIsIgnored) {
     EXPECT_NO_THROW(Engine::Json::JsonReader::Parse(CacheText()));
 }
 
+// What the process has read from files so far (the kernel's count of bytes passed to read()).
+std::uint64_t BytesReadByProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:") {
+            return value;
+        }
+    }
+    return 0;
+}
+
+// A cache file far above the reader's limit is refused by its size, before a byte of it is read.
+TEST_F(AbTestServiceThreadedTest, AnOversizedCacheFileIsRefusedUnread) {
+    server.Put(ManifestPath(), kManifest);
+    const std::string path = AbTest::AbTestService::GetServiceDataPath();
+    std::ofstream(path) << "{";
+    std::filesystem::resize_file(path, std::uintmax_t{500} << 20U); // sparse: no disk is used
+    const std::uint64_t before = BytesReadByProcess();
+    auto service = Launch(server.Url());
+    EXPECT_LT(BytesReadByProcess() - before, std::uint64_t{1} << 20U);
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_NE(tuned->levelRewardTickets, 35);
+    EXPECT_TRUE(Logged(Engine::LogType::Warning, "bytes, more than the 16777216 bytes that are read"));
+}
+
+// A manifest body above the limit is cut off while it arrives: the server hands out little more than the limit
+// (and what the sockets buffer) of a body many times as large, and the start ends on the built-in values.
+TEST_F(AbTestServiceThreadedTest, AnOversizedManifestIsCutOffWhileItArrives) {
+    constexpr std::size_t kBody = std::size_t{48} << 20U;
+    std::atomic<std::size_t> served{0};
+    TestSupport::LocalHttpServer huge([&served](httplib::Server& s) {
+        s.Get("/android/brindle.json", [&served](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(
+                kBody, "application/json", [&served](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    const std::string piece(std::min<std::size_t>(length, 64 * 1024), offset == 0 ? '{' : ' ');
+                    if (!sink.write(piece.data(), piece.size())) {
+                        return false;
+                    }
+                    served += piece.size();
+                    return true;
+                });
+        });
+    });
+    auto service = Launch(huge.Url(""));
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_EQ(tuned->levelRewardTickets, 35);
+    EXPECT_LT(served.load(), kBody / 4);
+}
+
+// A data folder that cannot be made fails the cache's path like an unreadable cache: the start goes on to the
+// server and ends ready with its values.
+TEST_F(AbTestServiceThreadedTest, AnUnusableDataFolderStillStartsTheService) {
+    server.Put(ManifestPath(), kManifest);
+    std::ofstream(data / "file") << "not a folder";
+    Engine::Paths::SetDataDirectory(data / "file/brindle");
+    auto service = Launch(server.Url());
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_NE(tuned->levelRewardTickets, 35);
+    EXPECT_TRUE(Logged(Engine::LogType::Warning, "cannot be read and is ignored"));
+}
+
 // Settings given a test manifest's resource path read the manifest from that resource after the client's wait,
 // and never ask the server.
 TEST_F(AbTestServiceThreadedTest, ATestManifestResourceStandsInForTheServer) {
