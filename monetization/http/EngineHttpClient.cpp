@@ -131,9 +131,11 @@ Runtime::Task<int> EngineHttpClient::HttpRequest::Send(std::shared_ptr<Engine::W
     }
     request->SendWebRequest();
     try {
-        while (!request->isDone()) {
+        // At least one wait, even for a request that is already done: the answer always comes later, on the
+        // caller's dispatch context, never inside the call that sent it.
+        do {
             co_await Runtime::Delay(kPollInterval, cancellationToken);
-        }
+        } while (!request->isDone());
     } catch (...) {
         request->Abort();
         throw;
