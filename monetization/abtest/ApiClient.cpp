@@ -127,7 +127,7 @@ bool ApiClient::MergeManifests(std::optional<AbTestManifest>& localManifest,
     if (!remoteManifest || httpResponseCode != 200) {
         return false;
     }
-    if (localManifest && !localManifest->IsUndrawnDefault()) {
+    if (localManifest) {
         const std::optional<std::string> oldVersion = localManifest->RemoteConfigVersion;
         localManifest->RemoteConfigData = remoteManifest->RemoteConfigData;
         localManifest->RemoteConfigVersion = remoteManifest->RemoteConfigVersion;
