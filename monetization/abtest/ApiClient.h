@@ -8,7 +8,9 @@
 // whose first request failed keeps the default manifest it stored: it stays in "hardcoded" without sampling, and
 // later answers only refresh its configuration (with "config_change" for a new version). So does an install
 // whose first answer drew no group and had no tag ("{}"): it joins once, not on every launch. A time-out, a failure, an
-// error status or an unreadable body leave the cached or default manifest. The record is updated in memory and
+// error status or an unreadable body leave the cached or default manifest; the log says which: "Failed to request
+// AB Test manifest ..." for a time-out or a request that got no answer (a refused connection), "Failed to parse AB
+// Test manifest ..." for an answer that is no manifest. The record is updated in memory and
 // marked modified; the service writes it. On 200 the server's document is kept as "ab_test_manifest.json"
 // (written atomically) and read back on 304.
 //

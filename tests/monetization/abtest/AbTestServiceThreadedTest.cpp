@@ -211,7 +211,7 @@ TEST_F(AbTestServiceThreadedTest, EveryFailedRequestEndsReadyOnTheBuiltInValues)
         {"304 without a cache", {304}, 0ms, false, nullptr, nullptr},
         {"500 twice", {500, 500}, 0ms, false, nullptr, nullptr},
         {"slow server", {}, 10000ms, false, kManifest, "Failed to request AB Test manifest due to timeout."},
-        {"refused", {}, 0ms, true, nullptr, "Failed to parse AB Test manifest. Return default manifest."},
+        {"refused", {}, 0ms, true, nullptr, "Failed to request AB Test manifest: Network or http exception."},
         {"malformed body",
          {},
          0ms,
@@ -248,6 +248,9 @@ TEST_F(AbTestServiceThreadedTest, EveryFailedRequestEndsReadyOnTheBuiltInValues)
         EXPECT_NE(CacheText().find(R"("AbTestGroupName":"hardcoded")"), std::string::npos);
         if (each.logged != nullptr) {
             EXPECT_TRUE(Logged(Engine::LogType::Error, each.logged) || Logged(Engine::LogType::Warning, each.logged));
+        }
+        if (each.refused) {
+            EXPECT_FALSE(Logged(Engine::LogType::Error, "Failed to parse AB Test manifest")) << "no answer was parsed";
         }
     }
     server.SetDelay(0ms);
