@@ -36,6 +36,7 @@
 #include "game/services/ServicesHub.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
+#include "platform/java/DesktopReports.h"
 #include "runtime/Errors.h"
 
 #include <atomic>
@@ -90,6 +91,8 @@ int Run(const App::CommandLine& line) {
     Engine::Loop loop;
     Engine::PlayerPrefs::RegisterHooks(loop);
     Engine::Input::RegisterHooks(loop);
+    // The window's focus and minimise, and the network's reachability, reported as a phone's plug-in would.
+    Platform::Java::DesktopReports::RegisterHooks(loop);
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     if (!line.headless) {
         Engine::WindowSettings settings;
