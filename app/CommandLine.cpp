@@ -58,7 +58,9 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        // An option's value must not look like an option: "--data-dir --headless" is a forgotten folder, not
+        // a folder named "--headless". A lone "-" is still a value.
+        const bool hasValue = i + 1 < argc && !(argv[i + 1][0] == '-' && argv[i + 1][1] != '\0');
         if (arg == "--version") {
             line.action = CommandLine::Action::PrintVersion;
             return line;

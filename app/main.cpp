@@ -38,6 +38,7 @@
 #include "game/services/ServicesHub.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
+#include "platform/java/DesktopReports.h"
 #include "platform/java/JavaVm.h"
 #include "runtime/Errors.h"
 
@@ -105,6 +106,8 @@ int Run(const App::CommandLine& line) {
     Engine::Loop loop;
     Engine::PlayerPrefs::RegisterHooks(loop);
     Engine::Input::RegisterHooks(loop);
+    // The window's focus and minimise, and the network's reachability, reported as a phone's plug-in would.
+    Platform::Java::DesktopReports::RegisterHooks(loop);
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     if (!line.headless) {
         Engine::WindowSettings settings;

@@ -119,24 +119,45 @@ void PrefsStore::CheckThread() const {
 #endif
 }
 
-int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+namespace {
+
+// "an int", "a float", "a string": the kind a setting holds, for the log.
+const char* KindName(std::size_t index) {
+    static constexpr const char* kNames[] = {"an int", "a float", "a string"};
+    return index < std::size(kNames) ? kNames[index] : "an unknown value";
+}
+
+} // namespace
+
+template <class T> const T* PrefsStore::Find(std::string_view key) const {
     CheckThread();
     const auto it = values_.find(key);
-    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    if (it == values_.end()) {
+        return nullptr;
+    }
+    const T* value = std::get_if<T>(&it->second);
+    if (value == nullptr && kindWarned_.insert(it->first).second) {
+        // A value of another kind reads as the default, and a later save of the default would replace it: said
+        // once per key, so the mix-up shows in the log before the value is lost.
+        Debug::LogWarning(fmt::format("The stored setting '{}' holds {}, not {}: the default is read instead.",
+                                      it->first, KindName(it->second.index()),
+                                      KindName(PrefsValue(std::in_place_type<T>).index())));
+    }
+    return value;
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    const int* value = Find<int>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    CheckThread();
-    const auto it = values_.find(key);
-    const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    const float* value = Find<float>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    CheckThread();
-    const auto it = values_.find(key);
-    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    const std::string* value = Find<std::string>(key);
     return value != nullptr ? *value : std::string(defaultValue);
 }
 

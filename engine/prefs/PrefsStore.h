@@ -24,7 +24,9 @@
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsValue.h"
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -42,7 +44,8 @@ public:
     PrefsStore& operator=(const PrefsStore&) = delete;
     ~PrefsStore();
 
-    // Each getter gives `defaultValue` when the key is missing or holds a value of another kind.
+    // Each getter gives `defaultValue` when the key is missing or holds a value of another kind; the latter is
+    // logged as a warning naming the key and both kinds, once per key for the store's life.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0F) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -69,6 +72,8 @@ public:
 private:
     PrefsStore(std::string path, std::unique_ptr<PrefsDatabase> database, PrefsValues values);
     void CheckThread() const;
+    // The key's value when it holds a T; none when missing or of another kind (the latter logged once per key).
+    template <class T> const T* Find(std::string_view key) const;
     void Set(std::string_view key, PrefsValue value);
     // Opens the file for writing once the disk has space again; false while it still has none.
     bool ReopenAfterSpace();
@@ -81,6 +86,8 @@ private:
     bool saveFailing_ = false;
     bool waitingForSpace_ = false; // opened on a full disk: read, not yet writable
     std::thread::id owner_;
+    // The keys whose kind mix-up has been logged.
+    mutable std::set<std::string, std::less<>> kindWarned_;
 };
 
 } // namespace Engine

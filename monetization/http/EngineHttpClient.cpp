@@ -115,9 +115,16 @@ Engine::HeaderMap EngineHttpClient::ReadResponseHeaders(const Engine::WebRequest
     const auto found = headers.find("ETag");
     if (found != headers.end()) {
         std::string& tag = found->second;
-        // A strong tag travels without its quotes; a weak tag (W/"x") keeps its form.
-        if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') {
-            tag = tag.substr(1, tag.size() - 2);
+        const bool weak = tag.rfind("W/", 0) == 0;
+        const std::string_view opaque = std::string_view(tag).substr(weak ? 2 : 0);
+        const bool quoted = opaque.size() >= 2 && opaque.front() == '"' && opaque.back() == '"' &&
+                            opaque.find('"', 1) == opaque.size() - 1;
+        if (quoted && !weak) {
+            // A strong tag travels without its quotes; a weak tag (W/"x") keeps its form.
+            tag = std::string(opaque.substr(1, opaque.size() - 2));
+        } else if (!quoted && (weak || tag.find_first_of("\",") != std::string::npos)) {
+            // Two fields joined, or quotes that do not enclose one tag: no tag at all.
+            headers.erase(found);
         }
     }
     return headers;

@@ -16,7 +16,9 @@
 // already holds a query.
 //
 // Entity tags: a response's ETag is its "ETag" field (found whatever the letter case of the name) with one pair
-// of surrounding double quotes removed; a weak tag (W/"x") is kept as it came, so it can be sent back intact.
+// of surrounding double quotes removed; a weak tag (W/"x") is kept as it came, so it can be sent back intact. A
+// field that is not one tag (the field sent twice, whose values the engine joins with ", ", or stray quotes) is
+// no tag: the response then reads as untagged rather than storing a value no server ever gave.
 //
 // File downloads never destroy the last good copy: the body goes to a temporary file beside the target, which
 // replaces the target atomically only for a success answer (2xx). A 304 keeps the current file (it is up to

@@ -2,6 +2,8 @@
 #include "TestMedia.h"
 #include "engine/assets/detail/JsonDocument.h"
 
+#include <memory>
+
 namespace Engine::Testing {
 namespace {
 
@@ -34,7 +36,9 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDropsWhatOnlyTheCacheHolds) {
     Write("Textures/Wood.png", Media::Png(1, 1, 0, {{1}}));
     Write("Materials/Wood.json", R"({"material": {"textures": {"_MainTex": {"asset": "Textures/Wood"}}}})");
     const auto kept = Resources::Load<Arsenal>("Data/Kept");
-    const Object* dropped = Resources::Load<Arsenal>("Data/Dropped").get();
+    // Watched, not held: a freed object's address may be reused by the next one, so only the weak handle tells
+    // that the cache let it go.
+    const std::weak_ptr<Arsenal> dropped = Resources::Load<Arsenal>("Data/Dropped");
     ASSERT_NE(Resources::Load<Material>("Materials/Wood"), nullptr);
     const auto sprite = Resources::Load<Sprite>("Textures/Wood");
 
@@ -42,7 +46,10 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDropsWhatOnlyTheCacheHolds) {
     // holds.
     EXPECT_EQ(Resources::UnloadUnusedAssets(), 2);
     EXPECT_EQ(Resources::Load<Arsenal>("Data/Kept"), kept);
-    EXPECT_NE(Resources::Load<Arsenal>("Data/Dropped").get(), dropped);
+    EXPECT_TRUE(dropped.expired()) << "nothing kept the dropped asset";
+    const auto again = Resources::Load<Arsenal>("Data/Dropped");
+    ASSERT_NE(again, nullptr) << "the file is read again";
+    EXPECT_EQ(Resources::Load<Arsenal>("Data/Dropped"), again);
     EXPECT_EQ(Resources::Load<Texture2D>("Textures/Wood"), sprite->texture());
 }
 

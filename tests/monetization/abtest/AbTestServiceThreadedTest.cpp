@@ -211,7 +211,7 @@ TEST_F(AbTestServiceThreadedTest, EveryFailedRequestEndsReadyOnTheBuiltInValues)
         {"304 without a cache", {304}, 0ms, false, nullptr, nullptr},
         {"500 twice", {500, 500}, 0ms, false, nullptr, nullptr},
         {"slow server", {}, 10000ms, false, kManifest, "Failed to request AB Test manifest due to timeout."},
-        {"refused", {}, 0ms, true, nullptr, "Failed to parse AB Test manifest. Return default manifest."},
+        {"refused", {}, 0ms, true, nullptr, "Failed to request AB Test manifest: Network or http exception."},
         {"malformed body",
          {},
          0ms,
@@ -249,6 +249,9 @@ TEST_F(AbTestServiceThreadedTest, EveryFailedRequestEndsReadyOnTheBuiltInValues)
         if (each.logged != nullptr) {
             EXPECT_TRUE(Logged(Engine::LogType::Error, each.logged) || Logged(Engine::LogType::Warning, each.logged));
         }
+        if (each.refused) {
+            EXPECT_FALSE(Logged(Engine::LogType::Error, "Failed to parse AB Test manifest")) << "no answer was parsed";
+        }
     }
     server.SetDelay(0ms);
 }
@@ -268,16 +271,57 @@ TEST_F(AbTestServiceThreadedTest, AHugeBodyIsRefusedAndTheServiceCompletes) {
     EXPECT_EQ(tuned->levelRewardTickets, 35);
 }
 
-TEST_F(AbTestServiceThreadedTest, AnInstallWhoseFirstRequestFailedJoinsAGroupOnALaterSuccess) {
-    Launch(RefusedUrl());
-    EXPECT_EQ(tuned->levelRewardTickets, 35);
-    logger->events.clear();
+// An install keeps the group and sampling decision of the manifest it stored first, also the default one of a
+// failed first request or an untagged "{}" answer: later answers bring only the configuration.
+TEST_F(AbTestServiceThreadedTest, AStoredDefaultManifestStaysHardcodedAndTakesOnlyTheConfiguration) {
+    const struct {
+        const char* name;
+        bool refused;
+        const char* firstBody;
+        int tagFields;
+    } cases[] = {
+        {"first request refused", true, nullptr, 1},
+        {"first answer {} without a tag", false, "{}", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(AbTest::AbTestService::GetServiceDataPath());
+        server.SetTagFields(each.tagFields);
+        if (each.firstBody != nullptr) {
+            server.Put(ManifestPath(), each.firstBody);
+        }
+        Launch(each.refused ? RefusedUrl() : server.Url());
+        ASSERT_EQ(logger->Names(), std::vector<std::string>{"ab_test_join"});
+        logger->events.clear();
+        if (each.firstBody != nullptr) {
+            auto service = Launch(server.Url());
+            EXPECT_TRUE(logger->events.empty()) << "the same untagged answer joins only once";
+        }
+
+        server.Put(ManifestPath(), kManifest);
+        auto service = Launch(server.Url());
+        EXPECT_EQ(tuned->levelRewardTickets, 50) << "the configuration, no group";
+        EXPECT_FALSE(service->IsBlockingEventsEnabled());
+        ASSERT_EQ(logger->Names(), std::vector<std::string>{"config_change"});
+        EXPECT_EQ(logger->events[0].parameters.at(0).second, "1_default");
+        EXPECT_NE(CacheText().find(R"("AbTestGroupName":"hardcoded")"), std::string::npos);
+        logger->events.clear();
+        std::filesystem::remove(files / ManifestPath());
+    }
+    server.SetTagFields(1);
+}
+
+// A tag sent in two fields is stored as no tag, never as the two joined.
+TEST_F(AbTestServiceThreadedTest, ATagSentTwiceIsNotStored) {
     server.Put(ManifestPath(), kManifest);
+    server.SetTagFields(2);
     Launch(server.Url());
-    EXPECT_TRUE(tuned->levelRewardTickets == 60 || tuned->levelRewardTickets == 70);
-    ASSERT_FALSE(logger->events.empty());
-    EXPECT_EQ(logger->events[0].name, "ab_test_join");
-    EXPECT_EQ(logger->events[0].parameters.at(2).second, "0");
+    EXPECT_NE(CacheText().find(R"("ETag":null)"), std::string::npos) << CacheText();
+    server.SetTagFields(1);
+    Launch(server.Url());
+    EXPECT_NE(CacheText().find(R"("ETag":")" + TestSupport::FolderHttpServer::TagOf(kManifest) + '"'),
+              std::string::npos)
+        << CacheText();
 }
 
 TEST_F(AbTestServiceThreadedTest, AnUnreadableCacheFileIsIgnored) {

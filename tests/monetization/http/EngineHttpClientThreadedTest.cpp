@@ -91,6 +91,21 @@ TEST_F(EngineHttpClientThreadedTest, GetAnswersCodeBodyAndUnquotedTagWhateverThe
     }
 }
 
+// A tag sent in two fields is no tag: the engine joins repeated fields, and the joined text is no server's tag.
+TEST_F(EngineHttpClientThreadedTest, ATagSentTwiceOrNotAtAllReadsAsNone) {
+    server.Put("m.json", "doc");
+    for (const bool weak : {false, true}) {
+        server.SetWeakTags(weak);
+        for (const int fields : {0, 2}) {
+            server.SetTagFields(fields);
+            auto task = Client(server.Url())->Get("/m.json")->SendAsync(Runtime::CancellationToken::None());
+            RunUntilDone(task);
+            EXPECT_EQ(task.Result()->ResponseCode(), 200);
+            EXPECT_EQ(task.Result()->ETag(), std::nullopt) << fields << " fields, weak " << weak;
+        }
+    }
+}
+
 // A weak tag keeps its form, so sent back as it came it matches and the server answers 304.
 TEST_F(EngineHttpClientThreadedTest, AWeakTagIsKeptWholeAndMatchesWhenSentBack) {
     server.Put("m.json", "doc");
