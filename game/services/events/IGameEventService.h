@@ -46,7 +46,7 @@ BRINDLE_TYPE(IGameEventService, "Brindle.Services.Events", "IGameEventService", 
 
 // Calls visit(domain, event) for every event of the hub: the domains in the order above, named "Grind", "Shoot",
 // "Result", "Boss", "Lobby", "Gallery", "Shop", "Chest" and "Currency", and each domain's events in declaration
-// order. An event's name is unique within its domain only ("ItemUnlocked" is both a gallery and a shop event).
+// order. An event's name is unique within its domain only ("ItemUnlocked" is both a lobby and a shop event).
 template <class Visitor> void ForEachGameEvent(IGameEventService& hub, Visitor&& visit) {
     const auto in = [&visit](std::string_view domain) {
         return [&visit, domain](auto& event) { visit(domain, event); };
