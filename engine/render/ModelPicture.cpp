@@ -31,6 +31,8 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxSize = 4096;
+// The colour of a mesh drawn without a material of its own: a light grey-blue that shows its shading.
+constexpr Color kModelColor(0.72F, 0.76F, 0.84F, 1.0F);
 
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -171,7 +173,8 @@ std::vector<Color32> ModelPicture::Render(GameObject& root, const PictureSetting
     if (Light::FirstDirectional() == nullptr) {
         GameObject* sun = GameObject::Create("ModelPictureLight");
         scratch.objects.push_back(sun);
-        sun->transform()->SetRotation(Quaternion::LookRotation((forward + Vector3(0.0F, -0.5F, 0.0F)).normalized()));
+        // From above and to the side of the viewer, so that the model's faces shade apart.
+        sun->transform()->SetRotation(Quaternion::LookRotation((forward + Vector3(-0.7F, -0.9F, 0.1F)).normalized()));
         sun->AddComponent<Light>()->SetType(LightType::Directional);
     }
 
@@ -199,6 +202,7 @@ std::vector<Color32> ModelPicture::Render(std::shared_ptr<Mesh> mesh, std::share
     }
     if (material == nullptr) {
         material = std::make_shared<Material>("Standard");
+        material->SetColor(kModelColor);
     }
     Scratch scratch;
     GameObject* model = GameObject::Create("ModelPictureModel");

@@ -8,7 +8,7 @@
 // distance at which the bounds' enclosing sphere fills the picture less `margin` on each side. For the draw the
 // model's objects are moved to `layer` and the camera draws only that layer, so the rest of the scene stays out;
 // their layers are restored afterwards. The first enabled directional light of the scene lights lit materials; when
-// there is none, a light shining along the view direction is added for the draw.
+// there is none, a light from above and beside the viewer is added for the draw.
 //
 // Needs the window and its context (a hidden window will do; Xvfb gives a display): without one Render throws
 // Runtime::InvalidOperationError. A model whose bounds are empty or not finite gives Runtime::ArgumentError.
@@ -45,7 +45,7 @@ class ModelPicture {
 public:
     // The picture of every renderer under root (root included), bottom row first.
     static std::vector<Color32> Render(GameObject& root, const PictureSettings& settings = {});
-    // The picture of the mesh drawn with the material (a lit white "Standard" material when null).
+    // The picture of the mesh drawn with the material (a lit light grey-blue "Standard" material when null).
     static std::vector<Color32> Render(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr,
                                        const PictureSettings& settings = {});
     // The picture written as a PNG file, whole or not at all (AtomicFile; Runtime::IoError when it cannot be).
