@@ -101,7 +101,8 @@ void ScenarioRunner::Observe(std::string type, std::string name, std::string dom
     if (screenshotFolder_ && type != "event") {
         const std::string file = FileNamePart(type) + "_" + FileNamePart(name) + ".png";
         if (shotNames_.insert(file).second) {
-            shots_.emplace_back(file, static_cast<std::int64_t>(Engine::Time::frameCount()) + kShotDelayFrames);
+            const int delay = type == "state" ? kStateShotDelayFrames : kShownShotDelayFrames;
+            shots_.emplace_back(file, static_cast<std::int64_t>(Engine::Time::frameCount()) + delay);
         }
     }
     seen_.push_back(Seen{std::move(type), std::move(name), std::move(domain)});

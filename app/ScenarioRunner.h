@@ -19,8 +19,10 @@
 // The record (WriteRecord) is JSON lines, one object a line, each with "frame" (Time::frameCount) and "time" (game
 // seconds): "state", "screen", "popup", "event" and "step" entries as they happened, "screenshot" entries for the
 // tour's pictures, and one "end" entry. With a screenshot folder, the first time each state, screen and pop-up is
-// reached its picture is taken kShotDelayFrames frames later (so that what it shows has drawn), named
-// state_<name>.png, screen_<name>.png or popup_<name>.png.
+// reached its picture is taken, named state_<name>.png, screen_<name>.png or popup_<name>.png: a state's
+// kStateShotDelayFrames frames later (the loader fades out over the first of them), a screen's or pop-up's
+// kShownShotDelayFrames later (it has drawn, and may be gone soon). Pictures still due when the scenario ends are
+// taken in the next frame.
 //
 // Thread: the main thread only.
 
@@ -45,7 +47,8 @@ class ScenarioRunner {
 public:
     enum class Outcome { Running, Passed, Failed };
 
-    static constexpr int kShotDelayFrames = 20;
+    static constexpr int kStateShotDelayFrames = 30;
+    static constexpr int kShownShotDelayFrames = 2;
 
     explicit ScenarioRunner(Scenario scenario, std::optional<std::string> screenshotFolder = std::nullopt);
     ~ScenarioRunner();
