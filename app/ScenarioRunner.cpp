@@ -15,6 +15,7 @@
 #include "game/services/ServicesHub.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/EnumInfo.h"
+#include "runtime/Errors.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +58,14 @@ void ScenarioRunner::Attach() {
         return;
     }
     attached_ = true;
+    if (screenshotFolder_) {
+        std::error_code error;
+        std::filesystem::create_directories(*screenshotFolder_, error);
+        if (!std::filesystem::is_directory(*screenshotFolder_)) {
+            throw Runtime::IoError("The screenshot folder '" + *screenshotFolder_ +
+                                   "' cannot be made: " + error.message());
+        }
+    }
     previousInput_ = Engine::Input::SetSource(input_);
     detach_.emplace_back([this] {
         // Only a source that is still ours is handed back.
@@ -336,6 +345,19 @@ void ScenarioRunner::TakeDueShots(bool all) {
             ++it;
         }
     }
+}
+
+std::vector<std::string> ScenarioRunner::MissingShots() const {
+    std::vector<std::string> missing;
+    for (const json& line : record_) {
+        if (line["type"] == "screenshot") {
+            const std::string file = line["file"].get<std::string>();
+            if (!std::filesystem::is_regular_file(std::filesystem::path(*screenshotFolder_) / file)) {
+                missing.push_back(file);
+            }
+        }
+    }
+    return missing;
 }
 
 void ScenarioRunner::WriteRecord(const std::string& path) const {

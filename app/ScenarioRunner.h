@@ -22,7 +22,7 @@
 // reached its picture is taken, named state_<name>.png, screen_<name>.png or popup_<name>.png: a state's
 // kStateShotDelayFrames frames later (the loader fades out over the first of them), a screen's or pop-up's
 // kShownShotDelayFrames later (it has drawn, and may be gone soon). Pictures still due when the scenario ends are
-// taken in the next frame.
+// taken in the next frame. Attach makes the folder when it is missing (Runtime::IoError when it cannot).
 //
 // Thread: the main thread only.
 
@@ -68,6 +68,8 @@ public:
     // The record's lines so far, and the record written whole to a file (AtomicFile; Runtime::IoError on failure).
     const std::vector<nlohmann::ordered_json>& record() const noexcept { return record_; }
     void WriteRecord(const std::string& path) const;
+    // The pictures asked for that are not in the screenshot folder (a write that failed was logged).
+    std::vector<std::string> MissingShots() const;
 
     Engine::ScriptedInputSource& input() noexcept { return *input_; }
 

@@ -17,7 +17,8 @@
 // the random source seeded (--seed, else CommandLine::kDefaultSeed), and the fast clock: frames back to back on a
 // manual clock that moves 1/60 s a frame, so that game time and frame counts agree from run to run. The run ends
 // when every step has passed or one has failed (or after --frames frames, which fails a scenario still running),
-// one frame later when pictures are still to be written (--screens); the record is written then (--record).
+// one frame later when pictures are still to be written (--screens: the folder is made when missing, and a
+// picture that could not be written fails the run with exit code 1); the record is written then (--record).
 //
 // Exit codes: 0 after a normal quit (and a scenario whose steps all passed), 2 for a bad command line or a
 // scenario file that cannot be read, 3 for a failed scenario (standard error names the step), 1 when the engine
@@ -182,6 +183,11 @@ int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
         }
         if (line.record) {
             runner->WriteRecord(*line.record);
+        }
+        // A picture of the tour that could not be written was logged; the run then fails.
+        for (const std::string& file : runner->MissingShots()) {
+            Engine::Debug::LogError("The picture " + file + " was not written");
+            result = result == 0 ? 1 : result;
         }
         // The runner hands the input back and stops listening before the game goes.
         runner.reset();

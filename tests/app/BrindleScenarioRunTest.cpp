@@ -1,6 +1,7 @@
 // Scenario runs of the brindle executable built beside this test program: the example scenarios take a first run
 // through level 1 and the next start to Menu with their records written; a step that never comes fails the run
-// with exit code 3 and the step's name; a malformed scenario file is refused before the game starts.
+// with exit code 3 and the step's name; with a window, each state and screen reached is pictured once; a
+// malformed scenario file is refused before the game starts.
 
 #include "tests/support/TempDirectory.h"
 
@@ -128,6 +129,31 @@ TEST_F(BrindleScenarioRunTest, AStepThatNeverComesFailsTheRunWithExitCodeThreeAn
     EXPECT_TRUE(Has(record, {{"type", "step"}, {"index", 1}, {"result", "failed"}}));
     EXPECT_EQ(record.back()["type"], "end");
     EXPECT_EQ(record.back()["result"], "failed");
+}
+
+TEST_F(BrindleScenarioRunTest, WithAWindowEachStateAndScreenReachedIsWrittenOnceAsAPictureNamedAfterIt) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        if (std::getenv("BRINDLE_REQUIRE_DISPLAY") != nullptr) {
+            FAIL() << "no display";
+        }
+        GTEST_SKIP() << "no display";
+    }
+    const std::string shots = data.Path() + "/shots";
+    const RunResult run =
+        RunBrindle(Options(Example("tour/1_first_run.json"), "tour.jsonl") + " --window 270x480 --screens " + shots);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(shots)) {
+        files.push_back(entry.path().filename().string());
+        std::ifstream png(entry.path(), std::ios::binary);
+        std::string head(8, '\0');
+        png.read(head.data(), 8);
+        EXPECT_EQ(head, "\x89PNG\r\n\x1a\n") << files.back();
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"screen_Loader.png", "state_Grinding.png"}));
+    const auto record = ReadRecord(data.Path() + "/tour.jsonl");
+    EXPECT_TRUE(Has(record, {{"type", "screenshot"}, {"file", "state_Grinding.png"}}));
 }
 
 TEST_F(BrindleScenarioRunTest, AMalformedOrMissingScenarioIsRefusedInOneLineBeforeTheGameStarts) {
