@@ -113,6 +113,11 @@ std::variant<Options, std::string> Parse(int argc, char** argv) {
     return options;
 }
 
+// The index of pixel (x, y) in rows of `width` pixels.
+std::size_t At(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 // One picture of the sheet, with its name.
 struct Model {
     std::string name;
@@ -186,8 +191,8 @@ void DrawLabel(std::vector<Engine::Color32>& sheet, int width, int height, const
                 const float v = quad.uv.y + (static_cast<float>(dy) + 0.5F) / static_cast<float>(h) * quad.uv.height;
                 const int ax = std::clamp(static_cast<int>(u * side), 0, side - 1);
                 const int ay = std::clamp(static_cast<int>(v * side), 0, side - 1);
-                const unsigned coverage = atlas[static_cast<std::size_t>(ay * side + ax)].a;
-                Engine::Color32& pixel = sheet[static_cast<std::size_t>(py * width + px)];
+                const unsigned coverage = atlas[At(ax, ay, side)].a;
+                Engine::Color32& pixel = sheet[At(px, py, width)];
                 const auto mix = [coverage](unsigned char under, unsigned char ink) {
                     return static_cast<unsigned char>((under * (255 - coverage) + ink * coverage) / 255);
                 };
@@ -239,8 +244,8 @@ int ContactSheet(const Options& options, const Engine::PictureSettings& settings
         const int bottom = row * (cell + kLabel);
         for (int y = 0; y < cell; ++y) {
             for (int x = 0; x < cell; ++x) {
-                const Engine::Color32 source = models[i].pixels[static_cast<std::size_t>(y * cell + x)];
-                Engine::Color32& target = sheet[static_cast<std::size_t>((bottom + kLabel + y) * width + left + x)];
+                const Engine::Color32 source = models[i].pixels[At(x, y, cell)];
+                Engine::Color32& target = sheet[At(left + x, bottom + kLabel + y, width)];
                 const unsigned a = source.a;
                 target.r = static_cast<unsigned char>((source.r * a + target.r * (255 - a)) / 255);
                 target.g = static_cast<unsigned char>((source.g * a + target.g * (255 - a)) / 255);
