@@ -148,7 +148,8 @@ ScenarioRunner::Outcome ScenarioRunner::Update() {
             scripted_ = false;
             continue;
         }
-        if (outcome_ == Outcome::Running && stepFrames_ >= step.timeout) {
+        // A gesture's own frames do not count against its time-out, which is the wait for its element.
+        if (outcome_ == Outcome::Running && !scripted_ && stepFrames_ >= step.timeout) {
             std::string why = fmt::format("timed out after {} frames", step.timeout);
             std::string found;
             if (step.kind == ScenarioStep::Kind::ExpectLog) {

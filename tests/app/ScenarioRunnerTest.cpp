@@ -181,7 +181,8 @@ TEST_F(ScenarioRunnerTest, GesturesAtPointsAndOnNamedElementsReachTheUiAsTouches
         {R"({"do": "tap", "at": [0.2222222, 0.5]}, {"do": "tap", "at": [120, 480], "units": "pixels"})",
          {"frame 1", "Pad.Enter", "Pad.Down", "frame 2", "Pad.Up", "Pad.Click", "Pad.Exit", "frame 3", "Pad.Enter",
           "Pad.Down", "frame 4", "Pad.Up", "Pad.Click", "Pad.Exit"}},
-        {R"({"do": "hold", "at": "Canvas/Pad", "frames": 2})",
+        // A gesture longer than its time-out: the time-out covers only the wait for the element.
+        {R"({"do": "hold", "at": "Canvas/Pad", "frames": 2, "timeout": 1})",
          {"frame 1", "Pad.Enter", "Pad.Down", "frame 2", "frame 3", "Pad.Up", "Pad.Click", "Pad.Exit"}},
         {R"({"do": "drag", "from": "Canvas/Pad", "to": "Canvas/Play", "frames": 2})",
          {"frame 1", "Pad.Enter", "Pad.Down", "frame 2", "Pad.Exit", "Pad.BeginDrag", "Pad.Drag", "frame 3",
