@@ -62,8 +62,12 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         // An option's value must not look like an option: "--data-dir --headless" is a forgotten folder, not
-        // a folder named "--headless". A lone "-" is still a value.
-        const bool hasValue = i + 1 < argc && !(argv[i + 1][0] == '-' && argv[i + 1][1] != '\0');
+        // a folder named "--headless". A lone "-" is still a value, and so is a negative number ("--seed -1"),
+        // which no option looks like and which the option's own check then refuses with its range.
+        const auto looksLikeOption = [](const char* value) {
+            return value[0] == '-' && value[1] != '\0' && (value[1] < '0' || value[1] > '9');
+        };
+        const bool hasValue = i + 1 < argc && !looksLikeOption(argv[i + 1]);
         if (arg == "--version") {
             line.action = CommandLine::Action::PrintVersion;
             return line;
