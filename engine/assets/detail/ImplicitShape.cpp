@@ -48,7 +48,8 @@ void Implicit(Mesh& mesh, const MeshParameters& parameters) {
     std::vector<int> triangles;
     ImplicitMesher::Run(field, grid, vertices, triangles);
     if (triangles.empty()) {
-        throw Runtime::ArgumentError("The field's shape is too thin to mesh at this resolution.", "field");
+        throw Runtime::ArgumentError(
+            "The field has nothing inside it that this resolution can mesh (too thin, or nothing left).", "field");
     }
     if (maxTriangles > 0) {
         triangles = MeshSimplifier::Simplify(vertices, triangles, static_cast<std::size_t>(maxTriangles));

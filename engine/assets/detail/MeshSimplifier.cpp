@@ -48,12 +48,12 @@ std::vector<int> MeshSimplifier::Simplify(const std::vector<Vector3>& positions,
     if (triangles.size() / 3 <= targetTriangles) {
         return triangles;
     }
-    // Collapses stop at the budget, or before one would move the surface by more than 1% of the mesh's size. A
+    // Collapses stop at the budget, or before one would move the surface by more than 5% of the mesh's size. A
     // closed surface must stay closed: where the collapses pinch it (rare, on rough surfaces), a larger budget
     // is tried, and in the end the surface is kept as it came.
     const bool closed = Closed(triangles);
     for (std::size_t target = targetTriangles; target < triangles.size() / 3; target += target / 4 + 1) {
-        std::vector<int> result = Run(positions, triangles, target * 3, 0.01F);
+        std::vector<int> result = Run(positions, triangles, target * 3, 0.05F);
         if (!closed || Closed(result)) {
             return result;
         }

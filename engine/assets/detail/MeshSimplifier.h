@@ -13,7 +13,7 @@ namespace Engine::Detail {
 class MeshSimplifier {
 public:
     // The triangles reduced towards targetTriangles; it stops short where further collapses would move the
-    // surface by more than 1% of the mesh's size. A closed surface stays closed (the budget is raised where the
+    // surface by more than 5% of the mesh's size. A closed surface stays closed (the budget is raised where the
     // collapses would pinch it). Unchanged when there are no more than targetTriangles already.
     static std::vector<int> Simplify(const std::vector<Vector3>& positions, const std::vector<int>& triangles,
                                      std::size_t targetTriangles);

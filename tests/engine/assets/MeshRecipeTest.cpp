@@ -168,5 +168,164 @@ TEST_F(MeshRecipeTest, EveryKindIsClosedOutwardAndDeterministic) {
     }
 }
 
+TEST_F(MeshRecipeTest, LatheAndImplicitSphereEncloseTheirAnalyticVolumes) {
+    constexpr double pi = std::numbers::pi;
+    struct Case {
+        const char* generator;
+        Json parameters;
+        double volume;
+    };
+    // 256 segments leave a lathe within (2 pi / 256)^2 / 6 = 1e-4 of the round solid; marching tetrahedra at 64
+    // cells across the sphere come within 5e-4 of it (unsimplified).
+    const std::vector<Case> cases = {
+        {"lathe", {{"profile", {{0.5, -1}, {0.5, 1}}}, {"segments", 256}}, pi * 0.25 * 2},
+        {"lathe", {{"profile", {{0, 0.5}, {0.5, -0.5}}}, {"segments", 256}}, pi * 0.25 / 3},
+        {"lathe", {{"profile", {{0.3, 0}, {0.6, 0.5}}}, {"segments", 256}}, pi * 0.5 * (0.09 + 0.18 + 0.36) / 3},
+        {"implicit",
+         {{"field", {{"type", "sphere"}, {"radius", 0.5}}}, {"resolution", 64}, {"maxTriangles", 0}},
+         4.0 / 3.0 * pi * 0.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters.dump());
+        const auto mesh = MeshGenerators::Generate(c.generator, MeshParameters(c.parameters));
+        EXPECT_NEAR(MeshVolume::Calculate(*mesh) / c.volume, 1.0, 1e-3);
+    }
+}
+
+TEST_F(MeshRecipeTest, BadRecipesNameTheParameter) {
+    struct Case {
+        const char* generator;
+        Json parameters;
+        const char* parameter;
+    };
+    const std::vector<Case> cases = {
+        {"lathe", {{"profile", {{0.5, 0}}}}, "profile"},
+        {"lathe", {{"profile", {{0.5, 0}, {-0.1, 1}}}}, "profile"},
+        {"lathe", {{"profile", {{0.5, 0}, {0.5, 0}, {0.2, 1}}}}, "profile"},
+        {"lathe", {{"profile", {{0, 0}, {0, 1}}}}, "profile"},
+        {"lathe", {{"profile", {{0.5, 0}, {0.5}}}}, "profile"},
+        {"lathe", {{"segments", 2}}, "segments"},
+        {"lathe", {{"creaseAngle", 90}}, "creaseAngle"},
+        {"extrusion", {{"outline", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}}}, "outline"},
+        {"extrusion", {{"outline", {{0, 0}, {1, 0}, {2, 0}}}}, "outline"},
+        {"extrusion", {{"bevel", 0.2}, {"depth", 0.3}}, "bevel"},
+        {"extrusion", {{"bevel", 0.09}, {"depth", 0.5}, {"outline", {{0, 0}, {1, 0}, {1, 0.1}, {0, 0.1}}}}, "bevel"},
+        {"extrusion", {{"taper", 0}}, "taper"},
+        {"roundedBox", {{"size", {1, 0.2, 1}}, {"radius", 0.2}}, "radius"},
+        {"capsule", {{"radius", 0.5}, {"height", 0.9}}, "height"},
+        {"torus", {{"majorRadius", 0.2}, {"minorRadius", 0.2}}, "minorRadius"},
+        {"implicit", {{"resolution", 4}}, "resolution"},
+        {"implicit", {{"field", {{"type", "blob"}}}}, "field.type"},
+        {"implicit", {{"field", {{"type", "sphere"}, {"radius", 0}}}}, "field.radius"},
+        {"implicit", {{"field", {{"type", "sphere"}, {"radius", 1}, {"colour", 1}}}}, "field.colour"},
+        {"implicit", {{"field", {{"type", "union"}, {"children", Json::array()}}}}, "field.children"},
+        {"implicit", Json::parse(R"({"field": {"type": "union", "children": [{"type": "box"}, 3]}})"),
+         "field.children[1]"},
+        {"implicit", Json::parse(R"({"field": {"type": "union", "children": [{"type": "box"},
+                                                                {"type": "torus", "minorRadius": 1}]}})"),
+         "field.children[1].minorRadius"},
+        {"implicit", Json::parse(R"({"field": {"type": "intersect", "children": [{"type": "sphere"},
+                                                                    {"type": "sphere", "position": [3, 0, 0]}]}})"),
+         "field.children"},
+        {"implicit", {{"field", {{"type", "sphere"}, {"scale", -1}}}}, "field.scale"},
+        {"implicit", Json::parse(R"({"field": {"type": "subtract", "children": [{"type": "sphere"},
+                                                                   {"type": "sphere", "radius": 1}]}})"),
+         "field"},
+        {"implicit", {{"noise", {{"amplitude", -1}}}}, "noise.amplitude"},
+        {"implicit", {{"noise", {{"octaves", 9}}}}, "noise.octaves"},
+        {"implicit", {{"maxTriangles", -1}}, "maxTriangles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.generator) + " " + c.parameters.dump());
+        try {
+            MeshGenerators::Generate(c.generator, MeshParameters(c.parameters));
+            ADD_FAILURE() << "no error";
+        } catch (const Runtime::ArgumentError& error) {
+            EXPECT_EQ(error.ParamName(), c.parameter) << error.what();
+        }
+    }
+
+    // A content file names the nested parameter by its path.
+    Write("Meshes/Bad.json",
+          R"({"mesh": {"generator": "implicit", "parameters": {"field": {"type": "torus", "minorRadius": 2}}}})");
+    try {
+        Resources::LoadOrThrow<Mesh>("Meshes/Bad");
+        ADD_FAILURE() << "no error";
+    } catch (const Runtime::FormatError& error) {
+        EXPECT_STREQ(error.what(), "Meshes/Bad.json: mesh.parameters.field.minorRadius: A torus's minor radius must be "
+                                   "below its major radius.");
+    }
+}
+
+TEST_F(MeshRecipeTest, ARecipeIsMadeOnceWhileItsMeshIsInUse) {
+    int runs = 0;
+    MeshGenerators::Register("countedBox", [&runs](Mesh& mesh, const MeshParameters& parameters) {
+        ++runs;
+        Mesh made(*MeshGenerators::Generate("box", parameters));
+        mesh.SetVertices(made.vertices());
+        mesh.SetTriangles(made.triangles());
+    });
+    const auto first = MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 3}}}, "First");
+    // The same recipe spelt otherwise: whole numbers as decimals.
+    const auto again = MeshGenerators::Shared("countedBox", Json{{"size", {1.0, 2.0, 3.0}}}, "Again");
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->name(), "First");
+    EXPECT_EQ(runs, 1) << "the second request evaluates nothing";
+    const auto other = MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 4}}});
+    EXPECT_NE(other, first);
+    EXPECT_EQ(runs, 2);
+    EXPECT_NE(MeshGenerators::Shared("box", Json{{"size", {1, 2, 3}}}), first) << "another generator";
+
+    // Bad parameters cache nothing; a replaced generator's meshes are not handed out.
+    EXPECT_THROW(MeshGenerators::Shared("countedBox", Json{{"size", {1, 0, 3}}}), Runtime::ArgumentError);
+    EXPECT_EQ(MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 3}}}), first);
+    EXPECT_EQ(runs, 3) << "the failed request ran";
+    MeshGenerators::Register("countedBox", [&runs](Mesh&, const MeshParameters& parameters) {
+        runs += 100;
+        (void)parameters.GetVector3("size", Vector3::one);
+    });
+    const auto replaced = MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 3}}});
+    EXPECT_NE(replaced, first);
+    EXPECT_EQ(runs, 103);
+
+    // Content files with one recipe share its mesh.
+    Write("Meshes/A.json", R"({"mesh": {"generator": "torus", "parameters": {"majorRadius": 0.7}}})");
+    Write("Meshes/B.json", R"({"mesh": {"parameters": {"majorRadius": 0.70}, "generator": "torus"}})");
+    const auto a = Resources::Load<Mesh>("Meshes/A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Resources::Load<Mesh>("Meshes/B"), a);
+}
+
+// Slices a mesh through its middle and checks both parts: closed, capped in sub-mesh 1, and together as large as
+// the whole.
+void ExpectSlicesCleanly(const Mesh& mesh, const Plane& plane) {
+    PlaneSplitter splitter;
+    MeshSplit split;
+    ASSERT_TRUE(splitter.Split(mesh, plane, 1, split));
+    const double whole = MeshVolume::Calculate(mesh);
+    double sum = 0.0;
+    for (const MeshData* part : {&split.negative, &split.positive}) {
+        ASSERT_EQ(part->subMeshes.size(), 2U);
+        EXPECT_FALSE(part->subMeshes[1].empty()) << "no cap";
+        EXPECT_TRUE(IsClosed(*part));
+        const double volume = SignedVolume(*part);
+        EXPECT_GT(volume, 0.0);
+        sum += volume;
+    }
+    EXPECT_FALSE(split.negativeLoops.empty());
+    EXPECT_NEAR(sum / whole, 1.0, 1e-4);
+}
+
+TEST_F(MeshRecipeTest, SlicedRecipesStayClosedWithCaps) {
+    const auto lathe = MeshGenerators::Generate(
+        "lathe", Json{{"profile", {{0.3, -0.5}, {0.32, 0.3}, {0.3, 0.35}, {0.12, 0.5}, {0.1, 0.6}}}});
+    const auto implicit = MeshGenerators::Generate("implicit", MeshGenerators::Example("implicit"));
+    for (const auto& mesh : {lathe, implicit}) {
+        SCOPED_TRACE(mesh == lathe ? "lathe" : "implicit");
+        ExpectSlicesCleanly(*mesh, Plane(Vector3::Normalize(Vector3(0.2F, 1.0F, 0.1F)), Vector3(0.01F, 0.05F, 0.0F)));
+        ExpectSlicesCleanly(*mesh, Plane(Vector3::right, Vector3(0.13F, 0.0F, 0.0F)));
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing
