@@ -26,8 +26,8 @@
 //               972 by default.
 //               {"generator": "roundedBox", "parameters": {"size": [1, 0.6, 0.4], "radius": 0.1}}
 //   "capsule"   radius = 0.25, height = 1 (the whole length along y, at least twice the radius), segments = 24
-//               (3 .. 256, round y), rings = 6 (1 .. 64, per half sphere). About 2 segments (2 rings + 1)
-//               triangles: 600 by default.
+//               (3 .. 256, round y), rings = 6 (1 .. 64, per half sphere). 2 segments (2 rings + 1) triangles
+//               less those of the poles: 576 by default.
 //               {"generator": "capsule", "parameters": {"radius": 0.2, "height": 1.2, "segments": 16}}
 //   "torus"     majorRadius = 0.5 (centre to tube centre, in the xz plane), minorRadius = 0.15 (the tube's,
 //               below majorRadius), segments = 32 (3 .. 256, round y), sides = 12 (3 .. 256, round the tube).
@@ -39,7 +39,7 @@
 //   with the axis; either direction), segments = 32 (3 .. 256), creaseAngle = 40. Where the profile starts or
 //   ends off the axis a flat cap closes it there. The profile must not cross itself. Texture coordinates: u
 //   round the axis, v along the profile (caps included). About 2 segments (profile points + 1) triangles: a
-//   12-point profile gives about 800.
+//   12-point profile gives 768.
 //   {"generator": "lathe", "parameters": {"profile": [[0.3, -0.5], [0.32, 0.3], [0.12, 0.5], [0.1, 0.6]],
 //                                        "segments": 24}}
 //
@@ -49,7 +49,7 @@
 //   must fit inside the outline's corners), bevelSegments = 2 (1 .. 16; 1 is a chamfer), taper = 1 (the back
 //   face's scale against the front's, about the origin), creaseAngle = 40. Points on a straight run between
 //   their neighbours are dropped. Texture coordinates: the faces by their place in the outline's box, the side
-//   u along the outline and v along z. A 10-point star with a bevel of 2 segments: about 180 triangles.
+//   u along the outline and v along z. A 10-point star with a bevel of 2 segments: about 120 triangles.
 //   {"generator": "extrusion", "parameters": {"outline": [[0, 0.5], [0.4, -0.3], [-0.4, -0.3]], "depth": 0.1,
 //                                            "bevel": 0.02, "taper": 0.9}}
 //
@@ -62,8 +62,11 @@
 //   The surface comes from marching tetrahedra over a grid of cubic cells (a cell is the longest side /
 //   resolution), so features thinner than about two cells may vanish; normals follow the field's gradient;
 //   texture coordinates: u by the angle round y about the bounds' centre, v by height. At the default
-//   resolution a ball-sized shape makes about 15000 triangles before simplification, so the default budget
-//   applies; details finer than the budget allows are smoothed away.
+//   resolution a ball makes about 65000 triangles before simplification, so the default budget applies and the
+//   result has 2000; details finer than the budget allows are smoothed away. The simplifier stops short of the
+//   budget where going on would move the surface by more than 5% of its size or pinch it open (rough, noisy
+//   surfaces): the mesh stays closed. 64 cells across a sphere without simplification come within 5e-4 of its
+//   volume.
 //   Nodes: {"type": KIND, ...} with, on every node, position [x, y, z] = [0, 0, 0], rotation [x, y, z] =
 //   [0, 0, 0] (Euler angles) and scale = 1 (uniform, positive), applied scale first, then rotation, then
 //   position, in the parent's space. Primitives, centred on their origin:
