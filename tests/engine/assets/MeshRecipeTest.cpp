@@ -136,7 +136,8 @@ std::vector<Recipe> EveryKind() {
         {"implicit", {{"field", {{"type", "sphere"}}}, {"maxTriangles", 0}, {"resolution", 16}}},
     };
     for (const std::string& name : MeshGenerators::Names()) {
-        if (name != "plane") {
+        // The plane is open; generators whose names start with "test" are the tests' own.
+        if (name != "plane" && !name.starts_with("test")) {
             // The implicit example has noise, whose ridges are sharp at its resolution.
             recipes.push_back({nullptr, Json{{"example", name}}, name == "implicit"});
         }
@@ -258,33 +259,37 @@ TEST_F(MeshRecipeTest, BadRecipesNameTheParameter) {
 }
 
 TEST_F(MeshRecipeTest, ARecipeIsMadeOnceWhileItsMeshIsInUse) {
-    int runs = 0;
-    MeshGenerators::Register("countedBox", [&runs](Mesh& mesh, const MeshParameters& parameters) {
+    // The generators stay registered after the test, so they count in a static; the recipe table skips them.
+    static int runs = 0;
+    runs = 0;
+    MeshGenerators::Register("testCountedBox", [](Mesh& mesh, const MeshParameters& parameters) {
         ++runs;
         Mesh made(*MeshGenerators::Generate("box", parameters));
         mesh.SetVertices(made.vertices());
         mesh.SetTriangles(made.triangles());
     });
-    const auto first = MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 3}}}, "First");
+    const auto first = MeshGenerators::Shared("testCountedBox", Json{{"size", {1, 2, 3}}}, "First");
     // The same recipe spelt otherwise: whole numbers as decimals.
-    const auto again = MeshGenerators::Shared("countedBox", Json{{"size", {1.0, 2.0, 3.0}}}, "Again");
+    const auto again = MeshGenerators::Shared("testCountedBox", Json{{"size", {1.0, 2.0, 3.0}}}, "Again");
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->name(), "First");
     EXPECT_EQ(runs, 1) << "the second request evaluates nothing";
-    const auto other = MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 4}}});
+    const auto other = MeshGenerators::Shared("testCountedBox", Json{{"size", {1, 2, 4}}});
     EXPECT_NE(other, first);
     EXPECT_EQ(runs, 2);
     EXPECT_NE(MeshGenerators::Shared("box", Json{{"size", {1, 2, 3}}}), first) << "another generator";
 
     // Bad parameters cache nothing; a replaced generator's meshes are not handed out.
-    EXPECT_THROW(MeshGenerators::Shared("countedBox", Json{{"size", {1, 0, 3}}}), Runtime::ArgumentError);
-    EXPECT_EQ(MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 3}}}), first);
+    EXPECT_THROW(MeshGenerators::Shared("testCountedBox", Json{{"size", {1, 0, 3}}}), Runtime::ArgumentError);
+    EXPECT_EQ(MeshGenerators::Shared("testCountedBox", Json{{"size", {1, 2, 3}}}), first);
     EXPECT_EQ(runs, 3) << "the failed request ran";
-    MeshGenerators::Register("countedBox", [&runs](Mesh&, const MeshParameters& parameters) {
+    MeshGenerators::Register("testCountedBox", [](Mesh& mesh, const MeshParameters& parameters) {
         runs += 100;
-        (void)parameters.GetVector3("size", Vector3::one);
+        Mesh made(*MeshGenerators::Generate("box", parameters));
+        mesh.SetVertices(made.vertices());
+        mesh.SetTriangles(made.triangles());
     });
-    const auto replaced = MeshGenerators::Shared("countedBox", Json{{"size", {1, 2, 3}}});
+    const auto replaced = MeshGenerators::Shared("testCountedBox", Json{{"size", {1, 2, 3}}});
     EXPECT_NE(replaced, first);
     EXPECT_EQ(runs, 103);
 
