@@ -8,7 +8,7 @@
 //     --mesh GENERATOR   a registered mesh generator ("sphere"), with its parameters as a JSON object
 //     --size N           pixels on each side of a picture, or of each cell of the sheet (default 256; 1 to 4096)
 //     --contact-sheet    every mesh of the content (each JSON file under the content root with a "mesh" member,
-//                        named by its resource path) and every registered mesh generator with its own default
+//                        named by its resource path) and every registered mesh generator with its example
 //                        parameters (named "generator NAME"), in a grid with the name under each picture; a
 //                        model that cannot be made is left out with a line on standard error
 //     --columns N        pictures in a row of the sheet (default 4)
@@ -221,7 +221,9 @@ int ContactSheet(const Options& options, const Engine::PictureSettings& settings
     }
     for (const std::string& generator : Engine::MeshGenerators::Names()) {
         add("generator " + generator, [&] {
-            return Engine::ModelPicture::Render(Engine::MeshGenerators::Generate(generator), nullptr, settings);
+            return Engine::ModelPicture::Render(
+                Engine::MeshGenerators::Generate(generator, Engine::MeshGenerators::Example(generator)), nullptr,
+                settings);
         });
     }
     if (models.empty()) {
