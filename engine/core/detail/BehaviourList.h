@@ -1,6 +1,6 @@
 #pragma once
 // BehaviourList: an ordered list of behaviours that the world walks while the callbacks it makes add and remove
-// entries. The world keeps three: the enabled behaviours (the per-frame calls), the ones waiting for Start, and
+// entries. The world keeps five: the enabled behaviours of each per-frame call, the ones waiting for Start, and
 // the woken ones (the application calls). Each behaviour remembers its place in each list (the Slot member), so
 // membership tests and removals need no search.
 //

@@ -1,8 +1,9 @@
 #pragma once
-// The engine's scene state behind the public object model: the two scenes, the lists of enabled, not-yet-started
-// and woken behaviours, the deferred-destroy queue and the graveyard of destroyed objects whose memory is
-// released at the next safe point. Exactly one World exists while a Loop exists. Internal to the engine: game
-// code and the other rooms use GameObject, Object, SceneManager and Loop.
+// The engine's scene state behind the public object model: the two scenes, the lists of enabled behaviours (one per
+// per-frame call, holding the behaviours whose class replaces it), the not-yet-started and the woken behaviours, the
+// deferred-destroy queue and the graveyard of destroyed objects whose memory is released at the next safe point.
+// Exactly one World exists while a Loop exists. Internal to the engine: game code and the other rooms use GameObject,
+// Object, SceneManager and Loop.
 //
 // Index: which file holds which job.
 //   World.h / World.cpp       the world's life (start, end, Get, Pin), making game objects, the frame phases that
@@ -39,6 +40,7 @@
 #include "engine/core/detail/ObjectSlots.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -89,7 +91,7 @@ public:
     GameObject* CreateGameObject(std::string name);
 
     // WorldActivation.cpp
-    bool Attach(GameObject& owner, std::unique_ptr<Component> component);
+    bool Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases);
     static bool IsActiveInHierarchy(const GameObject& object) noexcept;
     void SetActive(GameObject& object, bool value);
     void SetEnabled(Behaviour& behaviour, bool value);
@@ -127,8 +129,6 @@ public:
     // are ignored.
     void DestroyEverything();
 
-    std::size_t enabledBehaviourCount() const noexcept { return enabled_.size(); }
-
 private:
     struct PendingDestroy {
         Ref<Object> target;
@@ -150,9 +150,8 @@ private:
     // destruction, which is still on the call stack.
     static std::vector<GameObject*> CollectSubtree(GameObject& root, TreeOrder order, bool skipDestroying);
 
-    // Calls call(behaviour) inside the guard for each started, enabled behaviour in enable order: the
-    // per-frame calls.
-    template <class F> void CallStarted(const F& call);
+    // Calls call(behaviour) inside the guard for each started behaviour of one per-frame list, in enable order.
+    template <int Behaviour::*Slot, class F> void CallStarted(BehaviourList<Slot>& list, const F& call);
     // The same for each behaviour of an object active in the hierarchy, in the order they woke: the
     // application calls.
     template <class F> void CallActive(const F& call);
@@ -176,7 +175,12 @@ private:
     ObjectSlots slots_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
-    BehaviourList<&Behaviour::enabledSlot_> enabled_;
+    // The enabled behaviours (enabled and active in the hierarchy) whose class replaces FixedUpdate / Update /
+    // LateUpdate, each in enable order; a behaviour joins its lists together on enabling, so every list keeps the
+    // order of the most recent OnEnable.
+    BehaviourList<&Behaviour::fixedUpdateSlot_> fixedUpdating_;
+    BehaviourList<&Behaviour::updateSlot_> updating_;
+    BehaviourList<&Behaviour::lateUpdateSlot_> lateUpdating_;
     BehaviourList<&Behaviour::startSlot_> pendingStart_;
     // Every behaviour that woke and is not destroyed, in the order of waking.
     BehaviourList<&Behaviour::wokenSlot_> woken_;
