@@ -174,6 +174,11 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     return Attach(std::move(component), phases) ? raw : nullptr;
 }
 
+// Inline: the engine's walks ask for it in every step.
+inline Transform* Component::transform() const noexcept {
+    return gameObject_->transform();
+}
+
 template <class T> T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }

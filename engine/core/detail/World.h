@@ -97,6 +97,9 @@ public:
     void SetEnabled(Behaviour& behaviour, bool value);
     void SetParent(Transform& child, Transform* parent, bool worldPositionStays);
     void DetachChildren(Transform& parent);
+    // Counts the changes of parent anywhere in the scenes, so that a cache of what lies above an object knows when
+    // to look again.
+    std::uint64_t hierarchyRevision() const noexcept { return hierarchyRevision_; }
 
     // WorldDestruction.cpp
     void Destroy(Object* target, float delaySeconds);
@@ -190,6 +193,7 @@ private:
     std::optional<PendingLoad> pendingLoad_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int pins_ = 0;
+    std::uint64_t hierarchyRevision_ = 0;
     // A scene load is under way / the loop's end is destroying everything.
     bool loading_ = false;
     bool tearingDown_ = false;

@@ -143,6 +143,7 @@ void World::SetParent(Transform& child, Transform* parent, bool worldPositionSta
                                              "take new children.");
     }
     const Transform::WorldPose pose = child.worldPose();
+    ++hierarchyRevision_;
     child.Siblings().Remove(child);
     child.parent_ = parent;
     if (worldPositionStays) {

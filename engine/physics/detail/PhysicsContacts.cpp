@@ -154,6 +154,7 @@ void PhysicsWorld::CollectContacts() {
         // Between two objects that are not compound bodies every point belongs to the same pair of shapes: it is
         // resolved at the first touching point only.
         const bool onePair = !IsCompound(manifold.getBody0()) && !IsCompound(manifold.getBody1());
+        const bool asleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
         bool resolved = false;
         bool pairs = false;
         bool swapped = false;
@@ -167,6 +168,16 @@ void PhysicsWorld::CollectContacts() {
                 resolved = true;
                 ShapeEntry* a = Resolve(manifold.getBody0(), point.m_index0);
                 ShapeEntry* b = Resolve(manifold.getBody1(), point.m_index1);
+                if (asleep && a != nullptr && b != nullptr) {
+                    // Nothing of a sleeping pair changed since the last step (whatever would change it wakes a
+                    // side or makes the shapes anew): a known pair goes on.
+                    const auto known = pairs_.find(a->id < b->id ? PairKey(a->id, b->id) : PairKey(b->id, a->id));
+                    if (known != pairs_.end()) {
+                        known->second.seen = contactStep_;
+                        pairs = false;
+                        continue;
+                    }
+                }
                 const PairKind kind = a != nullptr && b != nullptr ? Rule(*a, *b) : PairKind::None;
                 pairs = kind != PairKind::None;
                 if (!pairs) {

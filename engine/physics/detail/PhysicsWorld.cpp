@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -164,8 +165,16 @@ void PhysicsWorld::Add(Rigidbody& body) {
     entry->id = body.GetInstanceID();
     entry->object = body.gameObject();
     bodiesByObject_.emplace(entry->object, entry.get());
+    BodyEntry* added = entry.get();
     bodies_[entry->id] = std::move(entry);
+    // Forces asked for while the body was away are applied at its first step.
+    if (!Same(body.pendingForce_, Vector3::zero) || !Same(body.pendingTorque_, Vector3::zero) ||
+        !Same(body.pendingImpulse_, Vector3::zero) || !Same(body.pendingAngularImpulse_, Vector3::zero)) {
+        added->forced = true;
+        forced_.push_back(added);
+    }
     listsStale_ = true;
+    ++bodiesRevision_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -174,6 +183,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         return;
     }
     BodyEntry& entry = *found->second;
+    std::erase(forced_, &entry);
     RemoveRigid(entry);
     for (auto& [id, shape] : shapes_) {
         if (shape->body == &entry) {
@@ -195,17 +205,19 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     }
     bodies_.erase(found);
     listsStale_ = true;
+    ++bodiesRevision_;
 }
 
 void PhysicsWorld::SetGravity(const Vector3& value) {
     gravity_ = value;
-    world_->setGravity(ToBullet(value));
-    // Bodies at rest under the old gravity may not be at rest under the new one.
+    // Bodies at rest under the old gravity may not be at rest under the new one. They wake first: Bullet gives the
+    // new gravity only to the bodies that are awake.
     for (auto& [id, body] : bodies_) {
         if (body->rigid) {
             body->rigid->activate(true);
         }
     }
+    world_->setGravity(ToBullet(value));
 }
 
 // Bringing the mirror up to date ------------------------------------------------------------------------------
@@ -223,6 +235,16 @@ void PhysicsWorld::RefreshLists() {
         bodyList_.push_back(body.get());
     }
     listsStale_ = false;
+}
+
+PhysicsWorld::BodyEntry* PhysicsWorld::CachedBody(ShapeEntry& entry) {
+    // Which body a shape belongs to changes only with the bodies or with a change of parent somewhere.
+    const std::uint64_t hierarchy = World::Get().hierarchyRevision();
+    if (entry.bodyFoundAt != std::make_pair(hierarchy, bodiesRevision_)) {
+        entry.foundBody = FindBody(*entry.collider);
+        entry.bodyFoundAt = {hierarchy, bodiesRevision_};
+    }
+    return entry.foundBody;
 }
 
 PhysicsWorld::BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
@@ -374,7 +396,7 @@ void PhysicsWorld::Sync() {
     for (ShapeEntry* entryPointer : shapeList_) {
         ShapeEntry& entry = *entryPointer;
         const Collider& collider = *entry.collider;
-        BodyEntry* body = FindBody(collider);
+        BodyEntry* body = CachedBody(entry);
         const bool trigger = collider.isTrigger_;
         Placement placement = Placement::Static;
         if (body != nullptr) {
@@ -428,8 +450,10 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
         // game code moved is teleported.
         const Vector3 position = transform.position();
         const Quaternion rotation = transform.rotation();
-        const btTransform bodyPose(ToBullet(rotation), ToBullet(position));
+        // Built only when a solid's place or a teleport needs it: most bodies of a scene have neither.
+        const auto bodyPoseOf = [&position, &rotation] { return btTransform(ToBullet(rotation), ToBullet(position)); };
         if (body.compound) {
+            const btTransform bodyPose = bodyPoseOf();
             for (ShapeEntry* solid : body.solids) {
                 const btTransform relative = bodyPose.inverse() * ColliderPose(*solid);
                 if (!SameTransform(relative, body.compound->getChildTransform(solid->childIndex))) {
@@ -441,7 +465,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
         } else if (!body.solids.empty() && body.solids.front()->collider->gameObject() != body.object) {
             // A solid on the body's own object keeps its place on the body (its centre and scale are in its
             // revision); one on an object below may have been moved.
-            const btTransform relative = bodyPose.inverse() * ColliderPose(*body.solids.front());
+            const btTransform relative = bodyPoseOf().inverse() * ColliderPose(*body.solids.front());
             const btTransform expected = body.offset.inverse();
             if (relative.getOrigin().distance2(expected.getOrigin()) > 1e-10F) {
                 body.dirty = true;
@@ -451,7 +475,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
             // A teleport (by game code or a parent's move) wakes the body and what it leaves.
             WakeAround(*body.rigid);
             body.rigid->activate(true);
-            const btTransform rigidPose = bodyPose * body.offset.inverse();
+            const btTransform rigidPose = bodyPoseOf() * body.offset.inverse();
             body.rigid->setWorldTransform(rigidPose);
             body.rigid->setInterpolationWorldTransform(rigidPose);
             world_->updateSingleAabb(body.rigid.get());
@@ -561,6 +585,14 @@ void PhysicsWorld::SetVelocities(const Rigidbody& body, const Vector3& linear, c
     }
 }
 
+void PhysicsWorld::ForcesPending(const Rigidbody& body) {
+    const auto found = bodies_.find(body.GetInstanceID());
+    if (found != bodies_.end() && !found->second->forced) {
+        found->second->forced = true;
+        forced_.push_back(found->second.get());
+    }
+}
+
 bool PhysicsWorld::Sleeping(const Rigidbody& body) const {
     const auto found = bodies_.find(body.GetInstanceID());
     return found != bodies_.end() && found->second->rigid && !found->second->rigid->isActive();
@@ -629,9 +661,12 @@ void PhysicsWorld::Step(float deltaTime) {
     if (!(deltaTime > 0.0F)) {
         return;
     }
-    for (BodyEntry* body : bodyList_) {
+    // Only the bodies asked to; a body that was not in the world when asked waits for the step after its return.
+    for (BodyEntry* body : forced_) {
+        body->forced = false;
         ApplyPendingForces(*body, deltaTime);
     }
+    forced_.clear();
     // One step of exactly deltaTime: the Loop decides how many steps a frame has.
     world_->stepSimulation(deltaTime, 0, deltaTime);
     for (BodyEntry* body : bodyList_) {

@@ -92,6 +92,8 @@ public:
     // The simulation's velocities of a dynamic body that is simulated; false otherwise.
     bool Velocities(const Rigidbody& body, Vector3& linear, Vector3& angular) const;
     void SetVelocities(const Rigidbody& body, const Vector3& linear, const Vector3& angular);
+    // A force or impulse was asked for on the body: the next step applies it.
+    void ForcesPending(const Rigidbody& body);
     // Whether the body is simulated and asleep (for tests and benchmarks).
     bool Sleeping(const Rigidbody& body) const;
     // The world box of the body's shapes (after bringing the mirror up to date); false when it has none.
@@ -152,6 +154,9 @@ private:
         int childIndex = -1;
         // The collider's world position at the end of the last step (at its registration before one).
         Vector3 stepPosition;
+        // CachedBody's answer and the hierarchy and bodies revisions it was found at.
+        BodyEntry* foundBody = nullptr;
+        std::pair<std::uint64_t, std::uint64_t> bodyFoundAt{UINT64_MAX, UINT64_MAX};
     };
 
     struct BodyEntry {
@@ -171,6 +176,8 @@ private:
         Vector3 writtenPosition;
         Quaternion writtenRotation;
         bool dirty = true;
+        // In forced_ (ForcesPending).
+        bool forced = false;
     };
 
     // A pair of colliders by instance id, the lower first.
@@ -222,6 +229,8 @@ private:
     // PhysicsWorld.cpp
     void RefreshLists();
     BodyEntry* FindBody(const Collider& collider) const;
+    // FindBody, remembered until the bodies or the hierarchy change.
+    BodyEntry* CachedBody(ShapeEntry& entry);
     void RemoveObject(ShapeEntry& entry);
     void RemoveRigid(BodyEntry& body);
     void PlaceShape(ShapeEntry& entry);
@@ -289,6 +298,10 @@ private:
     std::vector<ShapeEntry*> shapeList_;
     std::vector<BodyEntry*> bodyList_;
     bool listsStale_ = false;
+    // The bodies with forces asked for since the last step, in the order asked.
+    std::vector<BodyEntry*> forced_;
+    // Counts the bodies' coming and going (CachedBody).
+    std::uint64_t bodiesRevision_ = 0;
     std::set<PairKey> ignored_;
     // Looked up for every touching manifold of every step, so hashed; the calls that walk it sort what they take.
     std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
