@@ -90,6 +90,14 @@ public:
         return found;
     }
 
+    // Calls visit(Component&) for each component in order, without copying the list: for the engine's walks
+    // that only read, since visit must not add or remove components of this object.
+    template <class F> void ForEachComponent(F&& visit) const {
+        for (const auto& component : components_) {
+            visit(*component);
+        }
+    }
+
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitSubtree(includeInactive, [&found](const GameObject& object) {
