@@ -237,9 +237,8 @@ void PhysicsWorld::RefreshLists() {
     listsStale_ = false;
 }
 
-PhysicsWorld::BodyEntry* PhysicsWorld::CachedBody(ShapeEntry& entry) {
+PhysicsWorld::BodyEntry* PhysicsWorld::CachedBody(ShapeEntry& entry, std::uint64_t hierarchy) {
     // Which body a shape belongs to changes only with the bodies or with a change of parent somewhere.
-    const std::uint64_t hierarchy = World::Get().hierarchyRevision();
     if (entry.bodyFoundAt != std::make_pair(hierarchy, bodiesRevision_)) {
         entry.foundBody = FindBody(*entry.collider);
         entry.bodyFoundAt = {hierarchy, bodiesRevision_};
@@ -393,10 +392,11 @@ void PhysicsWorld::Sync() {
             body->dirty = true;
         }
     }
+    const std::uint64_t hierarchy = World::Get().hierarchyRevision();
     for (ShapeEntry* entryPointer : shapeList_) {
         ShapeEntry& entry = *entryPointer;
         const Collider& collider = *entry.collider;
-        BodyEntry* body = CachedBody(entry);
+        BodyEntry* body = CachedBody(entry, hierarchy);
         const bool trigger = collider.isTrigger_;
         Placement placement = Placement::Static;
         if (body != nullptr) {

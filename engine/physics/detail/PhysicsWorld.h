@@ -229,8 +229,8 @@ private:
     // PhysicsWorld.cpp
     void RefreshLists();
     BodyEntry* FindBody(const Collider& collider) const;
-    // FindBody, remembered until the bodies or the hierarchy change.
-    BodyEntry* CachedBody(ShapeEntry& entry);
+    // FindBody, remembered until the bodies or the hierarchy (World::hierarchyRevision) change.
+    BodyEntry* CachedBody(ShapeEntry& entry, std::uint64_t hierarchy);
     void RemoveObject(ShapeEntry& entry);
     void RemoveRigid(BodyEntry& body);
     void PlaceShape(ShapeEntry& entry);
