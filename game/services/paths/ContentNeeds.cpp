@@ -10,6 +10,7 @@
 #include "framework/data/assets/BuildInfo.h"
 #include "framework/util/TargetSettings.h"
 #include "game/services/DataHub.h"
+#include "game/services/IDataAssetCheck.h"
 #include "game/services/LevelType.h"
 #include "game/services/LevelsData.h"
 #include "game/services/TargetsData.h"
@@ -359,6 +360,12 @@ void ContentNeeds::CheckDataAsset(const ContentNeed& need, std::vector<ContentFa
             {need.path, "is a " + asset->GetType().Name() + " where a " + need.type + " is needed", need.need});
         return;
     }
+    // A record that knows its own rules answers its problems; each is a fault of its own.
+    if (const auto* check = dynamic_cast<const Data::IDataAssetCheck*>(asset.get())) {
+        for (const std::string& problem : check->Validate()) {
+            faults.push_back({need.path, "fails its validation: " + problem, need.need});
+        }
+    }
     const auto validation = validations.find(need.type);
     if (validation == validations.end()) {
         return;
@@ -378,8 +385,8 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data", "level scenes", "target data", "settings",
-                                                 "build",      "ads",          "scene"};
+    static const std::vector<std::string> groups{"level data", "level scenes", "target data", "hub data",
+                                                 "settings",   "build",        "ads",         "scene"};
     return groups;
 }
 

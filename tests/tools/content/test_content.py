@@ -34,6 +34,11 @@ def run_main(*argv):
     return code, printed.getvalue().splitlines()
 
 
+# The check's own tests run over the small table modules only: the pictures and sounds take seconds each to make,
+# and what the check does with a file does not depend on which module made it.
+SMALL_MODULES = ["levels", "targets", "ads", "project"]
+
+
 class WriterFormatTest(unittest.TestCase):
     def test_scalars_and_short_values_stay_on_one_line(self):
         cases = [
@@ -59,7 +64,9 @@ class WriterFormatTest(unittest.TestCase):
         self.assertIn("\n", format_json({"a": {"b": {"c": {"d": value}}}}))
 
     def test_the_same_tables_give_the_same_bytes(self):
-        first, second = brindle_content.generate(), brindle_content.generate()
+        # Across runs and machines the committed-content test below shows it for every module; here, twice in one
+        # process over the small tables, so that no set order or shared state leaks into the bytes.
+        first, second = brindle_content.generate(SMALL_MODULES), brindle_content.generate(SMALL_MODULES)
         self.assertEqual(first.files, second.files)
         self.assertTrue(first.files)
 
@@ -96,6 +103,9 @@ class WriterFormatTest(unittest.TestCase):
 
 class ContentCheckTest(unittest.TestCase):
     def setUp(self):
+        patcher = mock.patch.object(brindle_content, "MODULES", SMALL_MODULES)
+        patcher.start()
+        self.addCleanup(patcher.stop)
         self.folder = tempfile.TemporaryDirectory()
         self.root = self.folder.name
         brindle_content.generate().write_to(self.root)
