@@ -9,6 +9,7 @@
 #include "framework/runtime/Services.h"
 #include "framework/runtime/SystemPopupService.h"
 #include "game/play/GameLevelHost.h"
+#include "game/play/LightRotator.h"
 #include "game/services/DataHub.h"
 #include "game/services/LevelServiceExtension.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
@@ -193,8 +194,9 @@ void GameManager::StartGame() {
     }
     gameStarted = true;
     // The components added to the manager here (the analytics controller, the seven interstitial presenters and
-    // updaters, the tuning menu's level updater), the tuning menu's camera and canvas hooks, the light rotator and
-    // the gameplay music join as they are built, in that order.
+    // updaters, the tuning menu's level updater) and the tuning menu's camera and canvas hooks join as they are
+    // built, in that order, before the light rotator; the gameplay music after it.
+    Lights::LightRotator::Setup();
     const std::int32_t currentLevel = servicesHub->PlayerDataService()->CurrentLevel();
     Engine::Debug::Log("[GameManager] The game starts at level " + std::to_string(currentLevel) + ".");
     RequestGameState(currentLevel == 1 ? GameStateType::Grinding : GameStateType::Menu);
