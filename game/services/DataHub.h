@@ -39,6 +39,9 @@ public:
         std::string_view path;
     };
 
+    // The level list's path (a level entry names it when the list is missing).
+    static constexpr std::string_view LevelsPath = "Data/Levels/Data_Levels";
+
     static DataHub& Instance();
 
     static const std::vector<AssetPath>& AssetPaths();

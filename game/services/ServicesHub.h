@@ -13,8 +13,8 @@
 // that subscribes to game events in its constructor hears them only from then on.
 //
 // The registrations, in their fixed order, are those of the services the game has so far: the event hub (1st),
-// the time service (3rd), the prefs service (4th), the player data (7th) and the currencies (11th). The others of
-// the fixed order (assets, analytics data, vibration, tuning, screens, levels, results, rate-us, shooting, lobby,
+// the time service (3rd), the prefs service (4th), the player data (7th), the levels (10th) and the currencies (11th).
+// The others of the fixed order (assets, analytics data, vibration, tuning, screens, results, rate-us, shooting, lobby,
 // trophies, sounds, inventory, shop, chests, fun fair, menu entry and level exit) are registered at their places
 // as their services are built.
 //
@@ -25,6 +25,7 @@
 
 #include "framework/ioc/Ioc.h"
 #include "game/services/ICurrencyService.h"
+#include "game/services/ILevelService.h"
 #include "game/services/IPlayerDataService.h"
 #include "game/services/IPrefsService.h"
 #include "game/services/ITimeService.h"
@@ -57,6 +58,7 @@ public:
     std::shared_ptr<IPlayerDataService> PlayerDataService() const;
     std::shared_ptr<IPrefsService> PrefsService() const;
     std::shared_ptr<ICurrencyService> CurrencyService() const;
+    std::shared_ptr<Brindle::Level::ILevelService> LevelService() const;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> GameEventService() const;
 
 private:

@@ -103,7 +103,11 @@ void AddServicesNeeds(ContentNeeds& needs) {
             "the grindable " + Runtime::EnumName(type) + ", put on the grinder when a level hands it to the player");
     }
     for (const auto& [environment, postfix] : Levels::Postfixes()) {
-        add("level scenes", Levels::Get(environment), ContentKind::Template, "level",
+        // A boss level scene carries the boss anchors beside what every level scene carries.
+        const bool boss = environment == Level::EnvironmentType::BossPhone ||
+                          environment == Level::EnvironmentType::BossDiamond ||
+                          environment == Level::EnvironmentType::BossSafe;
+        add("level scenes", Levels::Get(environment), ContentKind::Template, boss ? "boss level" : "level",
             "the level scene of the " + Runtime::EnumName(environment) + " environment, built when its level starts");
     }
 
@@ -381,8 +385,8 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data", "target data", "hub data", "settings",
-                                                 "build",      "ads",         "scene"};
+    static const std::vector<std::string> groups{"level data", "level scenes", "target data", "hub data",
+                                                 "settings",   "build",        "ads",         "scene"};
     return groups;
 }
 

@@ -88,6 +88,11 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStor
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(first.Logged("[GameManager] The game starts at level 1.")) << first.output;
     EXPECT_TRUE(first.Logged("[GameManager] Game state: Grinding")) << first.output;
+    // The first level's scene is built from the stored level's entry of the built-in sequence.
+    EXPECT_TRUE(
+        first.Logged("[LevelService] Level 1: Default 1 in DefaultBlue (Prefabs/Levels/Default/Levels_Default_blue)."))
+        << first.output;
+    EXPECT_FALSE(first.Logged("The level cannot be built")) << first.output;
     ASSERT_FALSE(server.Requests().empty());
     EXPECT_EQ(server.Requests().front().path, "/android/brindle.json");
 
@@ -96,6 +101,8 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStor
     EXPECT_TRUE(second.Logged("[GameManager] The game starts at level 2.")) << second.output;
     EXPECT_TRUE(second.Logged("[GameManager] Game state: Menu")) << second.output;
     EXPECT_FALSE(second.Logged("Game state: Grinding")) << second.output;
+    // The menu builds no level.
+    EXPECT_FALSE(second.Logged("[LevelService]")) << second.output;
     // The advertising manager started in the queue: the mediation asked its SDK for ads, and no service failed.
     EXPECT_TRUE(EventLogged("mopub_video_request"));
     EXPECT_FALSE(second.Logged("[InitializationQueue] error")) << second.output;

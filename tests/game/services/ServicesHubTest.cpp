@@ -3,6 +3,7 @@
 #include "game/services/CurrencyServiceImpl.h"
 #include "game/services/CustomPrefsService.h"
 #include "game/services/EngineTimeService.h"
+#include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
 #include "game/services/events/GameEventService.h"
 
@@ -40,6 +41,7 @@ TEST_F(ServicesHubTest, TheServicesAreRegisteredInTheFixedOrderEachBoundToItsOne
         {&Runtime::TypeOf<EngineTimeService>(), &Runtime::TypeOf<ITimeService>()},
         {&Runtime::TypeOf<CustomPrefsService>(), &Runtime::TypeOf<IPrefsService>()},
         {&Runtime::TypeOf<PlayerDataServiceImpl>(), &Runtime::TypeOf<IPlayerDataService>()},
+        {&Runtime::TypeOf<Brindle::Level::LevelServiceImpl>(), &Runtime::TypeOf<Brindle::Level::ILevelService>()},
         {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()}};
     ASSERT_EQ(hub.Registrations().size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -62,6 +64,7 @@ TEST_F(ServicesHubTest, EveryGetterBuildsItsServiceOnceAndAnswersThatInstanceEve
         {"PrefsService", [&] { return hub.PrefsService(); }, &Runtime::TypeOf<CustomPrefsService>()},
         {"CurrencyService", [&] { return hub.CurrencyService(); }, &Runtime::TypeOf<CurrencyServiceImpl>()},
         {"GameEventService", [&] { return hub.GameEventService(); }, &Runtime::TypeOf<GameEventService>()},
+        {"LevelService", [&] { return hub.LevelService(); }, &Runtime::TypeOf<Brindle::Level::LevelServiceImpl>()},
     };
     for (const Getter& getter : getters) {
         const auto first = getter.get();
