@@ -5,6 +5,8 @@
 #include "game/services/EngineTimeService.h"
 #include "game/services/PlayerDataServiceImpl.h"
 #include "game/services/events/GameEventService.h"
+#include "game/services/feedback/SoundsServiceImpl.h"
+#include "game/services/feedback/VibrationService.h"
 
 namespace Gx::Services {
 
@@ -40,7 +42,10 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
     // 2: the asset services.
     Register<EngineTimeService, ITimeService>();
     Register<CustomPrefsService, IPrefsService>();
-    // 5, 6: the analytics data and the vibration service.
+    // 5: the analytics data.
+    Register<Gx::Services::VibrationService, IVibrationService>([](IServiceProvider& provider) {
+        return std::make_shared<Gx::Services::VibrationService>(GetService<IPrefsService>(provider));
+    });
     Register<PlayerDataServiceImpl, IPlayerDataService>([](IServiceProvider& provider) {
         auto prefs = GetService<IPrefsService>(provider);
         auto events = GetService<IGameEventService>(provider);
@@ -52,8 +57,13 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
         auto prefs = GetService<IPrefsService>(provider);
         return std::make_shared<CurrencyServiceImpl>(std::move(prefs), std::move(events));
     });
-    // 12 to 24: results, rate-us, shooting, the lobby room and its unlocks, trophies, sounds, inventory, shop,
-    // chests, the fun fair, the menu-entry chain and the level-exit chain.
+    // 12 to 17: results, rate-us, shooting, the lobby room and its unlocks, trophies.
+    Register<Gx::Services::SoundsServiceImpl, ISoundsService>([](IServiceProvider& provider) {
+        auto prefs = GetService<IPrefsService>(provider);
+        auto events = GetService<IGameEventService>(provider);
+        return std::make_shared<SoundsServiceImpl>(std::move(prefs), events);
+    });
+    // 19 to 24: inventory, shop, chests, the fun fair, the menu-entry chain and the level-exit chain.
 }
 
 std::shared_ptr<ITimeService> ServicesHub::TimeService() const {
@@ -70,6 +80,14 @@ std::shared_ptr<IPrefsService> ServicesHub::PrefsService() const {
 
 std::shared_ptr<ICurrencyService> ServicesHub::CurrencyService() const {
     return Foundation::Ioc::GetRequiredService<ICurrencyService>(*serviceContainer);
+}
+
+std::shared_ptr<IVibrationService> ServicesHub::VibrationService() const {
+    return Foundation::Ioc::GetRequiredService<IVibrationService>(*serviceContainer);
+}
+
+std::shared_ptr<ISoundsService> ServicesHub::SoundsService() const {
+    return Foundation::Ioc::GetRequiredService<ISoundsService>(*serviceContainer);
 }
 
 std::shared_ptr<IGameEventService> ServicesHub::GameEventService() const {

@@ -7,11 +7,24 @@
 #include "engine/core/Transform.h"
 #include "framework/runtime/IStatisticsManager.h"
 #include "framework/runtime/Services.h"
+#include "game/services/feedback/SoundPlayerAccess.h"
 
 #include <algorithm>
 #include <exception>
 
 BRINDLE_COMPONENT(Modules::Sound::SoundManager);
+
+namespace {
+
+// The sounds service of the room below reaches the player through this accessor; Instance makes the player when
+// the scene has none (an empty one that plays nothing).
+const bool kAccessorSet = [] {
+    Gx::Services::SoundPlayerAccess::SetAccessor(
+        []() -> Modules::General::Abstraction::ISoundManager* { return Modules::Sound::SoundManager::Instance(); });
+    return true;
+}();
+
+} // namespace
 
 namespace Modules::Sound {
 

@@ -26,7 +26,7 @@
 //
 // When it wakes, the player registers as the single instance and takes both switches from the statistics manager
 // of the service locator (true when there is none, as in this game); the sounds service pushes the stored
-// switches to it.
+// switches to it (reaching it through Gx::Services::SoundPlayerAccess, which this module sets).
 //
 // Thread: the main thread only.
 

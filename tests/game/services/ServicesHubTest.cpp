@@ -5,6 +5,8 @@
 #include "game/services/EngineTimeService.h"
 #include "game/services/PlayerDataServiceImpl.h"
 #include "game/services/events/GameEventService.h"
+#include "game/services/feedback/SoundsServiceImpl.h"
+#include "game/services/feedback/VibrationService.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -39,8 +41,10 @@ TEST_F(ServicesHubTest, TheServicesAreRegisteredInTheFixedOrderEachBoundToItsOne
         {&Runtime::TypeOf<GameEventService>(), &Runtime::TypeOf<IGameEventService>()},
         {&Runtime::TypeOf<EngineTimeService>(), &Runtime::TypeOf<ITimeService>()},
         {&Runtime::TypeOf<CustomPrefsService>(), &Runtime::TypeOf<IPrefsService>()},
+        {&Runtime::TypeOf<VibrationService>(), &Runtime::TypeOf<IVibrationService>()},
         {&Runtime::TypeOf<PlayerDataServiceImpl>(), &Runtime::TypeOf<IPlayerDataService>()},
-        {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()}};
+        {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()},
+        {&Runtime::TypeOf<SoundsServiceImpl>(), &Runtime::TypeOf<ISoundsService>()}};
     ASSERT_EQ(hub.Registrations().size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(hub.Registrations()[i].implementation, order[i].implementation) << i;
@@ -62,6 +66,7 @@ TEST_F(ServicesHubTest, EveryGetterBuildsItsServiceOnceAndAnswersThatInstanceEve
         {"PrefsService", [&] { return hub.PrefsService(); }, &Runtime::TypeOf<CustomPrefsService>()},
         {"CurrencyService", [&] { return hub.CurrencyService(); }, &Runtime::TypeOf<CurrencyServiceImpl>()},
         {"GameEventService", [&] { return hub.GameEventService(); }, &Runtime::TypeOf<GameEventService>()},
+        {"SoundsService", [&] { return hub.SoundsService(); }, &Runtime::TypeOf<SoundsServiceImpl>()},
     };
     for (const Getter& getter : getters) {
         const auto first = getter.get();

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioOutput.h"
+#include "framework/runtime/SingletonRegistry.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class SoundManagerTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        InternalSingleton::SingletonRegistryBase::ResetAll();
         Engine::AudioOutput::Open(Engine::AudioOutput::Device::Null);
         Engine::AudioOutput::RegisterHooks(*loop);
         player = Make("SoundManager")->AddComponent<SoundManager>();
@@ -41,6 +43,7 @@ protected:
     void TearDown() override {
         Engine::AudioOutput::Close();
         EngineTest::TearDown();
+        InternalSingleton::SingletonRegistryBase::ResetAll();
     }
 
     void Add(const std::string& key, SoundType type, bool loop, float seconds, float pitch = 1.0F) {
