@@ -17,6 +17,7 @@ Options:
   --frames N        run N frames, then quit
   --fast            run frames back to back instead of at the target frame rate (60 a second)
   --data-dir PATH   keep the game's stored data in PATH
+  --audio-wav PATH  write everything the run's sound mixed (on any device, headless too) to PATH as a WAV file
   --ab-endpoint URL fetch the A/B-test manifests from URL (http:// or https://)
   --finish-levels N once the game has started, leave N levels as a player finishing them would (for
                     scripted runs: the progress is stored as the game stores it)
@@ -114,6 +115,11 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
             if (!ParseSize(value, line.windowWidth, line.windowHeight)) {
                 return fmt::format("--window needs a size WxH with sides from 1 to 16384, not '{}'", value);
             }
+        } else if (arg == "--audio-wav") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                return std::string("--audio-wav needs a file path");
+            }
+            line.audioWav = argv[++i];
         } else if (arg == "--screenshot") {
             if (!hasValue || std::string_view(argv[i + 1]).empty()) {
                 return std::string("--screenshot needs a file path");

@@ -110,6 +110,9 @@ int Run(const App::CommandLine& line) {
     }
     // Sounds play on the system's output with a window, else on the null device, which keeps their timing.
     Engine::AudioOutput::RegisterHooks(loop);
+    if (line.audioWav) {
+        Engine::AudioOutput::StartRecording();
+    }
     // The immediate-mode GUI pass runs headless too, so that its screens answer scripted input.
     Engine::ImmediateGui::RegisterHooks(loop);
     Engine::LoadHooks::Shared().RunOnce();
@@ -146,6 +149,10 @@ int Run(const App::CommandLine& line) {
         loop.Run(keepRunning);
     }
     loop.SendQuitSequence();
+    if (line.audioWav) {
+        Engine::AudioOutput::StopRecording();
+        Engine::AudioOutput::WriteWav(*line.audioWav, Engine::AudioOutput::recording());
+    }
     Engine::AudioOutput::Close();
     Platform::HapticPlayer::CloseRumble();
     Engine::ImmediateGui::Shutdown();
