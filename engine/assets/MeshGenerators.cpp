@@ -311,6 +311,14 @@ void MeshGenerators::Register(std::string name, MeshGenerator generator) {
     Registry()[std::move(name)] = std::move(generator);
 }
 
+std::vector<std::string> MeshGenerators::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, generator] : Registry()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 bool MeshGenerators::Contains(std::string_view name) {
     return Registry().find(name) != Registry().end();
 }

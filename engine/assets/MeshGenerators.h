@@ -66,6 +66,8 @@ public:
     // Adds or replaces a generator. Runtime::ArgumentNullError ("generator") for an empty one.
     static void Register(std::string name, MeshGenerator generator);
     static bool Contains(std::string_view name);
+    // The registered generators' names, in byte order (the contact sheet of the models shows each).
+    static std::vector<std::string> Names();
     // A new mesh named `meshName` made by the generator. Runtime::ArgumentError for an unknown generator
     // ("generator"), for bad parameters (the parameter's name) and for parameters the generator did not read.
     static std::shared_ptr<Mesh> Generate(std::string_view generator, const MeshParameters& parameters = {},
