@@ -7,9 +7,23 @@
 
 namespace Gx::Services {
 
+namespace {
+
+VibrationPlayer* MakePlayer() {
+    return Engine::GameObject::Create("VibrationPlayer")->AddComponent<VibrationPlayer>();
+}
+
+} // namespace
+
 VibrationService::VibrationService(std::shared_ptr<IPrefsService> prefsService)
-    : player(Engine::GameObject::Create("VibrationPlayer")->AddComponent<VibrationPlayer>()),
-      prefsService(std::move(prefsService)) {}
+    : player(MakePlayer()), prefsService(std::move(prefsService)) {}
+
+VibrationPlayer* VibrationService::Player() {
+    if (!player) {
+        player = MakePlayer();
+    }
+    return player.Get();
+}
 
 bool VibrationService::IsVibrationDisabled() {
     return prefsService->GetBool(Gx::Constants::PrefsKeys::IsVibrationDisabled, false);
@@ -23,21 +37,15 @@ void VibrationService::PlayVibration(Platform::HapticType type) {
     if (IsVibrationDisabled()) {
         return;
     }
-    if (VibrationPlayer* vibrations = player.Get()) {
-        vibrations->PlayVibration(type);
-    }
+    Player()->PlayVibration(type);
 }
 
 void VibrationService::SetVibrationDelay(Platform::HapticType type, float delay) {
-    if (VibrationPlayer* vibrations = player.Get()) {
-        vibrations->SetVibrationTypeDelay(type, delay);
-    }
+    Player()->SetVibrationTypeDelay(type, delay);
 }
 
 void VibrationService::ResetVibrationDelay(Platform::HapticType type) {
-    if (VibrationPlayer* vibrations = player.Get()) {
-        vibrations->ResetVibrationTypeDelay(type);
-    }
+    Player()->ResetVibrationTypeDelay(type);
 }
 
 } // namespace Gx::Services

@@ -1,7 +1,8 @@
 #pragma once
 // VibrationService: the hub's vibration service (IVibrationService.h). Its constructor makes a scene object named
 // "VibrationPlayer" with the VibrationPlayer component that plays the haptics and holds the rate limits; the
-// stored switch "is_vibration_disabled" silences it (nothing plays, no time is recorded).
+// stored switch "is_vibration_disabled" silences it (nothing plays, no time is recorded). Should that object go
+// with its scene, the next call makes a new one (with fresh limits), so haptics never stop for the rest of the run.
 //
 // Thread: the main thread only.
 
@@ -27,7 +28,8 @@ public:
     void ResetVibrationDelay(Platform::HapticType type) override;
 
 private:
-    // The player's scene object may go with its scene; the service then plays nothing.
+    VibrationPlayer* Player();
+
     Engine::Ref<VibrationPlayer> player;
     std::shared_ptr<IPrefsService> prefsService;
 };

@@ -126,4 +126,11 @@ TEST_F(VibrationServiceTest, WithTimeStoppedTheGateStaysShut) {
     EXPECT_EQ(Played().size(), 2U);
 }
 
+TEST_F(VibrationServiceTest, APlayerObjectThatWentIsMadeAgain) {
+    Engine::Object::DestroyImmediate(Engine::GameObject::Find("VibrationPlayer"));
+    vibrations->PlayVibration(HapticType::Success);
+    EXPECT_EQ(Played(), std::vector<HapticType>{HapticType::Success});
+    EXPECT_NE(Engine::GameObject::Find("VibrationPlayer"), nullptr);
+}
+
 } // namespace
