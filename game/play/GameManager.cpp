@@ -190,8 +190,9 @@ void GameManager::StartGame() {
     }
     gameStarted = true;
     // The components added to the manager here (the analytics controller, the seven interstitial presenters and
-    // updaters, the tuning menu's level updater), the tuning menu's camera and canvas hooks, the light rotator and
-    // the gameplay music join as they are built, in that order.
+    // updaters, the tuning menu's level updater), the tuning menu's camera and canvas hooks and the light rotator
+    // join as they are built, in that order, before the gameplay music.
+    servicesHub->SoundsService()->Play("music_gameplay", {});
     const std::int32_t currentLevel = servicesHub->PlayerDataService()->CurrentLevel();
     Engine::Debug::Log("[GameManager] The game starts at level " + std::to_string(currentLevel) + ".");
     RequestGameState(currentLevel == 1 ? GameStateType::Grinding : GameStateType::Menu);
