@@ -16,6 +16,10 @@ Paths::ContentNeeds UiContentNeeds() {
                "sound object", "the object every sound of the sound player is made from"});
     needs.RequireInTemplate("sound object", {"", "AudioSource", {}});
     needs.RequireInTemplate("sound object", {"", "Modules.Sound.AudioSourceWrapper", {"source"}});
+    needs.Add({"money display", std::string(CoinTemplatePath), Paths::ContentKind::Template, "coin",
+               "the coin that the tickets counters' coin flights make"});
+    needs.RequireInTemplate("coin", {"", "RectTransform", {"sizeDelta"}});
+    needs.RequireInTemplate("coin", {"", "Image", {"sprite"}});
     return needs;
 }
 

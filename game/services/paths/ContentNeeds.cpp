@@ -381,8 +381,8 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data", "target data", "hub data", "settings",
-                                                 "build",      "ads",         "scene",    "sound player"};
+    static const std::vector<std::string> groups{"level data", "target data", "hub data",     "settings",     "build",
+                                                 "ads",        "scene",       "sound player", "money display"};
     return groups;
 }
 
