@@ -1,5 +1,6 @@
-// The button click cue: a tap on a button plays the click for Click and Back and nothing for None, then the
-// configured haptic kind (none for None), through the hub's sounds and vibration services.
+// The button and pop-up cues: a tap on a button plays the click for Click and Back and nothing for None, then the
+// configured haptic kind (none for None); a pop-up plays its show sound in its first frame and its hide sound when
+// it goes; all through the hub's sounds and vibration services.
 
 #include "game/ui/sound/ButtonSound.h"
 
@@ -11,6 +12,7 @@
 #include "framework/runtime/SingletonRegistry.h"
 #include "game/services/ServicesHub.h"
 #include "game/ui/UiContentNeeds.h"
+#include "game/ui/sound/PopupSound.h"
 #include "game/ui/sound/SoundManager.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -41,8 +43,10 @@ protected:
         player = Make("SoundManager")->AddComponent<SoundManager>();
         player->audioSourceWrapperTemplate =
             Engine::Resources::LoadOrThrow<Engine::Template>(std::string(Brindle::Ui::AudioSourceWrapperTemplatePath));
-        player->soundConfigs["ui_button_click"] =
-            Engine::Resources::LoadOrThrow<SoundConfig>("Data/Sounds/Ui/Data_Sounds_Ui_ui_button_click");
+        for (const char* key : {"ui_button_click", "ui_popup_show", "ui_popup_hide"}) {
+            player->soundConfigs[key] =
+                Engine::Resources::LoadOrThrow<SoundConfig>(std::string("Data/Sounds/Ui/Data_Sounds_Ui_") + key);
+        }
         Gx::Services::ServicesHub::Instance().SoundsService()->SetIsSoundEnabled(true);
         Gx::Services::ServicesHub::Instance().VibrationService()->SetIsVibrationDisabled(false);
         Engine::Canvas* canvas = MakeCanvas("Canvas");
@@ -94,6 +98,20 @@ TEST_F(ButtonSoundTest, ATapPlaysTheClickForItsClickTypeAndTheConfiguredHaptic) 
         }
         EXPECT_EQ(played, test.haptics);
     }
+}
+
+TEST_F(ButtonSoundTest, APopupPlaysItsShowSoundInItsFirstFrameAndItsHideSoundWhenItGoes) {
+    Engine::GameObject* popup = Make("Popup");
+    popup->AddComponent<Brindle::Sounds::PopupSound>();
+    const auto clipOf = [this](std::size_t index) { return player->ActiveSounds().at(index)->source->clip()->name(); };
+    EXPECT_TRUE(player->ActiveSounds().empty()) << "nothing before the first frame";
+    Frame();
+    ASSERT_EQ(player->ActiveSounds().size(), 1U);
+    EXPECT_EQ(clipOf(0), player->soundConfigs.at("ui_popup_show")->Clip()->name());
+    Engine::Object::Destroy(popup);
+    Frame();
+    ASSERT_EQ(player->ActiveSounds().size(), 2U);
+    EXPECT_EQ(clipOf(1), player->soundConfigs.at("ui_popup_hide")->Clip()->name());
 }
 
 } // namespace
