@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -54,7 +55,7 @@ protected:
         return Gx::Services::ServicesHub::Instance().CurrencyService();
     }
     void Seconds(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
+        for (long frame = 0; frame < std::lround(seconds * 60.0); ++frame) {
             Frame();
         }
     }

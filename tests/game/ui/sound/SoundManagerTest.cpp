@@ -65,6 +65,7 @@ TEST_F(SoundManagerTest, TheCapStopsTheNewestEffectAtTheNextUpdateAndKeepsTheMus
     std::vector<std::string> finished;
     const Handle music = player->Play("music", {});
     std::vector<Handle> effects;
+    effects.reserve(9);
     for (int index = 0; index < 9; ++index) {
         effects.push_back(player->Play("loop", [&finished, index] { finished.push_back(std::to_string(index)); }));
     }
@@ -73,6 +74,7 @@ TEST_F(SoundManagerTest, TheCapStopsTheNewestEffectAtTheNextUpdateAndKeepsTheMus
 
     // Three new sounds in one frame: each stops the one started just before it.
     std::vector<Handle> fresh;
+    fresh.reserve(3);
     for (int index = 0; index < 3; ++index) {
         fresh.push_back(
             player->Play("loop", [&finished, index] { finished.push_back("new" + std::to_string(index)); }));
