@@ -17,6 +17,7 @@ Options:
   --frames N        run N frames, then quit
   --fast            run frames back to back instead of at the target frame rate (60 a second)
   --data-dir PATH   keep the game's stored data in PATH
+  --audio-wav PATH  write everything the run's sound mixed (on any device, headless too) to PATH as a WAV file
   --ab-endpoint URL fetch the A/B-test manifests from URL (http:// or https://)
   --scenario FILE   run the scripted scenario FILE (docs/scenarios.md) headless on the fast clock, and
                     exit 0 when every step passes, 3 naming the step when one fails or times out
@@ -129,6 +130,11 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
                 return fmt::format("--window needs a size WxH with sides from 1 to 16384, not '{}'", value);
             }
             line.windowGiven = true;
+        } else if (arg == "--audio-wav") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                return std::string("--audio-wav needs a file path");
+            }
+            line.audioWav = argv[++i];
         } else if (arg == "--screenshot") {
             if (!hasValue || std::string_view(argv[i + 1]).empty()) {
                 return std::string("--screenshot needs a file path");

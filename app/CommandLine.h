@@ -24,6 +24,8 @@ struct CommandLine {
     int windowHeight = 960;
     // Write the last frame drawn as a PNG file here (--screenshot PATH, with --frames, not --headless).
     std::optional<std::string> screenshot;
+    // Write the run's mixed sound as a WAV file here when the run ends (--audio-wav PATH).
+    std::optional<std::string> audioWav;
     // Quit after this many frames; run until a quit request (SIGINT, SIGTERM) when absent.
     std::optional<std::int64_t> frames;
     // Run frames back to back instead of sleeping to the target frame rate.

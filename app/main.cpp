@@ -149,6 +149,9 @@ int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
     }
     // Sounds play on the system's output with a window, else on the null device, which keeps their timing.
     Engine::AudioOutput::RegisterHooks(loop);
+    if (line.audioWav) {
+        Engine::AudioOutput::StartRecording();
+    }
     // The immediate-mode GUI pass runs headless too, so that its screens answer scripted input.
     Engine::ImmediateGui::RegisterHooks(loop);
     std::unique_ptr<App::ScenarioRunner> runner;
@@ -211,6 +214,10 @@ int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
         runner.reset();
     }
     loop.SendQuitSequence();
+    if (line.audioWav) {
+        Engine::AudioOutput::StopRecording();
+        Engine::AudioOutput::WriteWav(*line.audioWav, Engine::AudioOutput::recording());
+    }
     Engine::AudioOutput::Close();
     Platform::HapticPlayer::CloseRumble();
     Engine::ImmediateGui::Shutdown();

@@ -5,12 +5,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -22,6 +24,8 @@ struct State {
     std::vector<float> mix;
     // Samples of the frames so far not yet mixed (the fraction a frame's length leaves over).
     double carry = 0.0;
+    bool recording = false;
+    std::vector<float> recorded;
 };
 
 State& Current() {
@@ -140,6 +144,12 @@ void AudioOutput::Update(double seconds) {
         MixSource(*source, listener, state.mix, frames);
         source->Advance(seconds);
     }
+    if (state.recording) {
+        state.recorded.reserve(state.recorded.size() + state.mix.size());
+        for (const float sample : state.mix) {
+            state.recorded.push_back(std::clamp(sample, -1.0F, 1.0F));
+        }
+    }
     if (state.device != 0 && frames > 0) {
         const Uint32 queued = SDL_GetQueuedAudioSize(state.device);
         const auto limit = static_cast<Uint32>(kMaxLatencySeconds * kSampleRate * 2 * sizeof(float));
@@ -154,6 +164,56 @@ void AudioOutput::Update(double seconds) {
 
 const std::vector<float>& AudioOutput::lastMix() noexcept {
     return Current().mix;
+}
+
+void AudioOutput::StartRecording() {
+    State& state = Current();
+    state.recorded.clear();
+    state.recording = true;
+}
+
+void AudioOutput::StopRecording() noexcept {
+    Current().recording = false;
+}
+
+bool AudioOutput::isRecording() noexcept {
+    return Current().recording;
+}
+
+const std::vector<float>& AudioOutput::recording() noexcept {
+    return Current().recorded;
+}
+
+void AudioOutput::WriteWav(const std::string& path, const std::vector<float>& interleavedStereo) {
+    constexpr std::uint16_t kChannels = 2;
+    constexpr std::uint16_t kBits = 16;
+    const auto dataBytes = static_cast<std::uint32_t>(interleavedStereo.size() * sizeof(std::int16_t));
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(44 + dataBytes);
+    const auto text = [&bytes](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
+    const auto le = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFU));
+        }
+    };
+    text("RIFF");
+    le(36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    le(16, 4);
+    le(1, 2); // PCM
+    le(kChannels, 2);
+    le(kSampleRate, 4);
+    le(kSampleRate * kChannels * kBits / 8, 4);
+    le(kChannels * kBits / 8, 2);
+    le(kBits, 2);
+    text("data");
+    le(dataBytes, 4);
+    for (const float sample : interleavedStereo) {
+        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767.0F));
+        le(static_cast<std::uint16_t>(value), 2);
+    }
+    AtomicFile::Write(path, bytes);
 }
 
 } // namespace Engine

@@ -12,10 +12,16 @@
 // Open(Device::System) tries SDL2's default output and falls back to the null device (with a warning);
 // Open(Device::Null) never touches SDL. lastMix() is the last frame's mixed buffer, interleaved left and right.
 //
+// Recording: between StartRecording and StopRecording every frame's mix (clamped to -1 .. 1, as the device gets
+// it) is appended to recording(), whichever device is open, so a headless run can keep what it would have sounded
+// like. WriteWav writes such samples as a 16-bit stereo PCM WAV file at kSampleRate, whole or not at all
+// (AtomicFile); Runtime::IoError when it cannot.
+//
 // Thread: the main thread only; SDL's own thread only reads the queue SDL keeps.
 
 #include "engine/core/Loop.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -38,6 +44,14 @@ public:
     static void Update(double seconds);
 
     static const std::vector<float>& lastMix() noexcept;
+
+    // Starts a new recording (dropping the one before) / stops appending to it.
+    static void StartRecording();
+    static void StopRecording() noexcept;
+    static bool isRecording() noexcept;
+    // Everything mixed while recording, interleaved left and right.
+    static const std::vector<float>& recording() noexcept;
+    static void WriteWav(const std::string& path, const std::vector<float>& interleavedStereo);
 };
 
 } // namespace Engine

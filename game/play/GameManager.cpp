@@ -197,6 +197,7 @@ void GameManager::StartGame() {
     // updaters, the tuning menu's level updater) and the tuning menu's camera and canvas hooks join as they are
     // built, in that order, before the light rotator; the gameplay music after it.
     Lights::LightRotator::Setup();
+    servicesHub->SoundsService()->Play("music_gameplay", {});
     const std::int32_t currentLevel = servicesHub->PlayerDataService()->CurrentLevel();
     Engine::Debug::Log("[GameManager] The game starts at level " + std::to_string(currentLevel) + ".");
     RequestGameState(currentLevel == 1 ? GameStateType::Grinding : GameStateType::Menu);

@@ -12,9 +12,9 @@
 // values and the advertising records; advertising with the simulated provider and the mediation provider over one
 // keys record, the player facts and the game's own placements), and the start-up queue filled with the system
 // pop-ups, the analytics hub, the A/B-test service and the advertising manager and applied. When the queue completes
-// the game starts (StartGame): the light rotator is put on the light (LightRotator::Setup), the first state is
-// requested (Grinding when the stored current level is 1, else Menu)
-// and the loader hides.
+// the game starts (StartGame): the light rotator is put on the light (LightRotator::Setup), the gameplay music
+// ("music_gameplay") starts through the sounds service, the first state is requested (Grinding when the stored
+// current level is 1, else Menu) and the loader hides.
 //
 // A failing start-up service never leaves the player on the loader: the queue's error callback logs
 // "[InitializationQueue] error: <service type>" and, when the queue stops there (any status but Warning), starts

@@ -6,6 +6,8 @@
 #include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
 #include "game/services/events/GameEventService.h"
+#include "game/services/feedback/SoundsServiceImpl.h"
+#include "game/services/feedback/VibrationService.h"
 
 namespace Gx::Services {
 
@@ -41,7 +43,10 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
     // 2: the asset services.
     Register<EngineTimeService, ITimeService>();
     Register<CustomPrefsService, IPrefsService>();
-    // 5, 6: the analytics data and the vibration service.
+    // 5: the analytics data.
+    Register<Gx::Services::VibrationService, IVibrationService>([](IServiceProvider& provider) {
+        return std::make_shared<Gx::Services::VibrationService>(GetService<IPrefsService>(provider));
+    });
     Register<PlayerDataServiceImpl, IPlayerDataService>([](IServiceProvider& provider) {
         auto prefs = GetService<IPrefsService>(provider);
         auto events = GetService<IGameEventService>(provider);
@@ -56,8 +61,13 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
         auto prefs = GetService<IPrefsService>(provider);
         return std::make_shared<CurrencyServiceImpl>(std::move(prefs), std::move(events));
     });
-    // 12 to 24: results, rate-us, shooting, the lobby room and its unlocks, trophies, sounds, inventory, shop,
-    // chests, the fun fair, the menu-entry chain and the level-exit chain.
+    // 12 to 17: results, rate-us, shooting, the lobby room and its unlocks, trophies.
+    Register<Gx::Services::SoundsServiceImpl, ISoundsService>([](IServiceProvider& provider) {
+        auto prefs = GetService<IPrefsService>(provider);
+        auto events = GetService<IGameEventService>(provider);
+        return std::make_shared<SoundsServiceImpl>(std::move(prefs), events);
+    });
+    // 19 to 24: inventory, shop, chests, the fun fair, the menu-entry chain and the level-exit chain.
 }
 
 std::shared_ptr<ITimeService> ServicesHub::TimeService() const {
@@ -78,6 +88,14 @@ std::shared_ptr<ICurrencyService> ServicesHub::CurrencyService() const {
 
 std::shared_ptr<Brindle::Level::ILevelService> ServicesHub::LevelService() const {
     return Foundation::Ioc::GetRequiredService<Brindle::Level::ILevelService>(*serviceContainer);
+}
+
+std::shared_ptr<IVibrationService> ServicesHub::VibrationService() const {
+    return Foundation::Ioc::GetRequiredService<IVibrationService>(*serviceContainer);
+}
+
+std::shared_ptr<ISoundsService> ServicesHub::SoundsService() const {
+    return Foundation::Ioc::GetRequiredService<ISoundsService>(*serviceContainer);
 }
 
 std::shared_ptr<IGameEventService> ServicesHub::GameEventService() const {

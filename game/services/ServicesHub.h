@@ -13,10 +13,11 @@
 // that subscribes to game events in its constructor hears them only from then on.
 //
 // The registrations, in their fixed order, are those of the services the game has so far: the event hub (1st),
-// the time service (3rd), the prefs service (4th), the player data (7th), the levels (10th) and the currencies (11th).
-// The others of the fixed order (assets, analytics data, vibration, tuning, screens, results, rate-us, shooting, lobby,
-// trophies, sounds, inventory, shop, chests, fun fair, menu entry and level exit) are registered at their places
-// as their services are built.
+// the time service (3rd), the prefs service (4th), the vibration service (6th), the player data (7th), the levels
+// (10th), the currencies (11th) and the sounds service (18th). The others of the fixed order (assets, analytics data,
+// tuning, screens, results, rate-us, shooting, lobby, trophies, inventory, shop, chests, fun fair, menu entry and
+// level exit) are registered at their places as their services are built. The vibration service makes a scene
+// object when it is built, so it needs a running frame loop.
 //
 // The framework services (advertising, analytics, A/B tests, system pop-ups) do not live here but in the static
 // locator Modules::General::Services.
@@ -30,6 +31,8 @@
 #include "game/services/IPrefsService.h"
 #include "game/services/ITimeService.h"
 #include "game/services/events/IGameEventService.h"
+#include "game/services/feedback/ISoundsService.h"
+#include "game/services/feedback/IVibrationService.h"
 
 #include <memory>
 #include <vector>
@@ -59,6 +62,8 @@ public:
     std::shared_ptr<IPrefsService> PrefsService() const;
     std::shared_ptr<ICurrencyService> CurrencyService() const;
     std::shared_ptr<Brindle::Level::ILevelService> LevelService() const;
+    std::shared_ptr<IVibrationService> VibrationService() const;
+    std::shared_ptr<ISoundsService> SoundsService() const;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> GameEventService() const;
 
 private:

@@ -1,6 +1,9 @@
 #pragma once
 // The presentation room: screens and pop-ups, in-level displays, the lobby and the game's sounds. So far it holds
-// the start-up loader picture.
+// the start-up loader picture (here), the money display (money/: MoneyFormat, AutomaticMoneyCounter,
+// CoinsFlightController), the sound player (sound/: SoundManager, AudioSourceWrapper, SoundConfig), the game's
+// sound keys and the button and pop-up cues (sound/AudioKeys.h, sound/ButtonSound.h, sound/PopupSound.h), and the
+// room's content needs (UiContentNeeds.h).
 //
 // LoaderScreen: the full-screen picture the game shows while it starts (the game manager's loader).
 // - Show(): activates the picture, opaque white, sized to its texture in pixels (the layout element's preferred

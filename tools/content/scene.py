@@ -1,11 +1,11 @@
 """The game's one scene (Scenes/Scene_Game): the game manager on the root with the objects its fields name (the
 game root, the two GUI canvases, the game and GUI cameras, the main light, the loader), and the sound player's
-object.
+object with its component and table of sounds (sound_player.py).
 
-The light's rotator is not in the scene: the game manager adds it to the light when the game starts. The sound
-player's object stands ready for the sound player's component and its table of sounds, which come with the sound
-player itself.
+The light's rotator is not in the scene: the game manager adds it to the light when the game starts.
 """
+
+from sound_player import sound_manager_component
 
 SCENE_PATH = "Scenes/Scene_Game"
 
@@ -87,7 +87,7 @@ def scene():
         gui_root("GuiRoot", GUI_ROOT_ORDER),
         gui_root("LateGuiRoot", LATE_GUI_ROOT_ORDER),
         loader(),
-        game_object("SoundManager"),
+        game_object("SoundManager", components=[sound_manager_component()]),
     ]
     manager = component("Brindle.Game.GameManager",
                         gameRoot=ref("GameRoot", "Transform"),

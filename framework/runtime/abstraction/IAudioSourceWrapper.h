@@ -1,5 +1,6 @@
 #pragma once
-// IAudioSourceWrapper: the handle of one playing sound, given out by ISoundManager::Play.
+// IAudioSourceWrapper: the handle of one playing sound, given out by ISoundManager::Play (as a weak engine
+// handle to the component that plays it).
 
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"

@@ -385,8 +385,9 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data", "level scenes", "target data", "hub data",
-                                                 "settings",   "build",        "ads",         "scene"};
+    static const std::vector<std::string> groups{"level data",   "level scenes", "target data", "hub data",
+                                                 "settings",     "build",        "ads",         "scene",
+                                                 "sound player", "money display"};
     return groups;
 }
 

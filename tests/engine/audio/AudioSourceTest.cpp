@@ -1,15 +1,19 @@
 // Sources played on the null device, frame by frame at 1/60 s: play times, the end of a clip, pause, mute and
 // what the mixer makes of them.
 
+#include "engine/assets/WavReader.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace Engine::Testing {
@@ -200,6 +204,38 @@ TEST_F(AudioSourceTest, PlacedSoundsFadeWithDistanceToTheListener) {
     source->Gains(&pose, left, right);
     EXPECT_NEAR(left, 0.5F, 1e-4F);
     EXPECT_NEAR(right, 0.0F, 1e-4F);
+}
+
+TEST_F(AudioSourceTest, ARecordingKeepsEveryFrameOfTheMixAndReadsBackFromItsWavFile) {
+    Frame();
+    AudioOutput::StartRecording();
+    Frame(0.1);
+    // A clip louder than full scale: the recording holds what the device would get, clamped.
+    Source(Tone(0.05F, 1.5F))->Play();
+    Frame(0.1);
+    Frame(0.1);
+    AudioOutput::StopRecording();
+    Frame(0.1);
+    const std::vector<float>& recorded = AudioOutput::recording();
+    ASSERT_EQ(recorded.size(), 3U * 4800U * 2U) << "three frames of 0.1 s, stereo";
+    const auto first = std::find_if(recorded.begin(), recorded.end(), [](float v) { return v != 0.0F; });
+    ASSERT_NE(first, recorded.end());
+    EXPECT_EQ((first - recorded.begin()) / 2, 4800) << "the sound starts with the second recorded frame";
+    EXPECT_LE(*std::max_element(recorded.begin(), recorded.end()), 1.0F);
+
+    const TestSupport::TempDirectory folder;
+    const std::string path = folder / "run.wav";
+    AudioOutput::WriteWav(path, recorded);
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto clip = WavReader::Read(bytes, "run", path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), AudioOutput::kSampleRate);
+    ASSERT_EQ(clip->samples(), 3 * 4800);
+    for (std::size_t i = 0; i < recorded.size(); i += 997) {
+        EXPECT_NEAR(clip->data()[i], recorded[i], 1.0F / 16000.0F) << i;
+    }
 }
 
 } // namespace

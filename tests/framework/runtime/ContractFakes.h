@@ -57,21 +57,19 @@ public:
     void AddSound(const std::string&, std::shared_ptr<ISoundConfig>, bool, int) override {}
     void AddSound(const std::string&, std::shared_ptr<Engine::AudioClip>, bool, int) override {}
     bool ContainsSound(const std::string&) const override { return false; }
-    std::shared_ptr<IAudioSourceWrapper> Play(const std::string&, FinishCallback) override { return nullptr; }
-    std::shared_ptr<IAudioSourceWrapper> Play(const std::string&, const Engine::Vector3&, FinishCallback) override {
-        return nullptr;
-    }
-    void Pause(const std::shared_ptr<IAudioSourceWrapper>&, const std::string&) override {}
+    ISoundManager::Handle Play(const std::string&, FinishCallback) override { return nullptr; }
+    ISoundManager::Handle Play(const std::string&, const Engine::Vector3&, FinishCallback) override { return nullptr; }
+    void Pause(const ISoundManager::Handle&, const std::string&) override {}
     void PauseAll(const std::string&) override {}
-    void Unpause(const std::shared_ptr<IAudioSourceWrapper>&, const std::string&) override {}
+    void Unpause(const ISoundManager::Handle&, const std::string&) override {}
     void UnpauseAll(const std::string&) override {}
-    void Mute(const std::shared_ptr<IAudioSourceWrapper>&, const std::string&) override {}
+    void Mute(const ISoundManager::Handle&, const std::string&) override {}
     void MuteAll(const std::string&) override {}
-    void Unmute(const std::shared_ptr<IAudioSourceWrapper>&, const std::string&) override {}
+    void Unmute(const ISoundManager::Handle&, const std::string&) override {}
     void UnmuteAll(const std::string&) override {}
-    bool Stop(const std::shared_ptr<IAudioSourceWrapper>&) override { return false; }
+    bool Stop(const ISoundManager::Handle&) override { return false; }
     void StopAll() override {}
-    void SetMuted(const std::shared_ptr<IAudioSourceWrapper>&, bool, const std::string&) override {}
+    void SetMuted(const ISoundManager::Handle&, bool, const std::string&) override {}
     void SetMutedAll(bool, const std::string&) override {}
     void ToggleSoundAvailability(bool) override {}
     // IAbTestService

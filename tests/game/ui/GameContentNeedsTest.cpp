@@ -4,8 +4,8 @@
 // types of every room.
 
 #include "engine/assets/Resources.h"
-#include "game/play/PlayContentNeeds.h"
 #include "game/services/paths/ContentNeeds.h"
+#include "game/ui/UiContentNeeds.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ public:
     fs::path Root() const { return folder.Path(); }
     std::vector<ContentFault> Faults() const {
         Engine::Resources::SetRootDirectory(folder.Path());
-        return Brindle::Game::PlayContentNeeds().Check(Brindle::Paths::MadeGroups()).faults;
+        return Brindle::Ui::UiContentNeeds().Check(Brindle::Paths::MadeGroups()).faults;
     }
 
 private:
@@ -150,6 +150,23 @@ TEST(GameContentNeedsTest, EachBrokenPieceIsNamedWithItsPathProblemAndNeed) {
          },
          "AdvertisingEditorCanvas",
          "^lacks the field 'viewText' of the component 'Modules.Advertising.BannerView' on 'BannerView'$"},
+        {"the scene's sound player without its table of sounds",
+         [](const fs::path& r) {
+             EditJson(r / "Scenes/Scene_Game.json", [](json& t) {
+                 ComponentFields(t, "SoundManager", "Modules.Sound.SoundManager").erase("soundConfigs");
+             });
+         },
+         "Scenes/Scene_Game",
+         "^lacks the field 'soundConfigs' of the component 'Modules.Sound.SoundManager' on 'SoundManager'$"},
+        {"a sound object template without its wrapper",
+         [](const fs::path& r) {
+             EditJson(r / "Prefabs/Sound/Sound_AudioSourceWrapper.json", [](json& t) {
+                 auto& components = t["template"]["components"];
+                 components.erase(components.size() - 1);
+             });
+         },
+         "Prefabs/Sound/Sound_AudioSourceWrapper",
+         "^lacks the component 'Modules.Sound.AudioSourceWrapper' on the root$"},
         {"a missing data asset", [](const fs::path& r) { fs::remove(r / "Data/Levels/Data_Levels.json"); },
          "Data/Levels/Data_Levels", "^is missing$"},
         {"a missing text", [](const fs::path& r) { fs::remove(r / "jenkins_build_info.json"); }, "jenkins_build_info",

@@ -5,8 +5,8 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "game/play/PlayContentNeeds.h"
 #include "game/services/paths/ContentNeeds.h"
+#include "game/ui/UiContentNeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_F(ShippedGameContentTest, EveryFileLoadsWithTheGamesTypes) {
 }
 
 TEST_F(ShippedGameContentTest, EveryNeedOfTheMadeGroupsIsMet) {
-    const Brindle::Paths::ContentNeeds needs = Brindle::Game::PlayContentNeeds();
+    const Brindle::Paths::ContentNeeds needs = Brindle::Ui::UiContentNeeds();
     // A made group that names no need is a misspelt group: the check would pass over it.
     for (const std::string& group : Brindle::Paths::MadeGroups()) {
         EXPECT_TRUE(std::any_of(needs.Needs().begin(), needs.Needs().end(),

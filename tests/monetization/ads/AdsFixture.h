@@ -75,7 +75,7 @@ BRINDLE_TYPE(RecordingAnalytics, "AdsTests", "RecordingAnalytics",
 class RecordingSound final : public Modules::General::Abstraction::ISoundManager {
 public:
     BRINDLE_OBJECT(RecordingSound)
-    using Wrapper = std::shared_ptr<Modules::General::Abstraction::IAudioSourceWrapper>;
+    using Wrapper = Modules::General::Abstraction::ISoundManager::Handle;
 
     std::vector<std::string> calls;
     // Whether the last call muted.
