@@ -12,6 +12,7 @@
 #include "game/services/abtest/AbTestServiceExtension.h"
 #include "game/services/abtest/RewardedVideoAbTestData.h"
 #include "game/services/ads/AdvertisingNecessaryInfoImpl.h"
+#include "game/services/screens/ScreenBase.h"
 #include "monetization/abtest/AbTestService.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "monetization/ads/AdvertisingManager.h"
@@ -93,8 +94,19 @@ std::vector<AdvertisingPlacement> GameManager::CustomAdvertisingPlacements() {
             })};
 }
 
+Engine::Transform* GameManager::GuiRootTransform() const {
+    const Engine::Canvas* canvas = guiRoot.Get();
+    return canvas != nullptr ? canvas->transform() : nullptr;
+}
+
+Engine::Transform* GameManager::LateGuiRootTransform() const {
+    const Engine::Canvas* canvas = lateGuiRoot.Get();
+    return canvas != nullptr ? canvas->transform() : nullptr;
+}
+
 void GameManager::Awake() {
     SingletonComponent<GameManager>::Awake();
+    Gx::Services::GuiRoots::SetCurrent(this);
     StartUp();
 }
 
@@ -228,7 +240,9 @@ void GameManager::EnterState(GameStateType next) {
     switch (next) {
     case GameStateType::Menu:
         // The level service disposes the active level, the lobby room is created if needed and set active, and
-        // the menu-entry chain runs.
+        // the menu-entry chain runs. The Menu screen is the chain's last step; until its other steps are built,
+        // the screen is shown here.
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Menu);
         break;
     case GameStateType::Grinding: {
         // The level reset, kept for a boss level coming back from the shooting gallery, joins with the level
@@ -243,8 +257,13 @@ void GameManager::EnterState(GameStateType next) {
         // A bonus level first runs the judges' show, which calls ShowResultScreen when it ends.
         ShowResultScreen();
         break;
-    case GameStateType::ShootingGallery: // the screen service shows the ShootingGallery screen
-    case GameStateType::Shop: // the level service disposes the active level and the screen service shows the Shop
+    case GameStateType::ShootingGallery:
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::ShootingGallery);
+        break;
+    case GameStateType::Shop:
+        // The level service disposes the active level first.
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Shop);
+        break;
     case GameStateType::None:
     case GameStateType::Reset:
         break;
@@ -257,8 +276,8 @@ void GameManager::LevelReset() {
 }
 
 void GameManager::ShowResultScreen() {
-    // The rate-us prompt is offered first and its answer blocks interstitials until the next Grinding; then the
-    // screen service shows the Result screen.
+    // The rate-us prompt is offered first and its answer blocks interstitials until the next Grinding.
+    servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Result);
 }
 
 } // namespace Brindle::Game

@@ -29,8 +29,10 @@
 // actions it requests Grinding, unless something else was requested meanwhile, which then stands. Any state may
 // follow any state. Before the game has started nothing is resolved.
 //
-// The entry actions of the services the game has so far: Grinding unblocks interstitials (when an advertising
-// manager is registered) and raises GrindEvents::StartGrind; Result shows the result (ShowResultScreen). The
+// The entry actions of the services the game has so far: each state shows its screen through the screen service
+// (Menu, Grinding, ShootingGallery, Result through ShowResultScreen, Shop); Grinding also unblocks interstitials
+// (when an advertising manager is registered) and raises GrindEvents::StartGrind. The manager is the holder of
+// the GUI roots that the screen service builds under (Gx::Services::GuiRoots) from when it wakes. The
 // level, screen, lobby, menu-entry, result and rate-us steps join as their services are built (marked in the
 // source where they go).
 //
@@ -52,6 +54,7 @@
 #include "game/play/GameStateType.h"
 #include "game/play/ILoaderScreen.h"
 #include "game/services/ServicesHub.h"
+#include "game/services/screens/IGuiRoots.h"
 #include "runtime/Event.h"
 #include "runtime/Reflection.h"
 
@@ -70,7 +73,7 @@ class RewardedVideoAbTestData;
 
 namespace Brindle::Game {
 
-class GameManager final : public SingletonComponent<GameManager> {
+class GameManager final : public SingletonComponent<GameManager>, public Gx::Services::IGuiRoots {
 public:
     BRINDLE_OBJECT(GameManager)
 
@@ -93,6 +96,9 @@ public:
     Engine::Camera* GameCamera() const { return gameCamera.Get(); }
     Engine::Camera* GuiCamera() const { return guiCamera.Get(); }
     Engine::Light* LightSource() const { return lightSource.Get(); }
+    // The GUI roots the screen service builds under (set as the current ones when the manager wakes).
+    Engine::Transform* GuiRootTransform() const override;
+    Engine::Transform* LateGuiRootTransform() const override;
     GameStateType GameState() const noexcept { return gameState; }
     GameStateType RequestedGameState() const noexcept { return requestedGameState; }
     // Whether StartGame has run.

@@ -4,7 +4,9 @@
 #include "game/services/CustomPrefsService.h"
 #include "game/services/EngineTimeService.h"
 #include "game/services/PlayerDataServiceImpl.h"
+#include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
+#include "game/services/screens/ScreenServiceImpl.h"
 
 namespace Gx::Services {
 
@@ -37,7 +39,7 @@ void ServicesHub::Register(Foundation::Ioc::TypedFactory<TImplementation> factor
 ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::ServiceContainer>()) {
     // The fixed order; the places of the services still to come are named where they go.
     Register<Brindle::Services::Events::GameEventService, IGameEventService>();
-    // 2: the asset services.
+    Register<Assets::AssetServices, Assets::IAssetServices>();
     Register<EngineTimeService, ITimeService>();
     Register<CustomPrefsService, IPrefsService>();
     // 5, 6: the analytics data and the vibration service.
@@ -46,7 +48,11 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
         auto events = GetService<IGameEventService>(provider);
         return std::make_shared<PlayerDataServiceImpl>(std::move(prefs), std::move(events));
     });
-    // 8 to 10: the tuning, screen and level services.
+    // 8: the tuning service.
+    Register<ScreenServiceImpl, IScreenService>([](IServiceProvider& provider) {
+        return std::make_shared<ScreenServiceImpl>(GetService<Assets::IAssetServices>(provider)->Popups());
+    });
+    // 10: the level service.
     Register<CurrencyServiceImpl, ICurrencyService>([](IServiceProvider& provider) {
         auto events = GetService<IGameEventService>(provider);
         auto prefs = GetService<IPrefsService>(provider);
@@ -54,6 +60,14 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
     });
     // 12 to 24: results, rate-us, shooting, the lobby room and its unlocks, trophies, sounds, inventory, shop,
     // chests, the fun fair, the menu-entry chain and the level-exit chain.
+}
+
+std::shared_ptr<Assets::IAssetServices> ServicesHub::AssetServices() const {
+    return Foundation::Ioc::GetRequiredService<Assets::IAssetServices>(*serviceContainer);
+}
+
+std::shared_ptr<IScreenService> ServicesHub::ScreenService() const {
+    return Foundation::Ioc::GetRequiredService<IScreenService>(*serviceContainer);
 }
 
 std::shared_ptr<ITimeService> ServicesHub::TimeService() const {

@@ -13,10 +13,10 @@
 // that subscribes to game events in its constructor hears them only from then on.
 //
 // The registrations, in their fixed order, are those of the services the game has so far: the event hub (1st),
-// the time service (3rd), the prefs service (4th), the player data (7th) and the currencies (11th). The others of
-// the fixed order (assets, analytics data, vibration, tuning, screens, levels, results, rate-us, shooting, lobby,
-// trophies, sounds, inventory, shop, chests, fun fair, menu entry and level exit) are registered at their places
-// as their services are built.
+// the asset services (2nd), the time service (3rd), the prefs service (4th), the player data (7th), the screen
+// service (9th) and the currencies (11th). The others of the fixed order (analytics data, vibration, tuning,
+// levels, results, rate-us, shooting, lobby, trophies, sounds, inventory, shop, chests, fun fair, menu entry and
+// level exit) are registered at their places as their services are built.
 //
 // The framework services (advertising, analytics, A/B tests, system pop-ups) do not live here but in the static
 // locator Modules::General::Services.
@@ -28,6 +28,8 @@
 #include "game/services/IPlayerDataService.h"
 #include "game/services/IPrefsService.h"
 #include "game/services/ITimeService.h"
+#include "game/services/assets/IAssetServices.h"
+#include "game/services/screens/IScreenService.h"
 #include "game/services/events/IGameEventService.h"
 
 #include <memory>
@@ -58,6 +60,8 @@ public:
     std::shared_ptr<IPrefsService> PrefsService() const;
     std::shared_ptr<ICurrencyService> CurrencyService() const;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> GameEventService() const;
+    std::shared_ptr<Assets::IAssetServices> AssetServices() const;
+    std::shared_ptr<IScreenService> ScreenService() const;
 
 private:
     template <class TImplementation, class TAbstraction> void Register();
