@@ -15,7 +15,7 @@ public:
 protected:
     void Awake() override;
 
-    BRINDLE_FIELDS(NoInternetPopup)
+    BRINDLE_DERIVED_FIELDS(NoInternetPopup, Gx::Gui::PopupBase)
 };
 BRINDLE_TYPE(NoInternetPopup, "Brindle.Gui", "NoInternetPopup", Bases<Gx::Gui::PopupBase>);
 

@@ -33,10 +33,10 @@ public:
 protected:
     void Awake() override;
 
-    BRINDLE_FIELDS(SettingsPopup, BRINDLE_FIELD(vibrationButton), BRINDLE_FIELD(vibrationButtonOn),
-                   BRINDLE_FIELD(vibrationButtonOff), BRINDLE_FIELD(musicButton), BRINDLE_FIELD(musicButtonOn),
-                   BRINDLE_FIELD(musicButtonOff), BRINDLE_FIELD(sfxButton), BRINDLE_FIELD(sfxButtonOn),
-                   BRINDLE_FIELD(sfxButtonOff))
+    BRINDLE_DERIVED_FIELDS(SettingsPopup, Gx::Gui::PopupBase, BRINDLE_FIELD(vibrationButton),
+                           BRINDLE_FIELD(vibrationButtonOn), BRINDLE_FIELD(vibrationButtonOff),
+                           BRINDLE_FIELD(musicButton), BRINDLE_FIELD(musicButtonOn), BRINDLE_FIELD(musicButtonOff),
+                           BRINDLE_FIELD(sfxButton), BRINDLE_FIELD(sfxButtonOn), BRINDLE_FIELD(sfxButtonOff))
 };
 BRINDLE_TYPE(SettingsPopup, "Brindle.Gui", "SettingsPopup", Bases<Gx::Gui::PopupBase>);
 
