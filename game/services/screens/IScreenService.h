@@ -39,7 +39,6 @@ public:
     virtual Gui::PopupBase& ShowPopup(Gui::PopupType type) = 0;
     // Forgets the pop-up (if listed) and destroys its object.
     virtual void DestroyPopup(Gui::PopupBase& popup) = 0;
-
 };
 BRINDLE_TYPE(IScreenService, "Gx.Services", "IScreenService", Interface);
 

@@ -81,26 +81,27 @@ void ScreenServiceImpl::DestroyActiveScreens(const DestroyFilter& destroyFilter)
 
 bool ScreenServiceImpl::IsShowingPopup() const {
     return std::any_of(currentPopups.begin(), currentPopups.end(),
-                       [](const Engine::Ref<Gui::PopupBase>& popup) { return popup.Get() != nullptr; });
+                       [](const OpenPopup& open) { return open.popup.Get() != nullptr; });
 }
 
 Gui::PopupBase& ScreenServiceImpl::ShowPopup(Gui::PopupType type) {
     const auto popupTemplate = popupAssetService->Load(type);
-    for (const Engine::Ref<Gui::PopupBase>& open : currentPopups) {
-        Gui::PopupBase* popup = open.Get();
-        if (popup != nullptr && !popup->gameObject()->IsDestroying() && popup->GetPopupType() == type) {
+    for (const OpenPopup& open : currentPopups) {
+        Gui::PopupBase* popup = open.popup.Get();
+        if (popup != nullptr && !popup->gameObject()->IsDestroying() && open.type == type) {
             return *popup;
         }
     }
     Engine::GameObject* object = Engine::Instantiate(popupTemplate, Root(true));
     Gui::PopupBase& popup = Built<Gui::PopupBase>(object, Assets::PopupAssetService::GetPath(type));
-    currentPopups.emplace_back(&popup);
+    currentPopups.push_back({type, &popup});
     return popup;
 }
 
 void ScreenServiceImpl::DestroyPopup(Gui::PopupBase& popup) {
     const Engine::Ref<Gui::PopupBase> handle(&popup);
-    const auto listed = std::find(currentPopups.begin(), currentPopups.end(), handle);
+    const auto listed = std::find_if(currentPopups.begin(), currentPopups.end(),
+                                     [&handle](const OpenPopup& open) { return open.popup == handle; });
     if (listed != currentPopups.end()) {
         currentPopups.erase(listed);
     }

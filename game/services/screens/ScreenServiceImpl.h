@@ -53,7 +53,13 @@ public:
 private:
     std::shared_ptr<Assets::PopupAssetService> popupAssetService;
     std::vector<Engine::Ref<Gui::ScreenBase>> currentScreens;
-    std::vector<Engine::Ref<Gui::PopupBase>> currentPopups;
+    struct OpenPopup {
+        // The type it was opened as (the one-of-a-type rule goes by what was asked for).
+        Gui::PopupType type;
+        Engine::Ref<Gui::PopupBase> popup;
+    };
+
+    std::vector<OpenPopup> currentPopups;
 };
 BRINDLE_TYPE(ScreenServiceImpl, "Gx.Services", "ScreenServiceImpl", Bases<IScreenService>);
 

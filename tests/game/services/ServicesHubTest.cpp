@@ -4,7 +4,9 @@
 #include "game/services/CustomPrefsService.h"
 #include "game/services/EngineTimeService.h"
 #include "game/services/PlayerDataServiceImpl.h"
+#include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
+#include "game/services/screens/ScreenServiceImpl.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -37,9 +39,11 @@ TEST_F(ServicesHubTest, TheServicesAreRegisteredInTheFixedOrderEachBoundToItsOne
     };
     const std::vector<Expected> order{
         {&Runtime::TypeOf<GameEventService>(), &Runtime::TypeOf<IGameEventService>()},
+        {&Runtime::TypeOf<Assets::AssetServices>(), &Runtime::TypeOf<Assets::IAssetServices>()},
         {&Runtime::TypeOf<EngineTimeService>(), &Runtime::TypeOf<ITimeService>()},
         {&Runtime::TypeOf<CustomPrefsService>(), &Runtime::TypeOf<IPrefsService>()},
         {&Runtime::TypeOf<PlayerDataServiceImpl>(), &Runtime::TypeOf<IPlayerDataService>()},
+        {&Runtime::TypeOf<ScreenServiceImpl>(), &Runtime::TypeOf<IScreenService>()},
         {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()}};
     ASSERT_EQ(hub.Registrations().size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -62,6 +66,8 @@ TEST_F(ServicesHubTest, EveryGetterBuildsItsServiceOnceAndAnswersThatInstanceEve
         {"PrefsService", [&] { return hub.PrefsService(); }, &Runtime::TypeOf<CustomPrefsService>()},
         {"CurrencyService", [&] { return hub.CurrencyService(); }, &Runtime::TypeOf<CurrencyServiceImpl>()},
         {"GameEventService", [&] { return hub.GameEventService(); }, &Runtime::TypeOf<GameEventService>()},
+        {"AssetServices", [&] { return hub.AssetServices(); }, &Runtime::TypeOf<Assets::AssetServices>()},
+        {"ScreenService", [&] { return hub.ScreenService(); }, &Runtime::TypeOf<ScreenServiceImpl>()},
     };
     for (const Getter& getter : getters) {
         const auto first = getter.get();
