@@ -92,7 +92,8 @@ def label(name, size, content, color=WHITE, anchors=None, **rect_fields):
     """A text over its parent, or over the band of the parent that `anchors` (min, max) gives."""
     shape = stretch(**rect_fields) if anchors is None else component(
         "Engine.RectTransform", anchorMin=anchors[0], anchorMax=anchors[1], **rect_fields)
-    return node(name, [shape, text(size, color, content)])
+    # A text draws through a canvas renderer of its own, which (unlike an image's) it does not add by itself.
+    return node(name, [shape, component("Engine.CanvasRenderer"), text(size, color, content)])
 
 
 def settings_button():
@@ -140,6 +141,8 @@ def switch(row, caption, icon, index):
     icon_x = -SWITCH_SIZE[0] / 2 + SWITCH_ICON / 2 + 30
     state = [node(part, [rect([0.5, 0.5], [icon_x, 0], [SWITCH_ICON, SWITCH_ICON]), image(ICONS + icon + "_" + part)])
              for part in ("On", "Off")]
+    # Every switch starts on (its stored default); the pop-up shows the stored state once it reads it.
+    state[1]["active"] = False
     return node(row, [rect([0.5, 0], [0, centre], SWITCH_SIZE), image(BUTTON_BLUE), component("Engine.UI.Button")],
                 state + [label("Label", 64, caption, anchoredPosition=[(SWITCH_ICON + 40) / 2, 0], sizeDelta=[-(SWITCH_ICON + 40), 0])])
 
@@ -158,7 +161,7 @@ def settings_popup():
 
 def no_internet_popup():
     size, centre = NO_INTERNET_OK
-    message = label("Message", 56, NO_INTERNET_TEXT, INK, anchors=([0.05, 0.35], [0.95, 0.78]))
+    message = label("Message", 48, NO_INTERNET_TEXT, INK, anchors=([0.05, 0.35], [0.95, 0.78]))
     ok = node("OkButton", [rect([0.5, 0], [0, centre], size), image(BUTTON_BLUE), component("Engine.UI.Button")],
               [label("Label", 64, "OK")])
     root = node("Gui_Popups_NoInternet", [
