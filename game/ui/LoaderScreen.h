@@ -1,6 +1,8 @@
 #pragma once
 // The presentation room: screens and pop-ups, in-level displays, the lobby and the game's sounds. So far it holds
-// the start-up loader picture.
+// the start-up loader picture, the fade panel and the animation-event relay (screens/), the pop-ups with the
+// settings button (popups/) and the sound settings (sound/). The screens' and pop-ups' bases and the screen
+// service stand in the game services (game/services/screens/).
 //
 // LoaderScreen: the full-screen picture the game shows while it starts (the game manager's loader).
 // - Show(): activates the picture, opaque white, sized to its texture in pixels (the layout element's preferred

@@ -132,13 +132,13 @@ class ContentCheckTest(unittest.TestCase):
 
     def test_missing_and_foreign_files_are_named(self):
         os.remove(os.path.join(self.root, "QxMoPubSettings.json"))
-        os.makedirs(os.path.join(self.root, "Prefabs"))
-        with open(os.path.join(self.root, "Prefabs", "Old.json"), "w") as f:
+        os.makedirs(os.path.join(self.root, "Obsolete"))
+        with open(os.path.join(self.root, "Obsolete", "Old.json"), "w") as f:
             f.write("{}")
         self.assertEqual(brindle_content.check(brindle_content.generate(), self.root),
-                         ["missing: QxMoPubSettings.json", "not generated: Prefabs/Old.json"])
-        self.assertEqual(brindle_content.check(brindle_content.generate(), self.root, ["Data/", "Prefabs/"]),
-                         ["not generated: Prefabs/Old.json"])
+                         ["missing: QxMoPubSettings.json", "not generated: Obsolete/Old.json"])
+        self.assertEqual(brindle_content.check(brindle_content.generate(), self.root, ["Data/", "Obsolete/"]),
+                         ["not generated: Obsolete/Old.json"])
 
     def test_prune_removes_only_what_no_table_makes_and_never_follows_a_link_out(self):
         outside = tempfile.TemporaryDirectory()
@@ -146,14 +146,14 @@ class ContentCheckTest(unittest.TestCase):
         kept = os.path.join(outside.name, "kept.json")
         with open(kept, "w") as f:
             f.write("{}")
-        os.makedirs(os.path.join(self.root, "Prefabs", "Old"))
-        with open(os.path.join(self.root, "Prefabs", "Old", "Stale.json"), "w") as f:
+        os.makedirs(os.path.join(self.root, "Obsolete", "Old"))
+        with open(os.path.join(self.root, "Obsolete", "Old", "Stale.json"), "w") as f:
             f.write("{}")
         os.symlink(outside.name, os.path.join(self.root, "Linked"))
         code, printed = run_main("--prune", "--out", self.root)
         self.assertEqual(code, 0)
-        self.assertIn("removed: Prefabs/Old/Stale.json", printed)
-        self.assertFalse(os.path.exists(os.path.join(self.root, "Prefabs")))
+        self.assertIn("removed: Obsolete/Old/Stale.json", printed)
+        self.assertFalse(os.path.exists(os.path.join(self.root, "Obsolete")))
         self.assertTrue(os.path.exists(kept))
         self.assertTrue(os.path.exists(os.path.join(self.root, "QxMoPubSettings.json")))
 
