@@ -29,8 +29,8 @@
 #include "game/services/IPrefsService.h"
 #include "game/services/ITimeService.h"
 #include "game/services/assets/IAssetServices.h"
-#include "game/services/screens/IScreenService.h"
 #include "game/services/events/IGameEventService.h"
+#include "game/services/screens/IScreenService.h"
 
 #include <memory>
 #include <vector>

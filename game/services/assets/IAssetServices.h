@@ -20,7 +20,6 @@ public:
 
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
     virtual void Clean() = 0;
-
 };
 BRINDLE_TYPE(IAssetServices, "Gx.Services.Assets", "IAssetServices", Interface);
 

@@ -24,17 +24,17 @@ void ScreenAnimations::Show(Callback callback) {
     if (state == State::Showing) {
         throw Runtime::InvalidOperationError(kInvalidStateText);
     }
-    Start(State::Showing, showTrigger, std::move(callback));
+    Begin(State::Showing, showTrigger, std::move(callback));
 }
 
 void ScreenAnimations::Hide(Callback callback) {
     if (state == State::Hiding) {
         throw Runtime::InvalidOperationError(kInvalidStateText);
     }
-    Start(State::Hiding, hideTrigger, std::move(callback));
+    Begin(State::Hiding, hideTrigger, std::move(callback));
 }
 
-void ScreenAnimations::Start(State next, const std::string& trigger, Callback callback) {
+void ScreenAnimations::Begin(State next, const std::string& trigger, Callback callback) {
     state = next;
     actionCallback = std::move(callback);
     elapsed = 0.0F;

@@ -66,7 +66,7 @@ protected:
     void Update() override;
 
 private:
-    void Start(State next, const std::string& trigger, Callback callback);
+    void Begin(State next, const std::string& trigger, Callback callback);
     void End();
 
     State state = State::None;
