@@ -18,8 +18,11 @@ Options:
   --fast            run frames back to back instead of at the target frame rate (60 a second)
   --data-dir PATH   keep the game's stored data in PATH
   --ab-endpoint URL fetch the A/B-test manifests from URL (http:// or https://)
-  --finish-levels N once the game has started, leave N levels as a player finishing them would (for
-                    scripted runs: the progress is stored as the game stores it)
+  --scenario FILE   run the scripted scenario FILE (docs/scenarios.md) headless on the fast clock, and
+                    exit 0 when every step passes, 3 naming the step when one fails or times out
+  --record PATH     with --scenario: write the run's record (JSON lines) to PATH
+  --screens DIR     with --scenario and --window: a PNG of each state, screen and pop-up reached, in DIR
+  --seed N          seed the random source with N (scenario runs use 1 without it)
   --version         print the version and exit
   --help            print this help and exit
 )";
@@ -58,7 +61,13 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        // An option's value must not look like an option: "--data-dir --headless" is a forgotten folder, not
+        // a folder named "--headless". A lone "-" is still a value, and so is a negative number ("--seed -1"),
+        // which no option looks like and which the option's own check then refuses with its range.
+        const auto looksLikeOption = [](const char* value) {
+            return value[0] == '-' && value[1] != '\0' && (value[1] < '0' || value[1] > '9');
+        };
+        const bool hasValue = i + 1 < argc && !looksLikeOption(argv[i + 1]);
         if (arg == "--version") {
             line.action = CommandLine::Action::PrintVersion;
             return line;
@@ -96,16 +105,21 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
                 return fmt::format("--ab-endpoint needs an http:// or https:// URL, not '{}'", value);
             }
             line.abEndpoint = std::string(value);
-        } else if (arg == "--finish-levels") {
+        } else if (arg == "--scenario" || arg == "--record" || arg == "--screens") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                return fmt::format("{} needs a {}", arg, arg == "--screens" ? "folder" : "file path");
+            }
+            (arg == "--scenario" ? line.scenario : arg == "--record" ? line.record : line.screens) = argv[++i];
+        } else if (arg == "--seed") {
             if (!hasValue) {
-                return std::string("--finish-levels needs a number of levels");
+                return std::string("--seed needs a number");
             }
             const std::string_view value = argv[++i];
-            const auto count = ParseCount(value);
-            if (!count || *count > 1000000) {
-                return fmt::format("--finish-levels needs a whole number of levels (0 to 1000000), not '{}'", value);
+            const auto seed = ParseCount(value);
+            if (!seed || *seed > 0xFFFFFFFF) {
+                return fmt::format("--seed needs a whole number from 0 to 4294967295, not '{}'", value);
             }
-            line.finishLevels = static_cast<int>(*count);
+            line.seed = static_cast<std::uint32_t>(*seed);
         } else if (arg == "--window") {
             if (!hasValue) {
                 return std::string("--window needs a size, WxH");
@@ -114,6 +128,7 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
             if (!ParseSize(value, line.windowWidth, line.windowHeight)) {
                 return fmt::format("--window needs a size WxH with sides from 1 to 16384, not '{}'", value);
             }
+            line.windowGiven = true;
         } else if (arg == "--screenshot") {
             if (!hasValue || std::string_view(argv[i + 1]).empty()) {
                 return std::string("--screenshot needs a file path");
@@ -125,6 +140,12 @@ std::variant<CommandLine, std::string> ParseCommandLine(int argc, const char* co
     }
     if (line.screenshot && (line.headless || !line.frames || *line.frames == 0)) {
         return std::string("--screenshot needs a window and --frames N (N at least 1)");
+    }
+    if ((line.record || line.screens) && !line.scenario) {
+        return std::string("--record and --screens need --scenario FILE");
+    }
+    if (line.screens && (line.headless || !line.windowGiven)) {
+        return std::string("--screens needs a window (--window WxH)");
     }
     return line;
 }

@@ -12,6 +12,8 @@
 namespace App {
 
 struct CommandLine {
+    static constexpr std::uint32_t kDefaultSeed = 1;
+
     enum class Action { Run, PrintVersion, PrintHelp };
 
     Action action = Action::Run;
@@ -30,9 +32,17 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     // The base address of the A/B-test server (--ab-endpoint URL, http or https), overriding the built-in one.
     std::optional<std::string> abEndpoint;
-    // Levels to leave once the game has started (--finish-levels N), through the result event a level's exit
-    // raises, so that scripted runs can give the game stored progress the way play does.
-    int finishLevels = 0;
+    // Run this scenario (--scenario FILE, app/Scenario.h): headless unless --window is given, on the fast clock,
+    // until its steps are done or one fails.
+    std::optional<std::string> scenario;
+    // Write the scenario's record of JSON lines here (--record PATH).
+    std::optional<std::string> record;
+    // Write a PNG of each state, screen and pop-up the scenario reaches into this folder (--screens DIR).
+    std::optional<std::string> screens;
+    // The seed of the engine's random source (--seed N); scenario runs use kDefaultSeed without one.
+    std::optional<std::uint32_t> seed;
+    // Whether --window was given (a scenario run opens a window only then).
+    bool windowGiven = false;
 };
 
 // The parsed command line, or a one-line message saying what is wrong with it.

@@ -9,13 +9,26 @@
 // clock, or run back to back with --fast. The run ends after --frames frames, on SIGINT / SIGTERM or when the
 // game asks to quit (Application::Quit), and always through the normal quit path (Loop::SendQuitSequence):
 // OnApplicationPause(true) and then OnApplicationQuit to every behaviour (with their hooks, which commit the
-// stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls. A
-// second signal during that ends the process at once, as a signal normally would.
+// stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls, and the
+// simulated Java side's threads are stopped and joined before static objects end. A second signal during that
+// ends the process at once, as a signal normally would.
 //
-// Exit codes: 0 after a normal quit, 2 for a bad command line, 1 when the engine itself failed.
+// With --scenario FILE the file is read first (a malformed one is refused before anything starts), and the run is
+// scripted (app/ScenarioRunner.h): headless unless --window is given, the runner's input instead of the window's,
+// the random source seeded (--seed, else CommandLine::kDefaultSeed), and the fast clock: frames back to back on a
+// manual clock that moves 1/60 s a frame, so that game time and frame counts agree from run to run. The run ends
+// when every step has passed or one has failed (or after --frames frames, which fails a scenario still running),
+// one frame later when pictures are still to be written (--screens: the folder is made when missing, and a
+// picture that could not be written fails the run with exit code 1); the record is written then (--record).
+//
+// Exit codes: 0 after a normal quit (and a scenario whose steps all passed), 2 for a bad command line or a
+// scenario file that cannot be read, 3 for a failed scenario (standard error names the step), 1 when the engine
+// itself failed.
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/Scenario.h"
+#include "app/ScenarioRunner.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -23,6 +36,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Loop.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/files/Paths.h"
 #include "engine/gui/ImmediateGui.h"
@@ -32,11 +47,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
-#include "game/play/GameManager.h"
 #include "game/play/PlayContentNeeds.h"
-#include "game/services/ServicesHub.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
+#include "platform/java/DesktopReports.h"
+#include "platform/java/JavaVm.h"
 #include "runtime/Errors.h"
 
 #include <atomic>
@@ -44,6 +59,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <fmt/format.h>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -75,7 +91,21 @@ void InstallQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int Run(const App::CommandLine& line) {
+// Stops the simulated Java side's threads (the SDK stand-ins' callbacks) when the run ends, normally or by an
+// error, after the loop's end has destroyed the remaining objects and before main returns: a callback that ran
+// on while exit() destroys static objects would deliver into events that are gone.
+struct JavaThreadsStop {
+    JavaThreadsStop() = default;
+    JavaThreadsStop(const JavaThreadsStop&) = delete;
+    JavaThreadsStop& operator=(const JavaThreadsStop&) = delete;
+    ~JavaThreadsStop() { Platform::Java::JavaVm::Current().StopThreads(); }
+};
+
+constexpr int kScenarioFailed = 3;
+
+int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
+    // Declared before the loop, so that it ends after it.
+    const JavaThreadsStop javaThreadsStop;
     if (line.dataDir) {
         Engine::Paths::SetDataDirectory(*line.dataDir);
     }
@@ -88,11 +118,19 @@ int Run(const App::CommandLine& line) {
     }
     InstallQuitSignals();
 
-    Engine::Loop loop;
+    // A scenario's fast clock moves one frame at the target rate before each frame.
+    const std::shared_ptr<Engine::ManualClock> fastClock = scenario ? std::make_shared<Engine::ManualClock>() : nullptr;
+    Engine::Loop loop(fastClock);
     Engine::PlayerPrefs::RegisterHooks(loop);
     Engine::Input::RegisterHooks(loop);
+    // The window's focus and minimise, and the network's reachability, reported as a phone's plug-in would.
+    Platform::Java::DesktopReports::RegisterHooks(loop);
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
-    if (!line.headless) {
+    if (line.seed || scenario) {
+        Engine::Random::InitState(static_cast<int>(line.seed.value_or(App::CommandLine::kDefaultSeed)));
+    }
+    const bool headless = line.headless || (scenario && !line.windowGiven);
+    if (!headless) {
         Engine::WindowSettings settings;
         settings.width = line.windowWidth;
         settings.height = line.windowHeight;
@@ -102,8 +140,9 @@ int Run(const App::CommandLine& line) {
             Engine::Graphics::RegisterHooks(loop);
             Engine::AudioOutput::Open(Engine::AudioOutput::Device::System);
             Platform::HapticPlayer::OpenRumble();
-        } else if (line.screenshot) {
-            throw Runtime::InvalidOperationError("--screenshot needs a window, and " + error);
+        } else if (line.screenshot || line.screens) {
+            throw Runtime::InvalidOperationError(std::string(line.screenshot ? "--screenshot" : "--screens") +
+                                                 " needs a window, and " + error);
         } else {
             Engine::Debug::LogWarning("Running headless: " + error);
         }
@@ -112,24 +151,24 @@ int Run(const App::CommandLine& line) {
     Engine::AudioOutput::RegisterHooks(loop);
     // The immediate-mode GUI pass runs headless too, so that its screens answer scripted input.
     Engine::ImmediateGui::RegisterHooks(loop);
+    std::unique_ptr<App::ScenarioRunner> runner;
+    if (scenario) {
+        runner = std::make_unique<App::ScenarioRunner>(std::move(*scenario), line.screens);
+        runner->Attach();
+    }
     Engine::LoadHooks::Shared().RunOnce();
     // The game's one scene; its root component starts the game as it wakes.
     Engine::Instantiate(Engine::Resources::LoadOrThrow<Engine::Template>(kSceneTemplate));
 
     std::int64_t framesRun = 0;
-    int levelsToFinish = line.finishLevels;
-    const auto keepRunning = [&line, &framesRun, &levelsToFinish] {
-        if (quitRequested.load() || (line.frames && framesRun >= *line.frames)) {
+    // Frames still to run once the scenario has ended (the pictures it asked for are written in the next one).
+    int closingFrames = line.screens ? 1 : 0;
+    const auto keepRunning = [&line, &framesRun, &runner, &closingFrames] {
+        if (runner && runner->Update() != App::ScenarioRunner::Outcome::Running && closingFrames-- <= 0) {
             return false;
         }
-        if (levelsToFinish > 0) {
-            const Brindle::Game::GameManager* manager = Brindle::Game::GameManager::InstanceIfExist();
-            if (manager != nullptr && manager->IsGameStarted()) {
-                const auto events = Gx::Services::ServicesHub::Instance().GameEventService();
-                for (; levelsToFinish > 0; --levelsToFinish) {
-                    events->GetResultEvents().PrepareLevelExit();
-                }
-            }
+        if (quitRequested.load() || (line.frames && framesRun >= *line.frames)) {
+            return false;
         }
         ++framesRun;
         if (line.screenshot && framesRun == *line.frames) {
@@ -137,13 +176,39 @@ int Run(const App::CommandLine& line) {
         }
         return true;
     };
-    if (line.fast) {
+    if (fastClock) {
+        while (!loop.quitRequested() && keepRunning()) {
+            fastClock->Advance(1.0 / kTargetFrameRate);
+            loop.RunFrame();
+        }
+    } else if (line.fast) {
         // Application::Quit asks the loop to stop after the current frame, as the paced Run does.
         while (!loop.quitRequested() && keepRunning()) {
             loop.RunFrame();
         }
     } else {
         loop.Run(keepRunning);
+    }
+    int result = 0;
+    if (runner) {
+        runner->Stop(fmt::format("did not finish: the run ended after {} frames", framesRun));
+        if (runner->outcome() == App::ScenarioRunner::Outcome::Failed) {
+            Engine::Debug::LogError("Scenario failed: " + runner->failure());
+            std::fprintf(stderr, "brindle: scenario failed: %s\n", runner->failure().c_str());
+            result = kScenarioFailed;
+        } else {
+            Engine::Debug::Log("Scenario passed");
+        }
+        if (line.record) {
+            runner->WriteRecord(*line.record);
+        }
+        // A picture of the tour that could not be written was logged; the run then fails.
+        for (const std::string& file : runner->MissingShots()) {
+            Engine::Debug::LogError("The picture " + file + " was not written");
+            result = result == 0 ? 1 : result;
+        }
+        // The runner hands the input back and stops listening before the game goes.
+        runner.reset();
     }
     loop.SendQuitSequence();
     Engine::AudioOutput::Close();
@@ -153,7 +218,7 @@ int Run(const App::CommandLine& line) {
     // The loop's end disables and destroys every remaining object. A screenshot that could not be written was
     // logged; the run then fails.
     const bool shotWritten = !line.screenshot || std::ifstream(*line.screenshot).good();
-    return shotWritten ? 0 : 1;
+    return !shotWritten ? 1 : result;
 }
 
 } // namespace
@@ -175,8 +240,17 @@ int main(int argc, char** argv) {
     case App::CommandLine::Action::Run:
         break;
     }
+    std::optional<App::Scenario> scenario;
+    if (line.scenario) {
+        auto loaded = App::LoadScenarioFile(*line.scenario);
+        if (const auto* error = std::get_if<std::string>(&loaded)) {
+            std::fprintf(stderr, "brindle: scenario %s\n", error->c_str());
+            return 2;
+        }
+        scenario = std::move(std::get<App::Scenario>(loaded));
+    }
     try {
-        return Run(line);
+        return Run(line, std::move(scenario));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brindle: %s\n", Runtime::DescribeError(error).c_str());
         return 1;

@@ -6,6 +6,7 @@
 #include "engine/files/File.h"
 #include "engine/files/Paths.h"
 #include "framework/data/assets/PathUtils.h"
+#include "runtime/Errors.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -116,7 +117,17 @@ AndroidSettingUtils::PutResult AndroidSettingUtils::PutTextByTag(const std::stri
         start = at + tag.size();
     }
     patched.append(content, start, std::string::npos);
-    Engine::File::WriteAllText(path, patched);
+    // A template that is a symbolic link is patched at its target: the whole-file write renames a new file into
+    // place, which would otherwise turn the link into a regular file and leave the shared template unpatched.
+    std::error_code error;
+    std::string target = path;
+    if (std::filesystem::is_symlink(path, error)) {
+        target = std::filesystem::canonical(path, error).string();
+        if (error) {
+            throw Runtime::IoError("Cannot resolve the link '" + path + "': " + error.message());
+        }
+    }
+    Engine::File::WriteAllText(target, patched);
     return PutResult::Inserted;
 }
 

@@ -10,7 +10,8 @@
 // with the text, a line feed and the tag, so the tag stays for later insertions; the file is written whole. A line
 // that is only a prefix or a part of an existing line (implementation 'a:b:1' beside implementation 'a:b:1.2') is
 // therefore still inserted, and inserting the same text twice leaves one copy. What it did is its result. A
-// missing template is Runtime::FileNotFoundError and nothing is written.
+// missing template is Runtime::FileNotFoundError and nothing is written. A template that is a symbolic link is
+// written at the link's final target, so the link stays a link.
 //
 // AddGradleElements inserts each element's trimmed text at the tag of its type (GradleBuldSettings::GetTagByType;
 // a type without a tag is skipped there with its log line) in the template of its type

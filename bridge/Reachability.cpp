@@ -1,9 +1,6 @@
 #include "bridge/Reachability.h"
 
-#include "framework/runtime/CustomDebug.h"
-
 #include <mutex>
-#include <string>
 #include <utility>
 
 namespace Modules::Networking {
@@ -42,17 +39,7 @@ void Reachability::ReportNetworkStatus(NetworkStatus status) {
 }
 
 NetworkStatus Reachability::ToNetworkStatus(std::int32_t value) {
-    switch (value) {
-    case 0:
-        return NetworkStatus::NotReachable;
-    case 1:
-        return NetworkStatus::ReachableViaWwan;
-    case 2:
-        return NetworkStatus::ReachableViaWiFi;
-    default:
-        CustomDebug::LogWarning("Unknown network status " + std::to_string(value) + ", read as NotReachable");
-        return NetworkStatus::NotReachable;
-    }
+    return static_cast<NetworkStatus>(value);
 }
 
 } // namespace Modules::Networking

@@ -3,8 +3,9 @@
 // plug-in; ReachabilityEditor.h, the engine's own value). Every source stores the handler's setter
 // (networkStatusSetter) when it is made, and the last source made wins.
 //
-// ToNetworkStatus reads a number from outside as a status: a number outside the three statuses is read as
-// NotReachable, with a warning, so no reader ever holds a status that is not one.
+// ToNetworkStatus takes the plug-in's number as it comes: a number outside the three statuses is stored and
+// raised unchanged, and each reader decides what it means (the advertising manager treats only NotReachable as
+// no network, the ad button only the two reachable statuses as reachable).
 //
 // Thread safety: the setter is guarded and may be read and written on any thread.
 

@@ -12,7 +12,7 @@
 // it, and does nothing for the held one. Plug-in reports reach the setter on the main thread at the next frame
 // update after they came (time 0), so the status and the event live on the main thread; a report that comes
 // while the handler is being made is compared with the first reading. A number outside the three statuses is
-// read as NotReachable (Reachability::ToNetworkStatus).
+// stored and raised unchanged (Reachability::ToNetworkStatus).
 //
 // Thread safety: Instance and SetNetworkStatus on the main thread; NetworkStatus from any thread; subscribing and
 // unsubscribing from any thread (the handler list is replaced as a whole, and a raise reads it once).

@@ -8,7 +8,8 @@
 //     co_await queue.Process(builder);
 //
 // A step is a function of T& giving a Runtime::Task<void> (an empty task handle counts as done), or a function of
-// T& giving nothing. Every step of one Process receives the same object, the one Process keeps for its run.
+// T& giving nothing. Every step of one Process receives the caller's object itself (never a copy), so what the
+// steps configure is there in the caller's object once Process has ended; that object must outlive the Process.
 //
 // Process takes the first step out of the queue, calls it and waits for its task (a task that has already ended is
 // not waited for), and so on until the queue is empty; then its task completes. Steps are consumed: a step runs
@@ -67,8 +68,8 @@ public:
     // The number of steps waiting.
     int Count() const noexcept { return static_cast<int>(queue_.size()); }
 
-    // Applies the queued steps to `config`, in order; see the header.
-    Runtime::Task<void> Process(T config) {
+    // Applies the queued steps to `config` itself, in order; `config` must outlive the returned task.
+    Runtime::Task<void> Process(T& config) {
         while (!queue_.empty()) {
             Runtime::Task<void> task;
             {

@@ -11,14 +11,17 @@
 //     --add TYPE TEXT  TEXT at the tag of TYPE (Dependencies, Repositories, PluginsAbove, PluginsBelow,
 //                      BuildScriptDependencies, BuildScriptRepositories)
 // One line per insertion on standard output ("inserted", "already present" or "no tag", the template and the
-// text). Exit code 0 when done, 1 when a template cannot be read or written (the reason on standard error; the
-// templates patched before it keep their lines), 2 for a usage error.
+// text). Exit code 0 when done, 1 when a settings asset that exists cannot be read (its name and the reason on
+// standard error; nothing is patched), or a template cannot be read or written (the reason on standard error; the
+// templates patched before it keep their lines), 2 for a usage error. A template that is a symbolic link is
+// patched at its target.
 
 #include "bridge/AndroidBuildSettings.h"
 #include "bridge/AndroidGradleUtilities.h"
 #include "bridge/AndroidSettingUtils.h"
 #include "bridge/GradleBuldSettings.h"
 #include "bridge/gpgs/QxGPGSSettings.h"
+#include "engine/assets/Resources.h"
 #include "engine/files/Paths.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Errors.h"
@@ -53,6 +56,21 @@ void AppendModule(const AndroidBuildSettings& settings, const std::vector<std::s
     for (const AndroidGradleElement& element : settings.AndroidGradleElements()) {
         elements.push_back(element);
     }
+}
+
+// Whether the settings asset of T is there; a file that is there but cannot be read is an error naming it, never
+// taken for a missing asset (which would patch the templates without its lines and report success).
+template <class T> bool SettingsAssetExists() {
+    const std::string name = T::FileName();
+    if (!Engine::Resources::Exists(name)) {
+        return false;
+    }
+    try {
+        Engine::Resources::LoadOrThrow<T>(name);
+    } catch (const Runtime::Error& error) {
+        throw Runtime::FormatError("The settings asset '" + name + "' cannot be read: " + error.what());
+    }
+    return T::DoesInstanceExist();
 }
 
 const char* Describe(AndroidSettingUtils::PutResult result) {
@@ -98,12 +116,17 @@ int main(int argc, char** argv) {
 
     std::vector<AndroidGradleElement> elements;
     if (fromSettings) {
-        if (GradleBuldSettings::DoesInstanceExist()) {
-            AppendModule(GradleBuldSettings::AndroidSettings(), GradleBuldSettings::DependenciesGradleElements(),
-                         elements);
-        }
-        if (QxGPGSSettings::DoesInstanceExist()) {
-            AppendModule(QxGPGSSettings::AndroidSettings(), QxGPGSSettings::DependenciesGradleElements(), elements);
+        try {
+            if (SettingsAssetExists<GradleBuldSettings>()) {
+                AppendModule(GradleBuldSettings::AndroidSettings(), GradleBuldSettings::DependenciesGradleElements(),
+                             elements);
+            }
+            if (SettingsAssetExists<QxGPGSSettings>()) {
+                AppendModule(QxGPGSSettings::AndroidSettings(), QxGPGSSettings::DependenciesGradleElements(), elements);
+            }
+        } catch (const Runtime::Error& error) {
+            std::cerr << "brindle_gradle_patch: " << error.what() << "\n";
+            return 1;
         }
     }
     elements.insert(elements.end(), added.begin(), added.end());

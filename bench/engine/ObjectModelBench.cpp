@@ -5,11 +5,14 @@
 //             mean of 300 frames                                 pass the frame makes: FixedUpdate for each fixed
 //                                                                step the engine took, Update, LateUpdate; each
 //                                                                right after the engine's frame
+//                                                                and a second baseline, the contiguous loop: n
+//                                                                plain objects side by side in one array, one
+//                                                                virtual Update call each
 //   destroy   Object::Destroy of every object and the frame     delete of the plain objects
 //             whose deferred-destroy phase takes them
 //   quit      the Loop's end with n objects alive               (the same delete)
 // Each figure is the mean per operation of one pass at that size (ms for the whole set, us per frame); the
-// frame ratio is ours over the plain loop's.
+// frame ratios are ours over the plain loop's (frame_x) and over the contiguous loop's (frame_contiguous_x).
 //
 // Two kinds of behaviour: Ticker has one trivial Update and the base's empty FixedUpdate and LateUpdate, as most
 // behaviours have; BusyTicker overrides those two as well (empty), so that every pass of the engine calls into
@@ -116,6 +119,19 @@ template <class T> BRINDLE_REAL_VIRTUAL_CALLS void PlainFrame(int fixedSteps, co
     }
 }
 
+// The contiguous loop's frame: one virtual call per object of an array, with nothing between them. The objects'
+// type is known here, so GCC must also be kept from turning the calls into direct ones.
+#if defined(__GNUC__) && !defined(__clang__)
+#define BRINDLE_CONTIGUOUS_CALLS __attribute__((noinline, optimize("no-devirtualize", "no-devirtualize-speculatively")))
+#else
+#define BRINDLE_CONTIGUOUS_CALLS __attribute__((noinline))
+#endif
+BRINDLE_CONTIGUOUS_CALLS void ContiguousFrame(std::vector<PlainTicker>& tickers) {
+    for (PlainTicker& ticker : tickers) {
+        ticker.Update();
+    }
+}
+
 template <class T> std::vector<Engine::GameObject*> Populate(int count, std::vector<T*>* tickers) {
     std::vector<Engine::GameObject*> objects;
     objects.reserve(static_cast<std::size_t>(count));
@@ -141,10 +157,13 @@ template <class T> void BM_ObjectModel(benchmark::State& state) {
         std::vector<Engine::GameObject*> objects = Populate<T>(count, &tickers);
         const double create = MillisecondsSince(start);
 
+        std::vector<PlainTicker> contiguous(static_cast<std::size_t>(count));
+
         world.Frame(); // the Start calls
-        // Each engine frame is followed by the plain loop's, so that a change in the machine's load meets both.
+        // Each engine frame is followed by the baselines', so that a change in the machine's load meets all three.
         double frames = 0.0;
         double plainFrames = 0.0;
+        double contiguousFrames = 0.0;
         for (int frame = 0; frame < kFrames; ++frame) {
             start = Clock::now();
             world.Frame();
@@ -152,8 +171,12 @@ template <class T> void BM_ObjectModel(benchmark::State& state) {
             start = Clock::now();
             PlainFrame(world.stepsThisFrame, tickers);
             plainFrames += MillisecondsSince(start);
+            start = Clock::now();
+            ContiguousFrame(contiguous);
+            contiguousFrames += MillisecondsSince(start);
         }
         benchmark::DoNotOptimize(tickers.front()->ticks);
+        benchmark::DoNotOptimize(contiguous.back().ticks);
 
         start = Clock::now();
         for (Engine::GameObject* object : objects) {
@@ -187,6 +210,8 @@ template <class T> void BM_ObjectModel(benchmark::State& state) {
         state.counters["frame_us"] = frames * 1000.0 / kFrames;
         state.counters["plain_frame_us"] = plainFrames * 1000.0 / kFrames;
         state.counters["frame_x"] = frames / plainFrames;
+        state.counters["contiguous_frame_us"] = contiguousFrames * 1000.0 / kFrames;
+        state.counters["frame_contiguous_x"] = frames / contiguousFrames;
         state.counters["destroy_ms"] = destroy;
         state.counters["quit_ms"] = quit;
         state.counters["plain_destroy_ms"] = plainDestroy;

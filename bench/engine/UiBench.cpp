@@ -4,6 +4,8 @@
 //           height every frame (so one layout is rebuilt per frame); per frame: the UI pass (placement, the changed
 //           layout, the elements' transforms and drawing order), the pointer's ray test at a held finger, and the
 //           batch build (every canvas renderer's triangles for the camera, as the render pass collects them)
+//   still   the same canvas where nothing changes from frame to frame (the second case, changing:0): the same UI
+//           work per frame, with nothing moved and no preferred height changed
 //   plain   the same work without the kit: each element's rectangle from its anchors and size, its four corners
 //           through its world matrix into one vertex and index array, and a point-in-rectangle test over all
 // Each figure is the mean per frame over 600 frames in microseconds; per_element_ns is the UI's frame ÷ 300 and
@@ -141,6 +143,7 @@ __attribute__((noinline)) int PlainFrame(std::vector<PlainElement>& elements, Re
 }
 
 void BM_UiFrame(benchmark::State& state) {
+    const bool changing = state.range(0) != 0;
     for (auto _ : state) {
         Scene scene;
         Detail::UiSystem& system = Detail::UiSystem::Current();
@@ -159,7 +162,9 @@ void BM_UiFrame(benchmark::State& state) {
         double baseline = 0.0;
         std::size_t hits = 0;
         for (int frame = 0; frame < kFrames; ++frame) {
-            scene.Move(frame);
+            if (changing) {
+                scene.Move(frame);
+            }
             Clock::time_point start = Clock::now();
             system.Update();
             pass += MicrosecondsSince(start);
@@ -192,6 +197,6 @@ void BM_UiFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_UiFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame)->ArgName("changing")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,6 +24,7 @@ import time
 MANIFEST = (b'{"config":{"Version":"1","Data":{"levelRewardTickets":50}},'
             b'"ab_test":{"percent":0,"data":{}},"sampling":{"percent":0,"blocklist":[]}}')
 MENU = "[GameManager] Game state: Menu"
+FIRST_LEVEL = pathlib.Path(__file__).resolve().parent.parent.parent / "scenarios" / "first_level.json"
 
 
 class Manifest(http.server.BaseHTTPRequestHandler):
@@ -76,8 +77,8 @@ def main():
 
     with tempfile.TemporaryDirectory() as data:
         common = ["--data-dir", data, "--ab-endpoint", endpoint]
-        # Stored progress past level 1, so that the game opens on the menu.
-        subprocess.run([game, "--headless", "--frames", "120", "--finish-levels", "1"] + common,
+        # Stored progress past level 1, so that the game opens on the menu: the first-level scenario leaves level 1.
+        subprocess.run([game, "--scenario", str(FIRST_LEVEL)] + common,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         menu, bare = [], []
         for _ in range(options.runs):

@@ -383,9 +383,13 @@ void QxSavedGamesGPGS::DeleteGameProgress() {
 
 void QxSavedGamesGPGS::JSONGameProgressLoaded(const std::optional<std::string>& json) {
     CustomDebug::Log("JSONGameProgressLoaded (" + std::to_string(json.has_value() ? json->size() : 0) + " bytes)");
+    // No text is the plug-in's answer for "nothing saved yet": a successful load of an empty saved game, so a new
+    // player's first save is not held back forever. Only a text that is not a JSON object fails the load.
     std::optional<Progress> loaded;
     if (json.has_value() && !json->empty()) {
         loaded = Vantry::JSONParser::Parse<Progress>(*json);
+    } else {
+        loaded = Progress();
     }
     Store& store = TheStore();
     {

@@ -14,8 +14,10 @@
 //   - A load answer that reads as a JSON object becomes the map with the pending changes laid over it, so values
 //     set before the first load answers, or since the last successful save, stay. OnProgressLoad(true) is raised
 //     and only then is the store marked loaded (the handlers still see IsLoaded false).
-//   - A load answer that is null, empty or not a JSON object leaves the map as it is, marks the store not loaded
-//     and raises OnProgressLoad(false).
+//   - A null or empty answer is the plug-in's "nothing saved yet": a successful load of an empty saved game (the
+//     pending changes laid over nothing), like "{}".
+//   - A load answer that is not a JSON object leaves the map as it is, marks the store not loaded and raises
+//     OnProgressLoad(false).
 //   - Save uploads only a loaded store: after a failed or empty load, or before the first load answers, nothing
 //     is uploaded over the cloud copy unless the caller says so (Save(true)). A save refused for that reason is
 //     remembered, and made once the next load succeeds.

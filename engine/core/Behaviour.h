@@ -11,7 +11,9 @@
 // - Start: once, in the pending-Start phase of the first frame in which the behaviour is enabled at that
 //   phase; always before its first FixedUpdate, Update and LateUpdate. A behaviour enabled during a frame's
 //   Start phase or later starts in the next frame.
-// - FixedUpdate, Update, LateUpdate: every fixed step / frame while enabled and started.
+// - FixedUpdate, Update, LateUpdate: every fixed step / frame while enabled and started. Each pass walks only
+//   the behaviours whose class replaces that call: AddComponent reads it from the class (BehaviourPhases below),
+//   so a behaviour that overrides only Update costs nothing in the FixedUpdate and LateUpdate passes.
 // - OnDestroy: once, when the component or its object is destroyed, after OnDisable, for behaviours that
 //   woke; never for one whose object was never active.
 // - OnCollisionEnter(collision), OnTriggerEnter(other), OnTriggerExit(other): the physics calls
@@ -45,10 +47,17 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace Engine {
 
 class Collider;
 class Collision;
+
+namespace Detail {
+struct BehaviourPhases;
+} // namespace Detail
 
 class Behaviour : public Component {
 public:
@@ -85,17 +94,60 @@ protected:
 
 private:
     friend class Detail::World;
+    friend struct Detail::BehaviourPhases;
 
     bool enabled_ = true;
     bool awake_ = false;
     bool enabledState_ = false;
     bool started_ = false;
     bool destroyCalled_ = false;
-    int enabledSlot_ = -1;
+    // The per-frame passes this behaviour's class takes part in (Detail::BehaviourPhases); all of them until
+    // AddComponent says otherwise.
+    std::uint8_t phases_ = 0xFF;
+    int fixedUpdateSlot_ = -1;
+    int updateSlot_ = -1;
+    int lateUpdateSlot_ = -1;
     int startSlot_ = -1;
     int wokenSlot_ = -1;
     // Set once a routine was started here, so that deactivation looks for routines to stop only then.
     bool hasRoutines_ = false;
 };
 
+namespace Detail {
+
+// Which of the per-frame calls a behaviour class replaces, read from the class itself when AddComponent makes one:
+// a class that takes Behaviour's empty FixedUpdate, Update or LateUpdate is left out of that pass. A call that a
+// class in between declared out of this struct's reach counts as replaced, so a doubt always keeps the call.
+struct BehaviourPhases {
+    static constexpr std::uint8_t kFixedUpdate = 1;
+    static constexpr std::uint8_t kUpdate = 2;
+    static constexpr std::uint8_t kLateUpdate = 4;
+
+#define BRINDLE_REPLACES(Call)                                                                                         \
+    template <class T> static constexpr bool Replaces##Call() noexcept {                                               \
+        if constexpr (requires { &T::Call; }) {                                                                        \
+            return !std::is_same_v<decltype(&T::Call), void (Behaviour::*)()>;                                         \
+        } else {                                                                                                       \
+            return true;                                                                                               \
+        }                                                                                                              \
+    }
+    BRINDLE_REPLACES(FixedUpdate)
+    BRINDLE_REPLACES(Update)
+    BRINDLE_REPLACES(LateUpdate)
+#undef BRINDLE_REPLACES
+
+    template <class T> static constexpr std::uint8_t Of() noexcept {
+        return static_cast<std::uint8_t>((ReplacesFixedUpdate<T>() ? kFixedUpdate : 0) |
+                                         (ReplacesUpdate<T>() ? kUpdate : 0) |
+                                         (ReplacesLateUpdate<T>() ? kLateUpdate : 0));
+    }
+};
+
+// Declared in GameObject.h for AddComponent.
+template <class T> std::uint8_t BehaviourPhasesOf() noexcept {
+    static_assert(std::is_base_of_v<Behaviour, T>);
+    return BehaviourPhases::Of<T>();
+}
+
+} // namespace Detail
 } // namespace Engine

@@ -11,10 +11,6 @@ Component::Component() : Object(std::string()), gameObject_(Detail::ComponentCon
     }
 }
 
-Transform* Component::transform() const noexcept {
-    return gameObject_->transform();
-}
-
 const std::string& Component::name() const {
     return gameObject_->name();
 }

@@ -56,8 +56,8 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-bool GameObject::Attach(std::unique_ptr<Component> component) {
-    return Detail::World::Get().Attach(*this, std::move(component));
+bool GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases) {
+    return Detail::World::Get().Attach(*this, std::move(component), phases);
 }
 
 const GameObject* GameObject::ParentObject() const noexcept {

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,8 +29,14 @@
 
 namespace Engine {
 
+class Behaviour;
 class Scene;
 class Transform;
+
+namespace Detail {
+// The per-frame passes a behaviour class takes part in (Behaviour.h).
+template <class T> std::uint8_t BehaviourPhasesOf() noexcept;
+} // namespace Detail
 
 class GameObject final : public Object {
 public:
@@ -83,6 +90,14 @@ public:
         return found;
     }
 
+    // Calls visit(Component&) for each component in order, without copying the list: for the engine's walks
+    // that only read, since visit must not add or remove components of this object.
+    template <class F> void ForEachComponent(F&& visit) const {
+        for (const auto& component : components_) {
+            visit(*component);
+        }
+    }
+
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitSubtree(includeInactive, [&found](const GameObject& object) {
@@ -120,8 +135,9 @@ private:
 
     GameObject(std::string name, Scene& scene);
 
-    // Appends the component and gives it its lifecycle calls; false when it did not survive them.
-    bool Attach(std::unique_ptr<Component> component);
+    // Appends the component and gives it its lifecycle calls; false when it did not survive them. A behaviour
+    // takes part in the per-frame passes that phases names (Detail::BehaviourPhases).
+    bool Attach(std::unique_ptr<Component> component, std::uint8_t phases);
     // Calls visit for the object and its descendants (see the header) until it returns true.
     void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     const GameObject* ParentObject() const noexcept;
@@ -159,7 +175,16 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
         component = std::make_unique<T>(std::forward<Args>(args)...);
     }
     T* raw = component.get();
-    return Attach(std::move(component)) ? raw : nullptr;
+    std::uint8_t phases = 0;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        phases = Detail::BehaviourPhasesOf<T>();
+    }
+    return Attach(std::move(component), phases) ? raw : nullptr;
+}
+
+// Inline: the engine's walks ask for it in every step.
+inline Transform* Component::transform() const noexcept {
+    return gameObject_->transform();
 }
 
 template <class T> T* Component::GetComponent() const {

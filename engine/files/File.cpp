@@ -3,10 +3,14 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/detail/FileDescriptor.h"
 #include "engine/files/detail/SystemError.h"
+#include "runtime/Errors.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,13 +40,29 @@ FileDescriptor OpenForReading(const std::string& path) {
     return fd;
 }
 
-template <typename Buffer> Buffer ReadWhole(const std::string& path) {
+// A file above the limit of a read: its size when known before the read, none when it grew past the limit.
+[[noreturn]] void ThrowTooLarge(const std::string& path, std::optional<std::uint64_t> size, std::size_t maxBytes) {
+    throw Runtime::IoError("Could not read '" + path + "': it has " +
+                           (size ? std::to_string(*size) + " bytes, more" : std::string("grown to more")) +
+                           " than the " + std::to_string(maxBytes) + " bytes that are read.");
+}
+
+template <typename Buffer> Buffer ReadWhole(const std::string& path, std::size_t maxBytes) {
     FileDescriptor fd = OpenForReading(path);
+    // A file larger than the limit is refused before anything is read, so its size costs no memory.
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        ThrowTooLarge(path, static_cast<std::uint64_t>(info.st_size), maxBytes);
+    }
     Buffer buffer;
-    // Read until the end rather than trusting the size, which may change while we read.
+    // Read until the end rather than trusting the size, which may change while we read; a file that grows past
+    // the limit meanwhile is refused as soon as it does.
     constexpr std::size_t kChunk = std::size_t{64} * 1024;
     std::size_t used = 0;
     for (;;) {
+        if (used > maxBytes) {
+            ThrowTooLarge(path, std::nullopt, maxBytes);
+        }
         buffer.resize(used + kChunk);
         const ssize_t got = ::read(fd.Get(), buffer.data() + used, kChunk);
         if (got < 0) {
@@ -77,16 +97,16 @@ bool File::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string File::ReadAllText(const std::string& path) {
-    auto text = ReadWhole<std::string>(path);
+std::string File::ReadAllText(const std::string& path, std::size_t maxBytes) {
+    auto text = ReadWhole<std::string>(path, maxBytes);
     if (std::string_view(text).substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
         text.erase(0, kUtf8ByteOrderMark.size());
     }
     return text;
 }
 
-std::vector<std::uint8_t> File::ReadAllBytes(const std::string& path) {
-    return ReadWhole<std::vector<std::uint8_t>>(path);
+std::vector<std::uint8_t> File::ReadAllBytes(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
 void File::WriteAllText(const std::string& path, std::string_view text) {
@@ -102,7 +122,13 @@ void File::AppendAllText(const std::string& path, std::string_view text) {
     if (!fd.IsOpen()) {
         ThrowIoError("append to", path, errno);
     }
+    struct stat info {};
+    const bool sized = ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode);
     if (const int error = fd.WriteAll(text.data(), text.size()); error != 0) {
+        // A write cut short (a full disk, a size limit) is taken back, so the text is added whole or not at all.
+        if (sized) {
+            (void)::ftruncate(fd.Get(), info.st_size);
+        }
         ThrowIoError("append to", path, error);
     }
     if (fd.Close() != 0) {

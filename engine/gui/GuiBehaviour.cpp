@@ -39,4 +39,11 @@ void GuiBehaviour::DrawAll() {
     }
 }
 
+bool GuiBehaviour::AnyToDraw() {
+    return std::any_of(Drawers().begin(), Drawers().end(), [](const Ref<GuiBehaviour>& drawer) {
+        const GuiBehaviour* live = drawer.Get();
+        return live != nullptr && live->isActiveAndEnabled() && !live->IsDestroying();
+    });
+}
+
 } // namespace Engine

@@ -17,6 +17,8 @@ public:
 
     // The pass's walk: OnGUI of every live, enabled one (ImmediateGui calls it).
     static void DrawAll();
+    // Whether DrawAll would call any OnGUI now.
+    static bool AnyToDraw();
 
 protected:
     GuiBehaviour();

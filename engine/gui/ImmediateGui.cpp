@@ -88,8 +88,16 @@ int ImmediateGui::lastFrameVertexCount() noexcept {
 }
 
 void ImmediateGui::RunPass() {
-    EnsureContext();
     State& state = Current();
+    // Nothing to draw (the game's screens are on the UI kit; only developer screens draw here): no pass, and no
+    // context, whose font atlas with the merged CJK glyphs costs tens of milliseconds to build. The first frame
+    // with something to draw builds it.
+    if (!GuiBehaviour::AnyToDraw()) {
+        state.hasFrame = false;
+        state.vertices = 0;
+        return;
+    }
+    EnsureContext();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     io.DeltaTime = std::max(Time::unscaledDeltaTime(), 0.0001F);

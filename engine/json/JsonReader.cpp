@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,17 @@ JsonValue JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
     const char* end = text.data() + text.size();
     if (!nlohmann::json::sax_parse(begin, end, &builder)) {
         throw Runtime::FormatError(builder.Error().empty() ? std::string("invalid JSON") : builder.Error());
+    }
+    // The parser takes a NUL byte for the end of the text, so a text that goes on after one would be read as
+    // whole. No NUL belongs in JSON text (inside a string it must be escaped, and there the parser refuses it),
+    // so one that the parser stopped at is refused here.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const std::string_view before = text.substr(0, nul);
+        const std::size_t lineStart = before.rfind('\n');
+        const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+        const std::size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
+        throw Runtime::FormatError("invalid JSON: parse error at line " + std::to_string(line) + ", column " +
+                                   std::to_string(column) + ": a NUL byte outside a string");
     }
     return builder.TakeRoot();
 }

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 namespace Engine {
 
 namespace {
@@ -100,6 +102,43 @@ void WebRequest::SetTimeout(int seconds) {
     timeout_ = seconds;
 }
 
+namespace {
+
+struct DefaultTimeoutSlot {
+    std::mutex mutex;
+    WebRequest::Timeouts timeouts;
+};
+
+DefaultTimeoutSlot& DefaultTimeoutsSlot() {
+    static DefaultTimeoutSlot slot;
+    return slot;
+}
+
+} // namespace
+
+WebRequest::Timeouts WebRequest::DefaultTimeouts() {
+    DefaultTimeoutSlot& slot = DefaultTimeoutsSlot();
+    const std::lock_guard lock(slot.mutex);
+    return slot.timeouts;
+}
+
+void WebRequest::SetDefaultTimeouts(const Timeouts& timeouts) {
+    if (timeouts.connect.count() <= 0 || timeouts.noProgress.count() <= 0 || timeouts.total.count() <= 0) {
+        throw Runtime::ArgumentOutOfRangeError("timeouts", "Every time limit of a request must be positive.");
+    }
+    DefaultTimeoutSlot& slot = DefaultTimeoutsSlot();
+    const std::lock_guard lock(slot.mutex);
+    slot.timeouts = timeouts;
+}
+
+void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
+    ThrowIfDisposed();
+    if (operation_ != nullptr) {
+        throw Runtime::InvalidOperationError("The body limit cannot be changed once the request has been sent.");
+    }
+    maxBodyBytes_ = bytes;
+}
+
 WebRequestAsyncOperation& WebRequest::SendWebRequest() {
     ThrowIfDisposed();
     if (operation_ != nullptr) {
@@ -108,7 +147,11 @@ WebRequestAsyncOperation& WebRequest::SendWebRequest() {
     auto transfer = std::make_shared<Net::Detail::Transfer>();
     transfer->url = url_;
     transfer->requestHeaders = requestHeaders_;
-    transfer->timeoutSeconds = timeout_;
+    const Timeouts timeouts = DefaultTimeouts();
+    transfer->connectTimeout = timeouts.connect;
+    transfer->noProgressTimeout = timeouts.noProgress;
+    transfer->totalTimeout = timeout_ > 0 ? std::chrono::milliseconds(std::chrono::seconds(timeout_)) : timeouts.total;
+    transfer->maxBodyBytes = maxBodyBytes_;
     if (downloadHandler_->kind() == DownloadHandler::Kind::File) {
         transfer->outputPath = downloadHandler_->filePath();
     }

@@ -25,6 +25,16 @@
 // before. A 304 answer has no body and says that the copy on disk is current, so it leaves the target as it
 // is as well.
 //
+// Time limits: no request waits forever on a server that accepts and never answers, or that trickles. Every
+// network transfer has three limits, DefaultTimeouts() unless set otherwise: `connect` to open the connection
+// (TCP and TLS), `noProgress` during which not a byte arrives, and `total` for the whole transfer, which a
+// request's own SetTimeout replaces. Each ends the transfer as a ConnectionError "Request timeout: ...". The
+// defaults suit a phone on a poor mobile network: 15 s to connect, 30 s without progress, 5 minutes in all.
+//
+// Body limit: SetMaxBodyBytes bounds what a response may bring; a larger body (announced or arriving) ends the
+// transfer as soon as it passes the limit, with DataProcessingError, so a hostile server costs no more memory or
+// disk than the limit. 0, the default, is no limit.
+//
 // Threads: every transfer runs on one worker thread of the engine (detail/TransferWorker.h); the request
 // object itself belongs to the thread that uses it, the main thread. The worker publishes the outcome under
 // a lock, and the request reads it only after it has seen the transfer done. The `completed` event is raised
@@ -36,6 +46,7 @@
 
 #include "engine/net/HeaderMap.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,10 +94,25 @@ public:
     void SetRequestHeader(std::string_view name, std::string_view value);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;
 
-    // Seconds the whole transfer may take before it fails with "Request timeout"; 0 (the default) is no limit.
-    // Negative: Runtime::ArgumentOutOfRangeError ("value"). Only before the send.
+    // Seconds the whole transfer may take before it fails with "Request timeout"; 0 (the default) leaves the
+    // default total limit (DefaultTimeouts). Negative: Runtime::ArgumentOutOfRangeError ("value"). Only before
+    // the send.
     int timeout() const noexcept { return timeout_; }
     void SetTimeout(int seconds);
+
+    // The time limits every request starts with (see the header); any thread. Tests shorten them.
+    struct Timeouts {
+        std::chrono::milliseconds connect{std::chrono::seconds(15)};
+        std::chrono::milliseconds noProgress{std::chrono::seconds(30)};
+        std::chrono::milliseconds total{std::chrono::minutes(5)};
+    };
+    static Timeouts DefaultTimeouts();
+    // Limits of zero or less are refused with Runtime::ArgumentOutOfRangeError ("timeouts").
+    static void SetDefaultTimeouts(const Timeouts& timeouts);
+
+    // The most bytes the response body may have; 0 (the default) is no limit. Only before the send.
+    std::uint64_t maxBodyBytes() const noexcept { return maxBodyBytes_; }
+    void SetMaxBodyBytes(std::uint64_t bytes);
 
     // Starts the transfer. Once only: a second call is a Runtime::InvalidOperationError.
     WebRequestAsyncOperation& SendWebRequest();
@@ -129,6 +155,7 @@ private:
     std::string url_;
     std::vector<std::pair<std::string, std::string>> requestHeaders_;
     int timeout_ = 0;
+    std::uint64_t maxBodyBytes_ = 0;
     std::unique_ptr<DownloadHandler> downloadHandler_;
     std::unique_ptr<WebRequestAsyncOperation> operation_;
     bool disposed_ = false;

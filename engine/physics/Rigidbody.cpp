@@ -102,6 +102,9 @@ void Rigidbody::AddForceAt(const Vector3& force, const Vector3& lever, ForceMode
         pendingAngularImpulse_ += torque * mass_;
         break;
     }
+    if (Detail::PhysicsWorld* world = Detail::PhysicsWorld::TryGet()) {
+        world->ForcesPending(*this);
+    }
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {

@@ -8,8 +8,9 @@
 // Writes change memory at once and reach the file when committed: on Save, at the end of every frame in which
 // something changed, and when the application pauses or quits (the engine calls Flush at those points). A
 // crash therefore loses at most the current frame's changes. Reading a key stored as another kind gives the
-// default, as does reading a missing key. Floats are stored bit-exact: NaN, the infinities and -0 read back
-// as they were written. Keys and strings are any bytes (UTF-8 in practice), the empty string included.
+// default (with a warning naming the key, once per key), as does reading a missing key. Floats are stored bit-exact:
+// NaN, the infinities and -0 read back as they were written. Keys and strings are any bytes (UTF-8 in practice), the
+// empty string included.
 //
 // A damaged settings file is moved aside and the game starts with empty settings; see PrefsStore.
 //

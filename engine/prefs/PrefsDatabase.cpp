@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -34,6 +35,11 @@ constexpr std::size_t kQuoted = 3;
 // How long a write waits for another process that holds the file (a second running game) before it fails
 // and is tried again at the next flush.
 constexpr int kBusyTimeoutMs = 250;
+// The write-ahead log is kept small so that a nearly full disk still takes a commit: it is checkpointed after
+// every commit (and SQLite's own checkpoint runs past kWalCheckpointPages pages should one fail), cut back to
+// kWalSizeLimitBytes when it is reused, and emptied whenever a commit fails for space.
+constexpr int kWalCheckpointPages = 64;
+constexpr int kWalSizeLimitBytes = 256 * 1024;
 
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
@@ -62,6 +68,12 @@ PrefsDatabase::OpenStatus Classify(int code) {
     default:
         return PrefsDatabase::OpenStatus::Unavailable;
     }
+}
+
+// Whether the failure of the last call on `connection` came from a full disk.
+bool OutOfSpace(sqlite3* connection, int code) {
+    return (code & 0xFF) == SQLITE_FULL ||
+           ((code & 0xFF) == SQLITE_IOERR && connection != nullptr && sqlite3_system_errno(connection) == ENOSPC);
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -159,6 +171,62 @@ std::optional<std::string> ForeignReason(sqlite3* connection, std::int32_t appli
 }
 
 // The value of a row, or nothing when the row does not hold a value of its kind.
+std::optional<PrefsValue> DecodeValue(sqlite3_stmt* statement);
+
+// Reads every row of the table into `result` (values and skipped rows).
+void ReadRows(sqlite3* connection, PrefsDatabase::OpenResult& result) {
+    sqlite3_stmt* rows = nullptr;
+    int code = sqlite3_prepare_v2(connection, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(rows, &sqlite3_finalize);
+    if (code != SQLITE_OK) {
+        Fail(connection, code);
+    }
+    while ((code = sqlite3_step(rows)) == SQLITE_ROW) {
+        if (auto value = DecodeValue(rows)) {
+            result.values.insert_or_assign(ColumnText(rows, 0), std::move(*value));
+        } else {
+            ++result.skippedRows;
+        }
+    }
+    if (code != SQLITE_DONE) {
+        Fail(connection, code);
+    }
+}
+
+// The settings of the file as it stands, read without writing anything: no write-ahead log or index beside it is
+// made or changed (SQLite's immutable mode), so it works on a full disk. Commits still in a log that a killed
+// run left beside the file are not seen. Empty for a file that is not a readable store of ours.
+void ReadStanding(const std::string& path, PrefsDatabase::OpenResult& result) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        // The URI's own characters are escaped; everything else stands for itself.
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> owner(raw, &sqlite3_close_v2);
+    if (code != SQLITE_OK) {
+        return;
+    }
+    try {
+        CheckIntegrity(raw);
+        const auto applicationId = static_cast<std::int32_t>(std::stol(Single(raw, "PRAGMA application_id")));
+        const int version = std::stoi(Single(raw, "PRAGMA user_version"));
+        if (ForeignReason(raw, applicationId, version) || version > kSchemaVersion ||
+            Single(raw, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") == "0") {
+            return;
+        }
+        ReadRows(raw, result);
+    } catch (const Failure&) {
+        result.values.clear();
+        result.skippedRows = 0;
+    }
+}
 std::optional<PrefsValue> DecodeValue(sqlite3_stmt* statement) {
     const sqlite3_int64 kind = sqlite3_column_int64(statement, 1);
     const int type = sqlite3_column_type(statement, 2);
@@ -238,8 +306,13 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path) {
     const int openCode = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Connection connection(raw);
     if (openCode != SQLITE_OK) {
-        result.status = OpenStatus::Unavailable;
+        const bool full = OutOfSpace(raw, openCode);
+        result.status = full ? OpenStatus::OutOfSpace : OpenStatus::Unavailable;
         result.problem = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(openCode);
+        if (full) {
+            connection.reset();
+            ReadStanding(path, result);
+        }
         return result;
     }
     sqlite3_extended_result_codes(raw, 1);
@@ -279,6 +352,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path) {
 
         Single(raw, "PRAGMA journal_mode = WAL");
         Single(raw, "PRAGMA synchronous = NORMAL");
+        Single(raw, fmt::format("PRAGMA wal_autocheckpoint = {}", kWalCheckpointPages).c_str());
+        Single(raw, fmt::format("PRAGMA journal_size_limit = {}", kWalSizeLimitBytes).c_str());
         // The table and the marks that make the file recognisably ours are written in one transaction, and
         // only when one is missing, so that opening a store a second running game holds never waits for it.
         if (!hasTable || applicationId != kApplicationId || version < kSchemaVersion) {
@@ -289,30 +364,21 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path) {
             Single(raw, "COMMIT");
         }
 
-        sqlite3_stmt* rows = nullptr;
-        int code = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr);
-        const Statement owner(rows);
-        if (code != SQLITE_OK) {
-            Fail(raw, code);
-        }
-        while ((code = sqlite3_step(rows)) == SQLITE_ROW) {
-            if (auto value = DecodeValue(rows)) {
-                result.values.insert_or_assign(ColumnText(rows, 0), std::move(*value));
-            } else {
-                ++result.skippedRows;
-            }
-        }
-        if (code != SQLITE_DONE) {
-            Fail(raw, code);
-        }
+        ReadRows(raw, result);
         result.database.reset(new PrefsDatabase(path, std::move(connection)));
         result.status = OpenStatus::Opened;
     } catch (const Failure& failure) {
-        result.status = Classify(failure.Code());
+        const bool full = OutOfSpace(raw, failure.Code());
+        result.status = full ? OpenStatus::OutOfSpace : Classify(failure.Code());
         result.problem = failure.what();
         result.values.clear();
         result.skippedRows = 0;
         result.database.reset();
+        if (full) {
+            // What the file holds can still be read and shown; saving waits for space.
+            connection.reset();
+            ReadStanding(path, result);
+        }
     }
     return result;
 }
@@ -352,12 +418,23 @@ void PrefsDatabase::Commit(bool clearFirst, const Changes& changes) {
         }
         Run(commit_);
     } catch (const Failure& failure) {
+        const bool full = OutOfSpace(connection_.get(), failure.Code());
         if (sqlite3_get_autocommit(connection_.get()) == 0) {
             sqlite3_step(rollback_.get());
             sqlite3_reset(rollback_.get());
         }
+        if (full) {
+            // The log may hold the space the next commit needs: every committed page in it goes to the file and
+            // the log is emptied, so a later commit that fits the disk succeeds.
+            sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            throw OutOfSpaceError(
+                fmt::format("Could not save the stored settings to '{}': {}.", path_, failure.what()));
+        }
         throw Runtime::IoError(fmt::format("Could not save the stored settings to '{}': {}.", path_, failure.what()));
     }
+    // Every commit goes on into the file at once, so the log never holds pages the file lacks: it is reused from
+    // its start by the next commit (and cut back to its size limit), and a failure for space can always empty it.
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 } // namespace Engine

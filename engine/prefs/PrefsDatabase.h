@@ -8,6 +8,11 @@
 // synchronous=NORMAL: with WAL that keeps every committed transaction across a crash of the process and never
 // corrupts the file; only a power loss or kernel crash can roll back the last commits.
 //
+// The write-ahead log stays small: it is checkpointed after every commit, cut back to 256 KiB when it is reused, and
+// emptied when a commit fails for space, so a nearly full disk never fills up with it and saving goes on as soon as a
+// commit fits. On a full disk the file cannot even be opened for writing (the log and its index cannot be made); Open
+// then reads the file as it stands without writing and says OutOfSpace.
+//
 // Recognising the file: a store this code creates carries kApplicationId in SQLite's application-id header
 // field and the layout number in user_version. A file found at the settings path is opened as ours when it
 // carries that id, and also without an id (0) when it is an empty database or holds exactly the one table
@@ -19,6 +24,7 @@
 // Thread: whichever thread owns the PrefsStore (the main thread).
 
 #include "engine/prefs/PrefsValue.h"
+#include "runtime/Errors.h"
 
 #include <cstdint>
 #include <map>
@@ -44,12 +50,20 @@ public:
         Corrupt,     // the file is not a readable settings database: it should be moved aside
         Foreign,     // the file is another program's database: it should be moved aside
         Unavailable, // the file could not be opened at all (permissions, missing folder, locked, newer format)
+        OutOfSpace,  // the disk is full: the file's settings were read as it stands (values), nothing can be
+                     // written; opening again once there is space gives the writable store
+    };
+
+    // A commit that failed because the disk is full; the log was emptied, so a later commit that fits succeeds.
+    class OutOfSpaceError : public Runtime::IoError {
+    public:
+        using IoError::IoError;
     };
 
     struct OpenResult {
         OpenStatus status = OpenStatus::Unavailable;
         std::unique_ptr<PrefsDatabase> database; // set when Opened
-        PrefsValues values;                      // the stored settings when Opened
+        PrefsValues values;                      // the stored settings when Opened or OutOfSpace
         std::string problem;                     // what went wrong otherwise
         int skippedRows = 0;                     // rows of unknown kind or a value not of their kind
     };

@@ -75,6 +75,15 @@ std::shared_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& path) {
                                     opened.problem, aside));
         opened = PrefsDatabase::Open(path);
     }
+    if (opened.status == PrefsDatabase::OpenStatus::OutOfSpace) {
+        Debug::LogError(fmt::format("The disk is full, so the stored settings in '{}' cannot be saved now ({}). "
+                                    "They were read, and play goes on: everything is kept and saved as soon as "
+                                    "there is space on the disk again.",
+                                    path, opened.problem));
+        auto store = std::shared_ptr<PrefsStore>(new PrefsStore(path, nullptr, std::move(opened.values)));
+        store->waitingForSpace_ = true;
+        return store;
+    }
     if (opened.status != PrefsDatabase::OpenStatus::Opened) {
         Debug::LogError(fmt::format("The stored settings in '{}' could not be opened ({}); the settings start empty "
                                     "and are kept in memory only.",
@@ -110,24 +119,45 @@ void PrefsStore::CheckThread() const {
 #endif
 }
 
-int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+namespace {
+
+// "an int", "a float", "a string": the kind a setting holds, for the log.
+const char* KindName(std::size_t index) {
+    static constexpr const char* kNames[] = {"an int", "a float", "a string"};
+    return index < std::size(kNames) ? kNames[index] : "an unknown value";
+}
+
+} // namespace
+
+template <class T> const T* PrefsStore::Find(std::string_view key) const {
     CheckThread();
     const auto it = values_.find(key);
-    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    if (it == values_.end()) {
+        return nullptr;
+    }
+    const T* value = std::get_if<T>(&it->second);
+    if (value == nullptr && kindWarned_.insert(it->first).second) {
+        // A value of another kind reads as the default, and a later save of the default would replace it: said
+        // once per key, so the mix-up shows in the log before the value is lost.
+        Debug::LogWarning(fmt::format("The stored setting '{}' holds {}, not {}: the default is read instead.",
+                                      it->first, KindName(it->second.index()),
+                                      KindName(PrefsValue(std::in_place_type<T>).index())));
+    }
+    return value;
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    const int* value = Find<int>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    CheckThread();
-    const auto it = values_.find(key);
-    const float* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+    const float* value = Find<float>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    CheckThread();
-    const auto it = values_.find(key);
-    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    const std::string* value = Find<std::string>(key);
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
@@ -190,9 +220,20 @@ void PrefsStore::Save() {
     if (!clearPending_ && pending_.empty()) {
         return;
     }
+    if (waitingForSpace_ && !ReopenAfterSpace()) {
+        return; // still no space: the changes stay pending
+    }
     if (database_ != nullptr) {
         try {
             database_->Commit(clearPending_, pending_);
+        } catch (const PrefsDatabase::OutOfSpaceError& error) {
+            if (!saveFailing_) {
+                saveFailing_ = true;
+                Debug::LogError(fmt::format("{} The disk is full: play goes on, everything is kept and saved as "
+                                            "soon as there is space on the disk again.",
+                                            error.what()));
+            }
+            return;
         } catch (const Runtime::IoError& error) {
             if (!saveFailing_) {
                 saveFailing_ = true;
@@ -201,9 +242,32 @@ void PrefsStore::Save() {
             return;
         }
     }
+    if (saveFailing_) {
+        Debug::Log(fmt::format("The stored settings are saved to '{}' again.", path_));
+    }
     saveFailing_ = false;
     pending_.clear();
     clearPending_ = false;
+}
+
+bool PrefsStore::ReopenAfterSpace() {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path_);
+    if (opened.status == PrefsDatabase::OpenStatus::OutOfSpace) {
+        return false;
+    }
+    waitingForSpace_ = false;
+    if (opened.status != PrefsDatabase::OpenStatus::Opened) {
+        // The file went bad meanwhile: the settings stay in memory, as for any file that cannot be used.
+        Debug::LogError(fmt::format("The stored settings in '{}' could not be opened once there was space ({}); they "
+                                    "are kept in memory only.",
+                                    path_, opened.problem));
+        return true;
+    }
+    // The values in memory are the file's as read at the start plus every change since, which are pending: the
+    // commit that follows makes the file hold them.
+    database_ = std::move(opened.database);
+    saveFailing_ = true; // so that the successful commit says that saving works again
+    return true;
 }
 
 } // namespace Engine

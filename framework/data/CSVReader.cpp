@@ -106,20 +106,27 @@ std::string CSVReader::GetJsonStringWithCsvFormat(std::string_view json) {
     return text;
 }
 
-std::string CSVReader::Cell(std::string_view text) {
-    if (text.find_first_of("\r\n") != std::string_view::npos) {
+std::string CSVReader::Line(std::string_view key, std::string_view value) {
+    if (key.find_first_of("\r\n") != std::string_view::npos || value.find_first_of("\r\n") != std::string_view::npos) {
         throw Runtime::ArgumentError("A CSV cell cannot hold a line break.", "value");
     }
-    return GetJsonStringWithCsvFormat(text);
+    std::string line = GetJsonStringWithCsvFormat(key) + "," + GetJsonStringWithCsvFormat(value);
+    // The cell rule cannot hold every pair: a key ending in a quote joins the value (a comma after a quote never
+    // separates), and an empty value leaves the separating comma in the key's cell. Such a pair is refused
+    // rather than written as a line that reads back as something else.
+    const std::vector<std::string> cells = SplitCsvLine(line);
+    if (cells.size() != 2 || cells[0] != key || cells[1] != value) {
+        throw Runtime::ArgumentError("The pair cannot be written as a CSV line that reads back as the same pair.",
+                                     "key");
+    }
+    line += '\n';
+    return line;
 }
 
 void CSVReader::SaveCSV(const Runtime::OrderedMap<std::string, std::string>& keysData, const std::string& path) {
     std::string text;
     for (const auto& [key, value] : keysData) {
-        text += Cell(key);
-        text += ',';
-        text += Cell(value);
-        text += '\n';
+        text += Line(key, value);
     }
     Engine::AtomicFile::Write(path, text);
 }
@@ -130,6 +137,5 @@ void CSVReader::SaveLineToCSV(std::string_view key, std::string_view value, std:
         throw Runtime::ArgumentError("The file name must name a file inside " + std::string(kLinesFolder) + ".",
                                      "fileName");
     }
-    const std::string line = Cell(key) + "," + Cell(value) + "\n";
-    Engine::File::AppendAllText(std::string(kLinesFolder) + std::string(fileName) + ".csv", line);
+    Engine::File::AppendAllText(std::string(kLinesFolder) + std::string(fileName) + ".csv", Line(key, value));
 }

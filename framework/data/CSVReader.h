@@ -5,10 +5,10 @@
 // cell). A row that contains "[@comment]" anywhere is dropped.
 //
 // The readers never fail on content. SaveCSV and SaveLineToCSV write each key and value as one cell by the same
-// rule, so what they write reads back as the pairs it came from; a key or value holding a line break cannot be
-// a cell and is refused with Runtime::ArgumentError. SaveLineToCSV names its file inside "Assets/Resources/Texts/"
-// and refuses a name that could lead elsewhere (a separator, "..", empty). Errors of the file system pass to the
-// caller.
+// rule, so what they write reads back as the pairs it came from; a pair the rule cannot hold (a line break, a key
+// ending in a quote, an empty value) is refused with Runtime::ArgumentError before anything is written. SaveLineToCSV
+// names its file inside "Assets/Resources/Texts/" and refuses a name that could lead elsewhere (a separator, "..",
+// empty). Errors of the file system pass to the caller.
 //
 // Thread: any for the readers; the writers on one thread per file.
 
@@ -38,5 +38,6 @@ public:
     static void SaveLineToCSV(std::string_view key, std::string_view value, std::string_view fileName);
 
 private:
-    static std::string Cell(std::string_view text);
+    // The line "key,value" with both encoded as cells; refuses a pair that would not read back as itself.
+    static std::string Line(std::string_view key, std::string_view value);
 };

@@ -8,7 +8,10 @@
 #include "framework/runtime/InitializationQueue.h"
 #include "framework/runtime/Services.h"
 #include "framework/runtime/SystemPopupService.h"
+#include "game/play/GameLevelHost.h"
+#include "game/play/LightRotator.h"
 #include "game/services/DataHub.h"
+#include "game/services/LevelServiceExtension.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
 #include "game/services/abtest/RewardedVideoAbTestData.h"
 #include "game/services/ads/AdvertisingNecessaryInfoImpl.h"
@@ -117,6 +120,7 @@ void GameManager::StartUp() {
         loader->Show();
     }
     servicesHub = &Gx::Services::ServicesHub::Instance();
+    servicesHub->LevelService()->SetLevelHost(std::make_shared<GameLevelHost>(*this));
     Data::DataHub::Instance().CheckAssets();
 
     auto analyticsSettings = std::make_shared<Modules::Analytics::AnalyticsManagerSettings>(
@@ -202,8 +206,9 @@ void GameManager::StartGame() {
     }
     gameStarted = true;
     // The components added to the manager here (the analytics controller, the seven interstitial presenters and
-    // updaters, the tuning menu's level updater), the tuning menu's camera and canvas hooks, the light rotator and
-    // the gameplay music join as they are built, in that order.
+    // updaters, the tuning menu's level updater) and the tuning menu's camera and canvas hooks join as they are
+    // built, in that order, before the light rotator; the gameplay music after it.
+    Lights::LightRotator::Setup();
     const std::int32_t currentLevel = servicesHub->PlayerDataService()->CurrentLevel();
     Engine::Debug::Log("[GameManager] The game starts at level " + std::to_string(currentLevel) + ".");
     RequestGameState(currentLevel == 1 ? GameStateType::Grinding : GameStateType::Menu);
@@ -239,17 +244,21 @@ void GameManager::ResolveNextGameState() {
 void GameManager::EnterState(GameStateType next) {
     switch (next) {
     case GameStateType::Menu:
-        // The level service disposes the active level, the lobby room is created if needed and set active, and
-        // the menu-entry chain runs. The Menu screen is the chain's last step; until its other steps are built,
-        // the screen is shown here.
+        // The level service disposes the active level; the lobby room is created if needed and set active, and
+        // the menu-entry chain runs, as their services come. The Menu screen is the chain's last step; until its
+        // other steps are built, the screen is shown here.
+        servicesHub->LevelService()->DisposeActiveLevel();
         servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Menu);
         break;
     case GameStateType::Grinding: {
-        // The level reset, kept for a boss level coming back from the shooting gallery, joins with the level
-        // service; then the lobby room is set inactive and the Grinding screen shown.
+        // The level is rebuilt; a boss level coming back from the shooting gallery will keep its level (and go on
+        // with its next grindable) once the boss mode controller is built. Then the lobby room is set inactive, as
+        // its service comes, and the Grinding screen shown.
+        LevelReset();
         if (const auto advertising = Services::AdvertisingManager()) {
             advertising->SetIsInterstitialShouldBeBlocked(false);
         }
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Grinding);
         servicesHub->GameEventService()->GetGrindEvents().StartGrind();
         break;
     }
@@ -257,12 +266,12 @@ void GameManager::EnterState(GameStateType next) {
         // A bonus level first runs the judges' show, which calls ShowResultScreen when it ends.
         ShowResultScreen();
         break;
+    case GameStateType::Shop:
+        servicesHub->LevelService()->DisposeActiveLevel();
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Shop);
+        break;
     case GameStateType::ShootingGallery:
         servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::ShootingGallery);
-        break;
-    case GameStateType::Shop:
-        // The level service disposes the active level first.
-        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Shop);
         break;
     case GameStateType::None:
     case GameStateType::Reset:
@@ -271,8 +280,14 @@ void GameManager::EnterState(GameStateType next) {
 }
 
 void GameManager::LevelReset() {
-    // In this order, as their services come: the game camera's shakes are ended, the result service is reset and
-    // the level is restarted.
+    // The game camera's shakes are ended and the result service is reset here first, as their services come.
+    // A level that cannot be built is logged and the game goes on without it, rather than retrying every frame.
+    try {
+        Level::LevelServiceExtension::Restart(*servicesHub->LevelService());
+    } catch (const Runtime::Error& error) {
+        Engine::Debug::LogError("[GameManager] The level cannot be built: " + std::string(error.KindName()) + ": " +
+                                error.what());
+    }
 }
 
 void GameManager::ShowResultScreen() {

@@ -12,7 +12,8 @@
 // values and the advertising records; advertising with the simulated provider and the mediation provider over one
 // keys record, the player facts and the game's own placements), and the start-up queue filled with the system
 // pop-ups, the analytics hub, the A/B-test service and the advertising manager and applied. When the queue completes
-// the game starts (StartGame): the first state is requested (Grinding when the stored current level is 1, else Menu)
+// the game starts (StartGame): the light rotator is put on the light (LightRotator::Setup), the first state is
+// requested (Grinding when the stored current level is 1, else Menu)
 // and the loader hides.
 //
 // A failing start-up service never leaves the player on the loader: the queue's error callback logs
@@ -30,11 +31,13 @@
 // follow any state. Before the game has started nothing is resolved.
 //
 // The entry actions of the services the game has so far: each state shows its screen through the screen service
-// (Menu, Grinding, ShootingGallery, Result through ShowResultScreen, Shop); Grinding also unblocks interstitials
-// (when an advertising manager is registered) and raises GrindEvents::StartGrind. The manager is the holder of
-// the GUI roots that the screen service builds under (Gx::Services::GuiRoots) from when it wakes. The
-// level, screen, lobby, menu-entry, result and rate-us steps join as their services are built (marked in the
-// source where they go).
+// (Menu, Grinding, ShootingGallery, Result through ShowResultScreen, Shop); Menu and Shop dispose the active level
+// first; Grinding rebuilds the level (LevelReset), unblocks interstitials (when an advertising manager is
+// registered) and raises GrindEvents::StartGrind; Reset rebuilds the level. The level is built by the level service
+// under the game root (GameLevelHost, set at start-up); a level that cannot be built is logged as an error
+// ("[GameManager] The level cannot be built: ...") and the state is entered without it. The manager is the holder
+// of the GUI roots that the screen service builds under (Gx::Services::GuiRoots) from when it wakes. The lobby,
+// menu-entry, result and rate-us steps join as their services are built (marked in the source where they go).
 //
 // The advertising manager is the fourth service of the start-up queue (CustomAdvertisingPlacements gives the two
 // nine-chest placements of its settings). The simulated provider reports itself unsupported, so the manager

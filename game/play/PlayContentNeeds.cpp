@@ -1,6 +1,7 @@
 #include "game/play/PlayContentNeeds.h"
 
 #include <string>
+#include <vector>
 
 namespace Brindle::Game {
 
@@ -13,6 +14,24 @@ Paths::ContentNeeds PlayContentNeeds() {
         "scene", {"",
                   "Brindle.Game.GameManager",
                   {"gameRoot", "guiRoot", "lateGuiRoot", "gameCamera", "guiCamera", "lightSource", "loaderScreen"}});
+    // Every level scene sets all its anchors, has its two skin holders with their roots and default skins, and a
+    // solid wall behind the targets; a boss level scene also has the place of its rack of grindables.
+    const std::vector<Paths::RequiredComponent> level{
+        {"",
+         "Brindle.Level.LevelAnchors",
+         {"grindableDemoRoot", "grindableBeforeShotRoot", "cannonSkinController", "targetsRoot", "judgeAnchors",
+          "judgeBounds", "cameraGrinderIdle", "cameraGrinderCut", "cameraDemo", "cameraBeforeShot",
+          "cameraBeforeShotSide", "cameraJudgesFace"}},
+        {"Cannon", "Brindle.Upgrade.CannonSkinController", {"canonRoot", "defaultCannonSkin"}},
+        {"Grinder", "Brindle.Upgrade.GrinderSkinController", {"grinderRoot", "defaultGrinderSkin"}},
+        {"Wall", "Brindle.ShootingGallery.LevelWall", {"crackDirectionType"}},
+        {"Wall", "BoxCollider", {"isTrigger"}},
+    };
+    for (const Paths::RequiredComponent& component : level) {
+        needs.RequireInTemplate("level", component);
+        needs.RequireInTemplate("boss level", component);
+    }
+    needs.RequireInTemplate("boss level", {"", "Brindle.Level.BossAnchors", {"grindablesRack"}});
     return needs;
 }
 

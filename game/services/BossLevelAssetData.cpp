@@ -17,7 +17,7 @@ float BossLevelAssetData::GetDamageByZone(Gx::Services::AimZone zone) const {
 }
 
 Level::EnvironmentType BossLevelAssetData::GetEnvironmentType() const {
-    using ShootingGallery::Targets::TargetType;
+    using Brindle::ShootingGallery::Targets::TargetType;
     switch (bossTargetType) {
     case TargetType::Boss_Phone:
     case TargetType::Boss_Diamond:

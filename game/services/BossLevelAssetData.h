@@ -20,7 +20,7 @@ public:
 
     const std::vector<Grinding::GrindableType>& GetGrindables() const override { return grindables; }
     Grinding::GrindableType GetExtraTryGrindable() const override { return extraGrindableType; }
-    ShootingGallery::Targets::TargetType GetBossTargetType() const override { return bossTargetType; }
+    Brindle::ShootingGallery::Targets::TargetType GetBossTargetType() const override { return bossTargetType; }
     float GetDamageByZone(Gx::Services::AimZone zone) const override;
     float GetBossHealth() const override { return bossHealth; }
     std::int32_t GetMoneyPerBossDestroy() const override { return moneyPerBossDestroy; }
@@ -29,7 +29,8 @@ public:
         return shootingGalleryCameraMode;
     }
 
-    ShootingGallery::Targets::TargetType bossTargetType = ShootingGallery::Targets::TargetType::Boss_Phone;
+    Brindle::ShootingGallery::Targets::TargetType bossTargetType =
+        Brindle::ShootingGallery::Targets::TargetType::Boss_Phone;
     float bossHealth = 0.0F;
     std::map<Gx::Services::AimZone, float> damages;
     std::vector<Grinding::GrindableType> grindables;

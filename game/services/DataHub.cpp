@@ -7,8 +7,16 @@ namespace Brindle::Data {
 
 namespace {
 
-constexpr std::string_view kLevelsPath = "Data/Levels/Data_Levels";
+constexpr std::string_view kCameraPath = "Data/Camera/Data_Camera";
+constexpr std::string_view kJudgesPath = "Data/Judges/Data_Judges";
+constexpr std::string_view kGrindablesPath = "Data/Grindables/Data_Grindables";
+constexpr std::string_view kShootingGalleryPath = "Data/ShootingGallery/Data_ShootingGallery";
+constexpr std::string_view kLevelsPath = DataHub::LevelsPath;
+constexpr std::string_view kLobbyPath = "Data/Lobby/Data_Lobby";
+constexpr std::string_view kShopPath = "Data/Shop/Data_Shop";
+constexpr std::string_view kGuiPath = "Data/Gui/Data_Gui";
 constexpr std::string_view kTargetsPath = "Data/Targets/Data_Targets";
+constexpr std::string_view kChestsPath = "Data/Chests/Data_Chests";
 
 template <class T> std::shared_ptr<T> Cached(std::shared_ptr<T>& field, std::string_view path) {
     if (field == nullptr) {
@@ -25,16 +33,16 @@ DataHub& DataHub::Instance() {
 }
 
 const std::vector<DataHub::AssetPath>& DataHub::AssetPaths() {
-    static const std::vector<AssetPath> paths{{"CameraData", "Data/Camera/Data_Camera"},
-                                              {"JudgesData", "Data/Judges/Data_Judges"},
-                                              {"GrindablesData", "Data/Grindables/Data_Grindables"},
-                                              {"ShootingGalleryData", "Data/ShootingGallery/Data_ShootingGallery"},
+    static const std::vector<AssetPath> paths{{"CameraData", kCameraPath},
+                                              {"JudgesData", kJudgesPath},
+                                              {"GrindablesData", kGrindablesPath},
+                                              {"ShootingGalleryData", kShootingGalleryPath},
                                               {"LevelsData", kLevelsPath},
-                                              {"LobbyData", "Data/Lobby/Data_Lobby"},
-                                              {"ShopData", "Data/Shop/Data_Shop"},
-                                              {"GuiData", "Data/Gui/Data_Gui"},
+                                              {"LobbyData", kLobbyPath},
+                                              {"ShopData", kShopPath},
+                                              {"GuiData", kGuiPath},
                                               {"TargetsData", kTargetsPath},
-                                              {"ChestsData", "Data/Chests/Data_Chests"}};
+                                              {"ChestsData", kChestsPath}};
     return paths;
 }
 
@@ -50,12 +58,44 @@ std::vector<std::string> DataHub::CheckAssets() const {
     return missing;
 }
 
+std::shared_ptr<Camera::CameraData> DataHub::Camera() {
+    return Cached(cameraData, kCameraPath);
+}
+
+std::shared_ptr<Judges::JudgesData> DataHub::Judges() {
+    return Cached(judgesData, kJudgesPath);
+}
+
+std::shared_ptr<Grindables::GrindablesData> DataHub::Grindables() {
+    return Cached(grindablesData, kGrindablesPath);
+}
+
+std::shared_ptr<ShootingGallery::ShootingGalleryData> DataHub::ShootingGallery() {
+    return Cached(shootingGalleryData, kShootingGalleryPath);
+}
+
 std::shared_ptr<Levels::LevelsData> DataHub::Levels() {
     return Cached(levelsData, kLevelsPath);
 }
 
+std::shared_ptr<Lobby::LobbyData> DataHub::Lobby() {
+    return Cached(lobbyData, kLobbyPath);
+}
+
+std::shared_ptr<Shop::ShopData> DataHub::Shop() {
+    return Cached(shopData, kShopPath);
+}
+
+std::shared_ptr<Gui::GuiData> DataHub::Gui() {
+    return Cached(guiData, kGuiPath);
+}
+
 std::shared_ptr<Targets::TargetsData> DataHub::Targets() {
     return Cached(targetsData, kTargetsPath);
+}
+
+std::shared_ptr<Chests::ChestsData> DataHub::Chests() {
+    return Cached(chestsData, kChestsPath);
 }
 
 } // namespace Brindle::Data

@@ -17,7 +17,7 @@ public:
     virtual ~IBossLevelData() = default;
     virtual const std::vector<Grinding::GrindableType>& GetGrindables() const = 0;
     virtual Grinding::GrindableType GetExtraTryGrindable() const = 0;
-    virtual ShootingGallery::Targets::TargetType GetBossTargetType() const = 0;
+    virtual Brindle::ShootingGallery::Targets::TargetType GetBossTargetType() const = 0;
     virtual float GetDamageByZone(Gx::Services::AimZone zone) const = 0;
     virtual float GetBossHealth() const = 0;
     virtual std::int32_t GetMoneyPerBossDestroy() const = 0;

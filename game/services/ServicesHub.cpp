@@ -3,6 +3,7 @@
 #include "game/services/CurrencyServiceImpl.h"
 #include "game/services/CustomPrefsService.h"
 #include "game/services/EngineTimeService.h"
+#include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
 #include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
@@ -52,7 +53,9 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
     Register<ScreenServiceImpl, IScreenService>([](IServiceProvider& provider) {
         return std::make_shared<ScreenServiceImpl>(GetService<Assets::IAssetServices>(provider)->Popups());
     });
-    // 10: the level service.
+    Register<Brindle::Level::LevelServiceImpl, Brindle::Level::ILevelService>([](IServiceProvider& provider) {
+        return std::make_shared<Brindle::Level::LevelServiceImpl>(GetService<IPlayerDataService>(provider));
+    });
     Register<CurrencyServiceImpl, ICurrencyService>([](IServiceProvider& provider) {
         auto events = GetService<IGameEventService>(provider);
         auto prefs = GetService<IPrefsService>(provider);
@@ -84,6 +87,10 @@ std::shared_ptr<IPrefsService> ServicesHub::PrefsService() const {
 
 std::shared_ptr<ICurrencyService> ServicesHub::CurrencyService() const {
     return Foundation::Ioc::GetRequiredService<ICurrencyService>(*serviceContainer);
+}
+
+std::shared_ptr<Brindle::Level::ILevelService> ServicesHub::LevelService() const {
+    return Foundation::Ioc::GetRequiredService<Brindle::Level::ILevelService>(*serviceContainer);
 }
 
 std::shared_ptr<IGameEventService> ServicesHub::GameEventService() const {

@@ -14,9 +14,9 @@
 //
 // The registrations, in their fixed order, are those of the services the game has so far: the event hub (1st),
 // the asset services (2nd), the time service (3rd), the prefs service (4th), the player data (7th), the screen
-// service (9th) and the currencies (11th). The others of the fixed order (analytics data, vibration, tuning,
-// levels, results, rate-us, shooting, lobby, trophies, sounds, inventory, shop, chests, fun fair, menu entry and
-// level exit) are registered at their places as their services are built.
+// service (9th), the levels (10th) and the currencies (11th). The others of the fixed order (analytics data,
+// vibration, tuning, results, rate-us, shooting, lobby, trophies, sounds, inventory, shop, chests, fun fair, menu
+// entry and level exit) are registered at their places as their services are built.
 //
 // The framework services (advertising, analytics, A/B tests, system pop-ups) do not live here but in the static
 // locator Modules::General::Services.
@@ -25,6 +25,7 @@
 
 #include "framework/ioc/Ioc.h"
 #include "game/services/ICurrencyService.h"
+#include "game/services/ILevelService.h"
 #include "game/services/IPlayerDataService.h"
 #include "game/services/IPrefsService.h"
 #include "game/services/ITimeService.h"
@@ -59,6 +60,7 @@ public:
     std::shared_ptr<IPlayerDataService> PlayerDataService() const;
     std::shared_ptr<IPrefsService> PrefsService() const;
     std::shared_ptr<ICurrencyService> CurrencyService() const;
+    std::shared_ptr<Brindle::Level::ILevelService> LevelService() const;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> GameEventService() const;
     std::shared_ptr<Assets::IAssetServices> AssetServices() const;
     std::shared_ptr<IScreenService> ScreenService() const;

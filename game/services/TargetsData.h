@@ -23,12 +23,12 @@ class TargetsData final : public Engine::ScriptableObject {
 public:
     BRINDLE_OBJECT(TargetsData)
 
-    const std::vector<ShootingGallery::Targets::TargetType>& TargetsUnlockedByDefault() const {
+    const std::vector<Brindle::ShootingGallery::Targets::TargetType>& TargetsUnlockedByDefault() const {
         return targetsUnlockedByDefault;
     }
     const TargetsGenerationWeightsTable& WeightsTable();
 
-    std::vector<ShootingGallery::Targets::TargetType> targetsUnlockedByDefault;
+    std::vector<Brindle::ShootingGallery::Targets::TargetType> targetsUnlockedByDefault;
     std::shared_ptr<Engine::TextAsset> targetsGenerationWeightsText;
 
 private:

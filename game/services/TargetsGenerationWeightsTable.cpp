@@ -1,7 +1,7 @@
 #include "game/services/TargetsGenerationWeightsTable.h"
 
-#include "framework/data/CSVReader.h"
 #include "game/services/helpers/MissingKey.h"
+#include "runtime/CsvRecordReader.h"
 #include "runtime/Errors.h"
 
 #include <charconv>
@@ -13,36 +13,21 @@ namespace Brindle::Data::Targets {
 
 namespace {
 
-using ShootingGallery::Targets::TargetType;
+using Brindle::ShootingGallery::Targets::TargetType;
 
 const std::regex& WeightRegex() {
     static const std::regex regex(R"(([0-9]+(?:\.[0-9]+)?)(%*))");
     return regex;
 }
 
-std::string Trimmed(std::string_view field) {
-    const auto first = field.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = field.find_last_not_of(" \t\r");
-    field = field.substr(first, last - first + 1);
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-        field = field.substr(1, field.size() - 2);
-    }
-    return std::string(field);
-}
-
-// The records of the text: each row's fields trimmed, blank rows left out.
+// The records of the text, by the common CSV rules; blank lines are left out by the reader.
 std::vector<std::vector<std::string>> Records(std::string_view csv) {
     std::vector<std::vector<std::string>> records;
-    for (const std::string& row : CSVReader::SplitCsvGridByRows(csv)) {
-        if (Trimmed(row).empty()) {
-            continue;
-        }
+    Runtime::CsvRecordReader reader(csv);
+    while (reader.Read()) {
         std::vector<std::string> fields;
-        for (const std::string& field : CSVReader::SplitCsvLine(row)) {
-            fields.push_back(Trimmed(field));
+        for (std::size_t index = 0; index < reader.FieldCount(); ++index) {
+            fields.push_back(*reader.Field(index));
         }
         records.push_back(std::move(fields));
     }

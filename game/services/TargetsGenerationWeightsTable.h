@@ -11,10 +11,10 @@
 // after it make the cell RelativePercent. A row holds at most one RelativePercent cell. A later row of the same
 // source replaces the earlier one; a destination named twice in the header keeps its last column.
 //
-// Records are split by the framework's CSV reader (CSVReader.h); each field is then trimmed of spaces and of one
-// pair of enclosing double quotes, lines may end in LF or CR LF, and blank lines are skipped. That reader keeps a
-// comma that follows a double quote inside the field, where common CSV would end a quoted field there; the
-// table's names and numbers never need quotes.
+// Records are read by Runtime::CsvRecordReader, the common CSV rules: a field may be quoted (a doubled quote
+// inside standing for one, commas and line ends kept), spaces around a field's value are dropped, lines end in LF,
+// CR or CR LF, and blank lines are skipped. The framework's CSVReader is not used: its cell rule keeps a comma
+// that follows a quote inside the cell, so a quoted field would shift the columns.
 //
 // Errors, raised by the constructor at the first fault (nothing is kept): no header record:
 // Runtime::ArgumentOutOfRangeError ("count"); a kind that names no TargetType: Runtime::ArgumentError from the name
@@ -36,7 +36,7 @@ namespace Brindle::Data::Targets {
 
 class TargetsGenerationWeightsTable final {
 public:
-    using TargetType = ShootingGallery::Targets::TargetType;
+    using TargetType = Brindle::ShootingGallery::Targets::TargetType;
     using Row = std::map<TargetType, TargetsGenerationWeight>;
 
     explicit TargetsGenerationWeightsTable(std::string_view csv);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScenarioProbe.h"
 #include "engine/core/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "framework/data/textures/TextureManager.h"
@@ -17,6 +18,7 @@ void LoaderScreen::Show() {
     }
     image->gameObject()->SetActive(true);
     image->color = Engine::Color(1.0F, 1.0F, 1.0F, 1.0F);
+    Engine::ScenarioProbe::ReportShown(Engine::ScenarioProbe::Shown::Screen, "Loader");
     const auto& texture = image->texture;
     if (texture == nullptr || texture->width() <= 0 || texture->height() <= 0) {
         return;

@@ -7,7 +7,8 @@
 // LoaderScreen: the full-screen picture the game shows while it starts (the game manager's loader).
 // - Show(): activates the picture, opaque white, sized to its texture in pixels (the layout element's preferred
 //   size), and sets the loader canvas's scale factor to max(screen width / texture width, screen height / texture
-//   height), so that the picture covers the whole screen.
+//   height), so that the picture covers the whole screen. It is reported to the scenario probe as the screen
+//   "Loader" (engine/core/ScenarioProbe.h).
 // - Hide(): fades the picture's alpha to 0 over fadeDuration seconds with fadeCurve as the ease (at once when the
 //   duration is 0 or less), then deactivates it and raises OnLoaderHide.
 // - When destroyed, it stops its fade and releases the picture's texture (TextureManager::UnloadTexture).

@@ -118,6 +118,11 @@ Runtime::Task<void> CommonAppHost::Run(std::shared_ptr<CommonAppHost> self) {
     }
     if (error == nullptr) {
         error = Launch(self);
+        if (error != nullptr) {
+            // A failed launch counts as launched: the host stays attached with its object, whose destruction
+            // quits it, so the handlers that did launch also pause and quit.
+            std::rethrow_exception(error);
+        }
     }
     if (error != nullptr) {
         self->Undo();
@@ -142,14 +147,11 @@ void CommonAppHost::ProcessAppLaunch() {
     if (isLaunched_) {
         return;
     }
+    // Marked first and kept when a handler raises: the handlers that launched before it must still get their
+    // pause and quit, and a later launch must not launch them a second time.
     isLaunched_ = true;
-    try {
-        appLifecycleDispatcher_->EnumerateForward([](IAppLifecycleHandler& handler) { handler.OnAppLaunch(); });
-        OnAppLaunch();
-    } catch (...) {
-        isLaunched_ = false;
-        throw;
-    }
+    appLifecycleDispatcher_->EnumerateForward([](IAppLifecycleHandler& handler) { handler.OnAppLaunch(); });
+    OnAppLaunch();
     ProcessAppResume();
 }
 

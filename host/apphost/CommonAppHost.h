@@ -15,20 +15,25 @@
 //   4. the plug-ins, chunk by chunk in descending layer order: every ConfigureAsync of the chunk in insertion
 //      order, then every RunAsync of it, before the next (lower) layer;
 //   5. ProcessAppLaunch (launch, then resume); then the task completes.
-// An error in steps 2 to 5 ends the run there and fails its task with that error; the host then destroys its scene
+// An error in steps 2 to 4 ends the run there and fails its task with that error; the host then destroys its scene
 // object and detaches itself, so a failed run never leaves the process with an active host that cannot launch
-// (what plug-ins did before the error is not undone). A second RunAsync, while a run is going on or after one
-// succeeded, fails with InvalidOperationError "The application host has already been run.".
+// (what plug-ins did before the error is not undone). An error of the launch (step 5) fails the task too, but the
+// host has launched: it stays attached with its scene object, whose destruction quits it. A second RunAsync, while a
+// run is going on or after one succeeded, fails with InvalidOperationError "The application host has already been
+// run.".
 //
 // Lifecycle (host states: not launched and paused; launched and running; launched and paused):
 //   ProcessAppLaunch: when not launched: mark launched, walk forward calling OnAppLaunch, raise AppLaunch, then
-//     resume. A launch that fails (a handler or subscriber raised) leaves the host not launched, so no later pause
-//     or quit reaches handlers that never launched; the error goes to the caller.
+//     resume. A launch that fails (a handler or subscriber raised) still counts as launched (and stays paused):
+//     the handlers that launched before the error get their pause and quit, and no later launch calls them twice;
+//     the error goes to the caller.
 //   ProcessAppResume: when launched and paused: mark running, walk forward calling OnAppResume, raise AppResume.
 //   ProcessAppPause: when launched and running: mark paused, raise AppPause, walk backward calling OnAppPause.
 //   ProcessAppQuit: when launched: pause; raise AppQuit; walk backward calling OnAppQuit; mark not launched;
 //     detach the host. The errors of the pause, of AppQuit and of every handler are collected, the quit goes on to
-//     its end, and then one AggregateError holds them in the order they were caught.
+//     its end, and then one AggregateError holds them in the order they were caught. A pause handler that raises
+//     does not stop the quit: the quit comes when the host's object is destroyed (the application ends), and
+//     stopping there would skip every handler's quit and leave the host attached with no object left to quit it.
 // Resume and pause errors reach the caller, with the state already changed and the rest of that walk skipped.
 //
 // Dispose drops the host's registration from its container and its references to the container and hub, so that

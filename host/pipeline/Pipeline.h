@@ -28,14 +28,17 @@ public:
 
     using Task = std::shared_ptr<IPipelineTask<T>>;
 
+    // A pipeline over its own copy of the tasks.
     Pipeline(std::shared_ptr<T> context, const std::vector<Task>& tasks)
-        : tasksQueue_(tasks.begin(), tasks.end()), context_(std::move(context)) {}
-    Pipeline(std::shared_ptr<T> context, std::deque<Task> tasks)
-        : tasksQueue_(std::move(tasks)), context_(std::move(context)) {}
+        : tasksQueue_(std::make_shared<std::deque<Task>>(tasks.begin(), tasks.end())), context_(std::move(context)) {}
+    // A pipeline over the given queue itself (the builder's), shared with whoever else holds it.
+    Pipeline(std::shared_ptr<T> context, std::shared_ptr<std::deque<Task>> tasks)
+        : tasksQueue_(tasks != nullptr ? std::move(tasks) : std::make_shared<std::deque<Task>>()),
+          context_(std::move(context)) {}
 
     const std::shared_ptr<T>& Context() const override { return context_; }
     // The tasks not yet run.
-    int PendingTasks() const noexcept { return static_cast<int>(tasksQueue_.size()); }
+    int PendingTasks() const noexcept { return static_cast<int>(tasksQueue_->size()); }
 
     Runtime::Task<PipelineStatus> ExecuteAsync() override {
         if (Status() == PipelineStatus::Running || IsCompleted()) {
@@ -48,9 +51,9 @@ public:
 private:
     static Runtime::Task<PipelineStatus> Execute(std::shared_ptr<Pipeline> self) {
         self->SetStatus(PipelineStatus::Running);
-        while (!self->tasksQueue_.empty()) {
-            Task task = std::move(self->tasksQueue_.front());
-            self->tasksQueue_.pop_front();
+        while (!self->tasksQueue_->empty()) {
+            Task task = std::move(self->tasksQueue_->front());
+            self->tasksQueue_->pop_front();
             const PipelineTaskStatus result =
                 co_await PipelineUtilities::ExecuteTaskAsync<T>(self, std::move(task), self->context_);
             if (result == PipelineTaskStatus::Failed) {
@@ -61,7 +64,7 @@ private:
         co_return self->Status();
     }
 
-    std::deque<Task> tasksQueue_;
+    std::shared_ptr<std::deque<Task>> tasksQueue_;
     std::shared_ptr<T> context_;
 };
 BRINDLE_GENERIC_TYPE(Pipeline, "Modules.Zellum.Pipeline", "Pipeline`1", Parameters("T"));

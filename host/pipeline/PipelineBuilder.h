@@ -1,11 +1,12 @@
 #pragma once
 // PipelineBuilder<>: the start of a pipeline: Create() over a new NullPipelineContext, Create<T>() over a new T,
 // Create<T>(context) over the given context. PipelineBuilder<T>: collects tasks (AddTask) and an executor
-// (SetExecutor), then Build gives a new Pipeline<T> over the context with the tasks added so far, and
+// (SetExecutor), then Build gives a new Pipeline<T> over the context and the builder's task queue, and
 // BuildAndSubmit builds and adds the pipeline to the executor (the shared one when none was set).
 //
-// Each Build gives the pipeline its own copy of the tasks, so two pipelines built by one builder never take tasks
-// out of one queue, and a task added after Build joins only the pipelines built after it.
+// Build hands over the builder's queue itself, not a copy: a task added to the builder later joins the pipelines
+// already built (while they have not run past the end of the queue), and two pipelines built by one builder share
+// one queue, so a task runs once, in whichever pipeline takes it first.
 //
 // Thread safety: none; the main thread only.
 
@@ -46,7 +47,7 @@ public:
         return *this;
     }
     PipelineBuilder& AddTask(Task task) {
-        tasks_.push_back(std::move(task));
+        tasks_->push_back(std::move(task));
         return *this;
     }
     std::shared_ptr<Pipeline<T>> Build() const { return std::make_shared<Pipeline<T>>(context_, tasks_); }
@@ -57,7 +58,7 @@ public:
     }
 
 private:
-    std::deque<Task> tasks_;
+    std::shared_ptr<std::deque<Task>> tasks_ = std::make_shared<std::deque<Task>>();
     std::shared_ptr<T> context_;
     std::shared_ptr<PipelineExecutor> executor_;
 };

@@ -26,7 +26,18 @@ void LogUnsupported(const ISerializer& serializer) {
 FileDataIo::ReadOutcome FileDataIo::Read(IFileSystemStorage& storage, ISerializer& serializer, const std::string& path,
                                          const Runtime::TypeInfo& type) {
     if (!storage.FileExists(path)) {
-        return {};
+        // A directory where the data file should be is no missing file: reported now, at load, rather than only
+        // when the next save fails to move its file into place.
+        auto* hierarchical = dynamic_cast<IHierarchicalFileSystemStorage*>(&storage);
+        if (hierarchical == nullptr || !hierarchical->DirectoryExists(path)) {
+            return {};
+        }
+        try {
+            throw Runtime::IoError("'" + path + "' is a directory, not a data file.");
+        } catch (const Runtime::IoError&) {
+            LogWithError("Failed to load file '" + path + "'. See below for details.");
+        }
+        return {ReadStatus::Failed, nullptr};
     }
     try {
         if (!DataSourceSerialization::HasAnyForm(serializer)) {

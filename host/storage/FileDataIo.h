@@ -1,7 +1,9 @@
 #pragma once
 // FileDataIo: the reading and writing of one data file through a storage and a serializer, shared by every
 // FileSystemDataSource<T>. Problems are logged with the data sources' fixed texts and reported by the result;
-// nothing is raised but the errors of the existence check and of directory creation.
+// nothing is raised but the errors of the existence check and of directory creation. A directory standing where
+// the file should be (on a hierarchical storage) is a failed read, logged like an input/output error, never a
+// missing file.
 //
 // Writing serializes into memory first and only then creates the file, so a serializer that lacks both forms or
 // fails leaves the file as it was (never emptied); the bytes become the file's whole content when its stream is

@@ -13,11 +13,6 @@ std::string AbTestManifest::RemoteConfigAlias() const {
     return DefaultGroupName;
 }
 
-bool AbTestManifest::IsUndrawnDefault() const {
-    return !eTag && !RemoteConfigVersion && RemoteConfigData.IsNull() && AbTestGroupName == DefaultGroupName &&
-           AbTestData.IsNull() && !IsEventSamplingEnabled && !EventSamplingData;
-}
-
 void AbTestManifest::PopulateTestsData(const TestsDataMap& testsData) const {
     const Engine::Json::JsonSerializer serializer(AbTestServiceUtils::CreateAdvancedJsonSerializerSettings());
     for (const auto& [type, entry] : testsData) {

@@ -31,8 +31,6 @@ public:
     void SetETag(std::optional<std::string> tag) { eTag = std::move(tag); }
     // The version followed by "_default" when there is a configuration, else "hardcoded".
     std::string RemoteConfigAlias() const;
-    // True for a manifest that no download ever gave: the default one made when the first request failed.
-    bool IsUndrawnDefault() const;
 
     void PopulateTestsData(const TestsDataMap& testsData) const override;
     bool PopulateSamplingData(std::vector<std::string>& blocklist) const override;

@@ -182,14 +182,18 @@ std::string AbTestService::GetServiceDataPath() {
 }
 
 std::shared_ptr<AbTestServiceData> AbTestService::LoadServiceData() {
-    const std::string path = GetServiceDataPath();
-    if (!Engine::File::Exists(path)) {
-        return std::make_shared<AbTestServiceData>();
-    }
+    // The path is found inside the guard too: an unusable data folder fails there, and it costs the start no
+    // more than an unreadable file does.
+    std::string path = "in the data folder";
     try {
+        path = GetServiceDataPath();
+        if (!Engine::File::Exists(path)) {
+            return std::make_shared<AbTestServiceData>();
+        }
+        // A file above the reader's limit is refused before it is read.
         const Engine::Json::JsonSerializer serializer = AbTestServiceUtils::CreateDefaultJsonSerializer();
-        return std::make_shared<AbTestServiceData>(
-            serializer.Deserialize<AbTestServiceData>(Engine::File::ReadAllText(path)));
+        return std::make_shared<AbTestServiceData>(serializer.Deserialize<AbTestServiceData>(
+            Engine::File::ReadAllText(path, serializer.Settings().limits.maxBytes)));
     } catch (const std::exception& error) {
         Engine::Debug::LogWarning(std::string("[ABTest] The cache file ") + path +
                                   " cannot be read and is ignored: " + error.what());

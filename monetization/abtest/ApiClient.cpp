@@ -88,9 +88,16 @@ Runtime::Task<std::shared_ptr<IAbTestManifest>> ApiClient::Run(std::shared_ptr<A
             std::rethrow_exception(failure);
         } catch (const Runtime::OperationCanceledError&) {
             Engine::Debug::LogWarning("Failed to request AB Test manifest due to timeout. Return default manifest.");
-        } catch (const std::exception& error) {
+        } catch (const Runtime::FormatError& error) {
+            // The server answered, but the answer is no manifest.
             Engine::Debug::LogException(error);
             Engine::Debug::LogError(kFailedMessage);
+        } catch (const std::exception& error) {
+            // There was no answer to read (a refused or broken connection, a failed name lookup or handshake):
+            // said as such, so that a network fault is not taken for a bad manifest.
+            Engine::Debug::LogException(error);
+            Engine::Debug::LogError(std::string("Failed to request AB Test manifest: ") + error.what() +
+                                    ". Return default manifest.");
         }
     }
 
@@ -106,13 +113,13 @@ Runtime::Task<std::shared_ptr<IAbTestManifest>> ApiClient::Run(std::shared_ptr<A
         serviceData->SetModified();
     }
 
-    const std::string remotePath = RemoteManifestPath();
     try {
+        const std::string remotePath = RemoteManifestPath();
         if (download.httpResponseCode == 200 && self->remoteManifestModel) {
             Engine::AtomicFile::Write(remotePath, serializer.Serialize(*self->remoteManifestModel));
         } else if (download.httpResponseCode == 304 && Engine::File::Exists(remotePath)) {
-            self->remoteManifestModel =
-                serializer.Deserialize<AbTestManifestModel>(Engine::File::ReadAllText(remotePath));
+            self->remoteManifestModel = serializer.Deserialize<AbTestManifestModel>(
+                Engine::File::ReadAllText(remotePath, serializer.Settings().limits.maxBytes));
         }
     } catch (const std::exception& error) {
         // The kept server document serves the developer panel only; the start goes on without it.
@@ -127,7 +134,7 @@ bool ApiClient::MergeManifests(std::optional<AbTestManifest>& localManifest,
     if (!remoteManifest || httpResponseCode != 200) {
         return false;
     }
-    if (localManifest && !localManifest->IsUndrawnDefault()) {
+    if (localManifest) {
         const std::optional<std::string> oldVersion = localManifest->RemoteConfigVersion;
         localManifest->RemoteConfigData = remoteManifest->RemoteConfigData;
         localManifest->RemoteConfigVersion = remoteManifest->RemoteConfigVersion;

@@ -5,9 +5,12 @@
 // conditionally on its tag, and merges: a 200 answer refreshes the configuration and tag of a kept manifest
 // (sending "config_change" when the version changed) and keeps its group and sampling decision; without a kept
 // manifest the downloaded one is adopted ("ab_test_join", and "analytics_join" when sampling is on). An install
-// whose cached manifest is the default one that no download ever gave (its first request failed) adopts the
-// next downloaded manifest as a first launch would, so it joins a group after all. A time-out, a failure, an
-// error status or an unreadable body leave the cached or default manifest. The record is updated in memory and
+// whose first request failed keeps the default manifest it stored: it stays in "hardcoded" without sampling, and
+// later answers only refresh its configuration (with "config_change" for a new version). So does an install
+// whose first answer drew no group and had no tag ("{}"): it joins once, not on every launch. A time-out, a failure, an
+// error status or an unreadable body leave the cached or default manifest; the log says which: "Failed to request
+// AB Test manifest ..." for a time-out or a request that got no answer (a refused connection), "Failed to parse AB
+// Test manifest ..." for an answer that is no manifest. The record is updated in memory and
 // marked modified; the service writes it. On 200 the server's document is kept as "ab_test_manifest.json"
 // (written atomically) and read back on 304.
 //

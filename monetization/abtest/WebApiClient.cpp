@@ -10,7 +10,10 @@ WebApiClient::WebApiClient(const std::string& endpoint, std::string projectName,
                            std::shared_ptr<Modules::General::Abstraction::IEventLogger> eventLogger,
                            std::function<bool()> shouldUseTestUrl)
     : ApiClient(std::move(eventLogger)), httpClient_(std::make_shared<Http::EngineHttpClient>(endpoint)),
-      projectName_(std::move(projectName)), shouldUseTestUrl_(std::move(shouldUseTestUrl)) {}
+      projectName_(std::move(projectName)), shouldUseTestUrl_(std::move(shouldUseTestUrl)) {
+    // A larger body is refused while it arrives, so a hostile answer costs no more than the limit.
+    httpClient_->SetMaxBodyBytes(MaxManifestBytes);
+}
 
 std::string WebApiClient::ManifestUrl() const {
     const bool test = shouldUseTestUrl_ && shouldUseTestUrl_();

@@ -1,7 +1,8 @@
 #pragma once
 // WebApiClient: the manifest over HTTPS: GET Endpoint + ("/" or "/test/") + "android/" + project + ".json",
 // If-None-Match with the cached tag in quotes, a uniform repeater (two sends, 1000 ms apart, for answers of
-// 400 and more). A body larger than MaxManifestBytes is refused as unreadable. The test folder is chosen by a
+// 400 and more). A body larger than MaxManifestBytes is refused as unreadable, as soon as it passes the limit
+// while it arrives. The test folder is chosen by a
 // flag read when the request is made (AbTestService::ShouldUseTestUrl).
 
 #include "monetization/abtest/ApiClient.h"

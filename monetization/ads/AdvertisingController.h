@@ -22,9 +22,9 @@
 // - An Error show report releases IsShowing.
 //
 // Readiness. The walk asks each entry's module in order, sends the tracker's availability-check event for each
-// one asked, and stops at the first ready one. A module that answered "not ready" is not asked again for up to
-// NotReadyCacheSeconds unless one of its events (load answer, show, hide, expiry ...) comes first, so a rule
-// that the game checks every frame does not make a native query every frame; a "ready" answer is never kept.
+// one asked, and stops at the first ready one. Every walk reads the modules' availability afresh: nothing is
+// kept between queries, so an ad that became ready (or expired) since the last frame is seen at once. The read
+// is one static call into the plug-in, cheap beside a frame, so a rule checked every frame may ask every frame.
 //
 // Threads: requests, module events and Advance on the main thread; a provider's start report may come on any
 // thread (the entry list is guarded by its own lock). Subscribing to the controller's events from any thread.
@@ -80,7 +80,6 @@ public:
     static constexpr double ShowReportTimeout = 15.0;
     // Seconds of running frames after a show report within which the provider must report the hide.
     static constexpr double HideReportTimeout = 180.0;
-    static constexpr double NotReadyCacheSeconds = 1.0;
 
     AdvertisingController(const AdvertisingController&) = delete;
     AdvertisingController& operator=(const AdvertisingController&) = delete;
@@ -158,9 +157,8 @@ public:
 protected:
     enum class Phase { Idle, AwaitingShow, AwaitingHide };
 
-    // `format` is what the controller's events report (cross-promotion reports Interstitial); `clock` answers
-    // monotonic seconds for the readiness cache.
-    AdvertisingController(AdModule format, std::function<double()> clock) : format(format), clock(std::move(clock)) {}
+    // `format` is what the controller's events report (cross-promotion reports Interstitial).
+    explicit AdvertisingController(AdModule format) : format(format) {}
 
     // The module's readiness (its availability property).
     virtual bool ReadAvailability(const T& module) const = 0;
@@ -182,19 +180,9 @@ protected:
 
     // The walk over the entries (see the header). `sendEvents` false skips the availability-check events.
     std::optional<Entry> FindReady(const std::string& placementName, bool sendEvents = true) {
-        const double now = clock();
         for (const Entry& entry : Entries()) {
             const T* module = entry.controlledElement.get();
-            bool ready = false;
-            const auto cached = notReadySince.find(module);
-            if (cached == notReadySince.end() || now - cached->second >= NotReadyCacheSeconds || now < cached->second) {
-                ready = ReadAvailability(*module);
-                if (ready) {
-                    notReadySince.erase(module);
-                } else {
-                    notReadySince[module] = now;
-                }
-            }
+            const bool ready = ReadAvailability(*module);
             if (sendEvents && analyticsTracker != nullptr) {
                 analyticsTracker->SendAdAvailabilityCheck(*entry.advertisingService, module->AdModule(), ready,
                                                           placementName);
@@ -260,14 +248,6 @@ protected:
             callback(result);
         }
     }
-    void ForgetModuleOf(const Provider& provider) {
-        const std::lock_guard lock(mutex);
-        for (const auto& [known_provider, module] : known) {
-            if (known_provider.get() == &provider) {
-                notReadySince.erase(module.get());
-            }
-        }
-    }
 
     bool TracksAnalytics(const Provider& provider) const {
         return analyticsTracker != nullptr && provider.ServiceName() != "crosspromo";
@@ -276,7 +256,6 @@ protected:
     // The show report: the full-screen form (see the header); the banner controller overrides it.
     virtual void AdvertisingService_OnAdShow(Provider& provider, AdModule module, Result result, int delay,
                                              const std::string& errorDescription, const std::string& adIdentifier) {
-        ForgetModuleOf(provider);
         if (TracksAnalytics(provider)) {
             analyticsTracker->SendAdShow(provider, module, result, delay, errorDescription, adIdentifier,
                                          advertisingPlacement);
@@ -369,7 +348,6 @@ private:
 
     void AdvertisingService_OnAdRespond(Provider& provider, AdModule module, int delay, Result result,
                                         const std::string& errorDescription, const std::string& adIdentifier) {
-        ForgetModuleOf(provider);
         if (result == Result::Success) {
             const std::lock_guard lock(mutex);
             for (Entry& entry : advertisingServiceInfos) {
@@ -391,7 +369,6 @@ private:
 
     void AdvertisingService_OnAdHide(Provider& provider, AdModule module, Result result,
                                      const std::string& errorDescription, const std::string& adIdentifier) {
-        ForgetModuleOf(provider);
         isShowing = false;
         std::vector<Callback> answered = TakeWaiting();
         CustomDebug::Log(
@@ -422,7 +399,6 @@ private:
 
     void AdvertisingService_OnAdExpire(Provider& provider, AdModule module, int delay,
                                        const std::string& adIdentifier) {
-        ForgetModuleOf(provider);
         if (analyticsTracker != nullptr) {
             analyticsTracker->SendAdExpire(provider, module, delay, adIdentifier);
         }
@@ -442,13 +418,11 @@ private:
     }
 
     AdModule format;
-    std::function<double()> clock;
     mutable std::mutex mutex;
     // Every provider subscribed to, with its module: guarded by `mutex`.
     std::vector<std::pair<std::shared_ptr<Provider>, std::shared_ptr<T>>> known;
     // Guarded by `mutex`.
     std::vector<Entry> advertisingServiceInfos;
-    std::map<const T*, double> notReadySince;
     std::vector<Callback> waiting;
     double remaining = 0.0;
     Runtime::ConcurrentEvent<AdModule, int, Result, const std::string&, const std::string&> onAdRespond;

@@ -6,8 +6,7 @@
 
 namespace Modules::Advertising {
 
-BannerController::BannerController(std::function<double()> clock)
-    : AdvertisingController(AdModule::Banner, std::move(clock)) {}
+BannerController::BannerController() : AdvertisingController(AdModule::Banner) {}
 
 void BannerController::ShowBanner(const std::string& placement, const Callback& callback) {
     if (!placement.empty()) {
@@ -60,7 +59,6 @@ void BannerController::HideBanner(const Callback& callback) {
 void BannerController::AdvertisingService_OnAdShow(Provider& provider, AdModule module, Result result, int delay,
                                                    const std::string& errorDescription,
                                                    const std::string& adIdentifier) {
-    ForgetModuleOf(provider);
     if (TracksAnalytics(provider)) {
         analyticsTracker->SendAdShow(provider, module, result, delay, errorDescription, adIdentifier,
                                      advertisingPlacement);

@@ -18,8 +18,7 @@ namespace Modules::Advertising {
 
 class BannerController final : public AdvertisingController<BannerModuleImplementor> {
 public:
-    // `clock` answers monotonic seconds (the readiness cache).
-    explicit BannerController(std::function<double()> clock);
+    BannerController();
 
     std::optional<Entry> IsBannerAvailable(const std::string& placementName) { return FindReady(placementName); }
     // A non-empty placement becomes the current one; then ShowBanner(callback).

@@ -15,9 +15,7 @@ BaseAdvertisingManager::BaseAdvertisingManager()
     : monotonicSeconds([] { return Engine::Time::realtimeSinceStartupAsDouble(); }),
       localNow([] { return Runtime::DateTime::Now(); }),
       analyticsTracker(std::make_shared<AdAnalyticsTracker>([this] { return LocalNow(); })),
-      interstitialController([this] { return MonotonicNow(); }),
-      rewardedVideoController([this] { return MonotonicNow(); }), bannerController([this] { return MonotonicNow(); }),
-      crossPromoController([this] { return MonotonicNow(); }, [this] { return utcSeconds(); }) {
+      crossPromoController([this] { return utcSeconds(); }) {
     // The cross-promotion controller's own UTC clock stands until SetClocks replaces it.
     const Runtime::DateTime epoch(1970, 1, 1, 0, 0, 0);
     utcSeconds = [epoch] { return static_cast<std::int64_t>((Runtime::DateTime::UtcNow() - epoch).TotalSeconds()); };

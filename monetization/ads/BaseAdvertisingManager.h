@@ -9,7 +9,7 @@
 // wanted, is hidden when a full-screen ad starts and shown again when it ends; a full-screen request that is
 // refused at once brings it back at once.
 //
-// Clocks: monotonic seconds for elapsed-time rules, the readiness cache and the report time-outs; the local
+// Clocks: monotonic seconds for elapsed-time rules and the report time-outs; the local
 // date-time for the stored availability-check times; UTC seconds for the daily cross-promotion count. All three
 // can be replaced (tests).
 //

@@ -9,8 +9,8 @@
 
 namespace Modules::Advertising {
 
-CrossPromoController::CrossPromoController(std::function<double()> clock, std::function<std::int64_t()> utcSeconds)
-    : AdvertisingController(AdModule::Interstitial, std::move(clock)), utcSeconds(std::move(utcSeconds)) {
+CrossPromoController::CrossPromoController(std::function<std::int64_t()> utcSeconds)
+    : AdvertisingController(AdModule::Interstitial), utcSeconds(std::move(utcSeconds)) {
     if (!this->utcSeconds) {
         this->utcSeconds = [] {
             const Runtime::DateTime epoch(1970, 1, 1, 0, 0, 0);

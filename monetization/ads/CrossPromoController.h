@@ -25,8 +25,8 @@ public:
     static constexpr const char* TimesShownKey = "interstitialTimesShown";
     static constexpr const char* FirstShownKey = "interstitialFirstShown";
 
-    // `clock` answers monotonic seconds, `utcSeconds` the seconds since 1970-01-01 UTC (none: the system's).
-    CrossPromoController(std::function<double()> clock, std::function<std::int64_t()> utcSeconds);
+    // `utcSeconds` answers the seconds since 1970-01-01 UTC (none: the system's).
+    explicit CrossPromoController(std::function<std::int64_t()> utcSeconds);
 
     int CountInterstitialShownPerDay() const;
     int FirstInterstitialShownDataInSeconds() const;

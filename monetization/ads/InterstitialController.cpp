@@ -6,8 +6,7 @@
 
 namespace Modules::Advertising {
 
-InterstitialController::InterstitialController(std::function<double()> clock)
-    : AdvertisingController(AdModule::Interstitial, std::move(clock)) {}
+InterstitialController::InterstitialController() : AdvertisingController(AdModule::Interstitial) {}
 
 void InterstitialController::ShowInterstitial(const std::string& placement, const Callback& callback) {
     ShowFullScreen(placement, callback, [](InterstitialModuleImplementor& module, const std::string& shownPlacement) {

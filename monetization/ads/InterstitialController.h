@@ -15,8 +15,7 @@ namespace Modules::Advertising {
 
 class InterstitialController final : public AdvertisingController<InterstitialModuleImplementor> {
 public:
-    // `clock` answers monotonic seconds (the readiness cache).
-    explicit InterstitialController(std::function<double()> clock);
+    InterstitialController();
 
     // The first ready entry, sending an availability-check event for every entry asked.
     std::optional<Entry> IsInterstitialAvailable(const std::string& placementName) { return FindReady(placementName); }

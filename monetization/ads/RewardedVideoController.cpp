@@ -6,8 +6,7 @@
 
 namespace Modules::Advertising {
 
-RewardedVideoController::RewardedVideoController(std::function<double()> clock)
-    : AdvertisingController(AdModule::RewardedVideo, std::move(clock)) {}
+RewardedVideoController::RewardedVideoController() : AdvertisingController(AdModule::RewardedVideo) {}
 
 void RewardedVideoController::ShowVideo(const std::string& placement, const Callback& callback) {
     ShowFullScreen(placement, callback, [](RewardedVideoModuleImplementor& module, const std::string& shownPlacement) {

@@ -15,8 +15,7 @@ namespace Modules::Advertising {
 
 class RewardedVideoController final : public AdvertisingController<RewardedVideoModuleImplementor> {
 public:
-    // `clock` answers monotonic seconds (the readiness cache).
-    explicit RewardedVideoController(std::function<double()> clock);
+    RewardedVideoController();
 
     // The first ready entry, sending an availability-check event for every entry asked.
     std::optional<Entry> IsRewardedVideoAvailable(const std::string& placementName) { return FindReady(placementName); }

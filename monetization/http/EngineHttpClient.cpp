@@ -115,9 +115,16 @@ Engine::HeaderMap EngineHttpClient::ReadResponseHeaders(const Engine::WebRequest
     const auto found = headers.find("ETag");
     if (found != headers.end()) {
         std::string& tag = found->second;
-        // A strong tag travels without its quotes; a weak tag (W/"x") keeps its form.
-        if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') {
-            tag = tag.substr(1, tag.size() - 2);
+        const bool weak = tag.rfind("W/", 0) == 0;
+        const std::string_view opaque = std::string_view(tag).substr(weak ? 2 : 0);
+        const bool quoted = opaque.size() >= 2 && opaque.front() == '"' && opaque.back() == '"' &&
+                            opaque.find('"', 1) == opaque.size() - 1;
+        if (quoted && !weak) {
+            // A strong tag travels without its quotes; a weak tag (W/"x") keeps its form.
+            tag = std::string(opaque.substr(1, opaque.size() - 2));
+        } else if (!quoted && (weak || tag.find_first_of("\",") != std::string::npos)) {
+            // Two fields joined, or quotes that do not enclose one tag: no tag at all.
+            headers.erase(found);
         }
     }
     return headers;
@@ -131,9 +138,11 @@ Runtime::Task<int> EngineHttpClient::HttpRequest::Send(std::shared_ptr<Engine::W
     }
     request->SendWebRequest();
     try {
-        while (!request->isDone()) {
+        // At least one wait, even for a request that is already done: the answer always comes later, on the
+        // caller's dispatch context, never inside the call that sent it.
+        do {
             co_await Runtime::Delay(kPollInterval, cancellationToken);
-        }
+        } while (!request->isDone());
     } catch (...) {
         request->Abort();
         throw;
@@ -155,6 +164,7 @@ Runtime::Task<std::shared_ptr<IHttpGetResponse>>
 EngineHttpClient::HttpGetRequest::Run(std::shared_ptr<HttpGetRequest> self,
                                       Runtime::CancellationToken cancellationToken) {
     auto request = Engine::WebRequest::Get(BuildUrl(self->url_, self->parameters_));
+    request->SetMaxBodyBytes(self->httpClient_->MaxBodyBytes());
     struct Disposer {
         Engine::WebRequest& request;
         ~Disposer() { request.Dispose(); }
@@ -173,6 +183,7 @@ EngineHttpClient::HttpDownloadFileRequest::Run(std::shared_ptr<HttpDownloadFileR
                                                Runtime::CancellationToken cancellationToken) {
     const std::string partial = PartialPath(self->outputPath_);
     auto request = Engine::WebRequest::GetToFile(BuildUrl(self->url_, self->parameters_), partial);
+    request->SetMaxBodyBytes(self->httpClient_->MaxBodyBytes());
     struct Cleanup {
         Engine::WebRequest& request;
         std::string partial;

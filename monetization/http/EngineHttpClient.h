@@ -9,11 +9,16 @@
 // reaches the caller as OperationCanceledError; an answer without any HTTP response is the error "Network or
 // http exception"; an HTTP error status is an ordinary response.
 //
+// Body limit: SetMaxBodyBytes bounds the body of every response the client's requests take in (0, the
+// default, is none); a larger body ends its transfer as it passes the limit, as an answer without a response.
+//
 // Query parameters are percent-encoded (names and values) and appended with "?", or with "&" when the address
 // already holds a query.
 //
 // Entity tags: a response's ETag is its "ETag" field (found whatever the letter case of the name) with one pair
-// of surrounding double quotes removed; a weak tag (W/"x") is kept as it came, so it can be sent back intact.
+// of surrounding double quotes removed; a weak tag (W/"x") is kept as it came, so it can be sent back intact. A
+// field that is not one tag (the field sent twice, whose values the engine joins with ", ", or stray quotes) is
+// no tag: the response then reads as untagged rather than storing a value no server ever gave.
 //
 // File downloads never destroy the last good copy: the body goes to a temporary file beside the target, which
 // replaces the target atomically only for a success answer (2xx). A 304 keeps the current file (it is up to
@@ -25,6 +30,7 @@
 #include "monetization/http/IHttpClient.h"
 #include "monetization/http/IHttpRequest.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +52,9 @@ public:
     explicit EngineHttpClient(std::string endpoint);
 
     const std::string& Endpoint() const noexcept { return endpoint_; }
+    // The body limit of the requests made from now on (see the header).
+    std::uint64_t MaxBodyBytes() const noexcept { return maxBodyBytes_; }
+    void SetMaxBodyBytes(std::uint64_t bytes) noexcept { maxBodyBytes_ = bytes; }
     HttpFieldMap& Headers() override { return headers_; }
     // An empty URL is an ArgumentOutOfRangeError ("url").
     std::shared_ptr<IHttpGetRequest> Get(const std::string& url) override;
@@ -65,6 +74,7 @@ private:
 
     std::string endpoint_;
     HttpFieldMap headers_;
+    std::uint64_t maxBodyBytes_ = 0;
 };
 
 class EngineHttpClient::HttpRequest {

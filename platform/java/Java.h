@@ -15,6 +15,8 @@
 //   ScopedJavaAttachment a section of calls with the calling thread attached where the VM requires it
 //                       (ScopedJavaAttachment.h);
 //   DesktopDevice       the device's facts on the desktop (DesktopDevice.h);
+//   DesktopReports      the running game's window focus and minimise, and the network's reachability, reported
+//                       through the plug-in's classes as a phone would (DesktopReports.h);
 //   the classes of the class table (JavaClassTable.cpp): android.os.Build$VERSION (android/) and the in-house
 //   plug-in's classes (tarnkit/: QxActivityPlugin, QxNetworkReachabilityPlugin, QxNotificationManagerPlugin,
 //   QxSocialGPGSPlugin, QxLocalUserGPGSPlugin, QxSavedGamesGPGSPlugin over GpgsAccount, which keeps its account in
@@ -25,6 +27,7 @@
 // Threads: everything here may be used from any thread; each header says how.
 
 #include "platform/java/DesktopDevice.h"
+#include "platform/java/DesktopReports.h"
 #include "platform/java/JavaArguments.h"
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaException.h"

@@ -114,8 +114,34 @@ JavaThread& JavaClass::Thread() {
     const std::lock_guard lock(mutex_);
     if (thread_ == nullptr) {
         thread_ = std::make_unique<JavaThread>(vm_, name_ + " thread");
+        if (stopped_) {
+            // Made after the quit path stopped the threads: it ends at once and drops whatever is posted.
+            thread_->Stop();
+        }
     }
     return *thread_;
+}
+
+void JavaClass::RefuseCallbacks() {
+    const std::lock_guard lock(mutex_);
+    stopped_ = true;
+    if (thread_ != nullptr) {
+        thread_->Refuse();
+    }
+}
+
+void JavaClass::StopThread() {
+    JavaThread* thread = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        thread = thread_.get();
+    }
+    // Outside the lock: the job still running may call into the class. The thread object itself stays (it is
+    // only released with the class), so a reference to it stays valid.
+    if (thread != nullptr) {
+        thread->Stop();
+    }
 }
 
 bool JavaClass::WaitIdle(std::chrono::milliseconds timeout) {

@@ -12,6 +12,7 @@
 //   - OnCall(method, hook): the hook runs with the arguments after each call of the method, on the calling thread,
 //     before the call returns (a report that races the call, for instance).
 // Callbacks go through Answer, which runs them on the class's own thread (JavaThread.h), made on first use.
+// At quit the VM stops every class's thread (JavaVm::StopThreads); callbacks are dropped from then on.
 // Reset clears the log, the hooks and (in a derived class's override, which calls the base) the class's own
 // state, and drops callbacks not yet delivered; the tests call it between cases through JavaVm::ResetForTests.
 //
@@ -75,8 +76,12 @@ public:
 
     // Waits until every callback posted so far has been delivered.
     bool WaitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
-    // The class's own thread (made on first use).
+    // The class's own thread (made on first use; once the VM's threads are stopped, one that runs nothing).
     JavaThread& Thread();
+    // The two steps of the quit path (JavaVm::StopThreads): RefuseCallbacks drops every callback from now on,
+    // StopThread waits until the class's thread has ended.
+    void RefuseCallbacks();
+    void StopThread();
 
     // Back to the state after construction (see the header).
     virtual void Reset();
@@ -106,6 +111,7 @@ private:
     bool silent_ = false;
     std::chrono::milliseconds answerDelay_{0};
     std::unique_ptr<JavaThread> thread_;
+    bool stopped_ = false; // the quit path has stopped the class's thread
 };
 
 } // namespace Platform::Java

@@ -27,18 +27,32 @@ JavaThread::JavaThread(JavaVm& vm, std::string name) : vm_(vm), name_(std::move(
 }
 
 JavaThread::~JavaThread() {
+    Stop();
+}
+
+void JavaThread::Refuse() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
         jobs_.clear();
     }
     changed_.notify_all();
-    thread_.join();
+}
+
+void JavaThread::Stop() {
+    Refuse();
+    const std::lock_guard join(joinMutex_);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 void JavaThread::Post(Job job, std::chrono::milliseconds delay) {
     {
         const std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return; // the thread has stopped (quit): nothing runs any more
+        }
         jobs_.emplace(std::make_pair(Clock::now() + delay, posted_++), std::move(job));
     }
     changed_.notify_all();

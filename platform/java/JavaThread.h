@@ -3,6 +3,9 @@
 // its whole life, and detaching it is a misuse the VM flags (JavaVm.h). It runs posted jobs one at a time in
 // the order they fall due (a job with a delay waits that long; jobs due together run in the order of posting).
 //
+// At quit the VM stops it (JavaVm::StopThreads): every job posted afterwards is dropped, so nothing runs on it
+// while the process's static objects end.
+//
 // It is a thread boundary: a job that throws is caught and written to the engine log, and the thread goes on,
 // so an error in a callback the Java side runs never ends the process.
 //
@@ -39,6 +42,10 @@ public:
     bool WaitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Drops the jobs not yet run (a reset between tests) and waits for the one running, if any.
     void DropPending();
+    // The quit path's first step: from now on jobs are dropped, posted or pending; the job running finishes.
+    void Refuse();
+    // Refuses jobs (as Refuse), then waits until the thread has ended. Idempotent; not on the thread itself.
+    void Stop();
 
     std::thread::id Id() const noexcept { return id_; }
     const std::string& Name() const noexcept { return name_; }
@@ -56,6 +63,7 @@ private:
     std::uint64_t posted_ = 0;
     bool running_ = false;
     bool stopping_ = false;
+    std::mutex joinMutex_; // one joiner at a time
     std::thread thread_;
     std::thread::id id_;
 };

@@ -246,6 +246,24 @@ void JavaVm::ReleaseCurrentThread() {
     threads_.erase(std::this_thread::get_id());
 }
 
+void JavaVm::StopThreads() {
+    std::vector<std::shared_ptr<JavaClass>> classes;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto& entry : classes_) {
+            classes.push_back(entry.second);
+        }
+    }
+    // First every thread refuses new work, so a callback still running cannot hand work to a thread that was
+    // already joined; then each is joined. Outside the lock: a running callback may call into the VM.
+    for (const auto& javaClass : classes) {
+        javaClass->RefuseCallbacks();
+    }
+    for (const auto& javaClass : classes) {
+        javaClass->StopThread();
+    }
+}
+
 void JavaVm::ResetForTests() {
     std::vector<std::shared_ptr<JavaClass>> classes;
     {

@@ -94,6 +94,12 @@ public:
     std::vector<std::string> Misuses() const;
     void ClearMisuses();
 
+    // The quit path (the executable calls it after the quit sequence, before main returns and static objects
+    // end): every class refuses callbacks from now on, then each class's thread is joined, in the order of the
+    // class names, so no thread of the simulated Java side runs while statics are destroyed. Idempotent; not on
+    // one of the VM's own threads.
+    void StopThreads();
+
     // Between tests: every class is Reset, the counts and misuses are cleared and threads that attached
     // themselves are forgotten. Handles stay (they are never released).
     void ResetForTests();

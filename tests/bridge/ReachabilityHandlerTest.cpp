@@ -109,18 +109,20 @@ TEST_F(ReachabilityHandlerTest, AFailedRegistrationIsTriedAgain) {
     EXPECT_EQ(plugin->Inits(), 1);
 }
 
-TEST_F(ReachabilityHandlerTest, AStatusOutsideTheThreeReadsAsNotReachable) {
+TEST_F(ReachabilityHandlerTest, AStatusOutsideTheThreeIsStoredAndRaisedUnchanged) {
+    // Neither the first reading nor a report maps an unknown number to NotReachable, which would turn every
+    // ad request into NoInternet.
     plugin->ReportNetworkStatus(7);
     ASSERT_TRUE(plugin->WaitIdle());
     ReachabilityHandler& handler = ReachabilityHandler::Instance();
-    EXPECT_EQ(handler.NetworkStatus(), NetworkStatus::NotReachable);
-    const auto warnings = Warnings();
-    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Unknown network status 7, read as NotReachable"), 1);
+    EXPECT_EQ(static_cast<int>(handler.NetworkStatus()), 7);
 
     Subscribe(handler);
     Report(2);
     Report(-1);
-    EXPECT_EQ(events, (std::vector<NetworkStatus>{NetworkStatus::ReachableViaWiFi, NetworkStatus::NotReachable}));
+    Report(0);
+    EXPECT_EQ(events, (std::vector<NetworkStatus>{NetworkStatus::ReachableViaWiFi, static_cast<NetworkStatus>(-1),
+                                                  NetworkStatus::NotReachable}));
 }
 
 TEST_F(ReachabilityHandlerTest, WithoutSubscribersAChangeIsStored) {

@@ -125,7 +125,7 @@ TEST_F(ConfigurationQueueTest, StepsRunInOrderEachAfterTheTaskBeforeIt) {
                 FAIL() << step.kind;
             }
         }
-        const auto config = std::make_shared<Config>();
+        auto config = std::make_shared<Config>();
         const Task<void> process = queue.Process(config);
         context_.RunPending();
         for (const auto& name : c.complete) {
@@ -148,8 +148,9 @@ TEST_F(ConfigurationQueueTest, StepsRunInOrderEachAfterTheTaskBeforeIt) {
     }
 }
 
-// Steps are consumed: a second Process runs only what is left and what was added since, on its own object.
-TEST_F(ConfigurationQueueTest, SecondProcessRunsWhatWasLeftAndAddedSince) {
+// Steps are consumed: a second Process runs only what is left and what was added since. The steps work on the
+// caller's object itself, so a value type (no pointer to share) is configured in place.
+TEST_F(ConfigurationQueueTest, SecondProcessRunsWhatWasLeftAndAddedSinceOnTheCallersObject) {
     ConfigurationQueue<Config> queue;
     queue.Add([](Config& config) { config.log.emplace_back("A"); });
     queue.Add([](Config& config) -> Task<void> {
@@ -158,18 +159,20 @@ TEST_F(ConfigurationQueueTest, SecondProcessRunsWhatWasLeftAndAddedSince) {
     });
     queue.Add([](Config& config) { config.log.emplace_back("C"); });
 
-    const Task<void> first = queue.Process(Config{});
-    EXPECT_TRUE(first.IsFaulted());
+    Config first;
+    const Task<void> failed = queue.Process(first);
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_EQ(first.log, (std::vector<std::string>{"A", "B"}));
     queue.Add([](Config& config) { config.log.emplace_back("D"); });
 
-    // The object Process works on is its own copy; the steps record their order in it and a last step reports it.
-    std::vector<std::string> seen;
-    queue.Add([&seen](Config& config) { seen = config.log; });
-    const Task<void> second = queue.Process(Config{{"start"}});
-    EXPECT_TRUE(second.IsCompletedSuccessfully());
-    EXPECT_EQ(seen, (std::vector<std::string>{"start", "C", "D"}));
+    Config second{{"start"}};
+    const Task<void> succeeded = queue.Process(second);
+    EXPECT_TRUE(succeeded.IsCompletedSuccessfully());
+    EXPECT_EQ(second.log, (std::vector<std::string>{"start", "C", "D"}));
     EXPECT_EQ(queue.Count(), 0);
-    EXPECT_TRUE(queue.Process(Config{}).IsCompletedSuccessfully());
+    Config untouched{{"x"}};
+    EXPECT_TRUE(queue.Process(untouched).IsCompletedSuccessfully());
+    EXPECT_EQ(untouched.log, std::vector<std::string>{"x"});
 }
 
 TEST_F(ConfigurationQueueTest, NoStepIsRefused) {

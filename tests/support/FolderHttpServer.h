@@ -2,7 +2,8 @@
 // A local HTTP server (LocalHttpServer) that serves the files of a folder by path, for tests of clients that
 // fetch documents: each answer carries a stable entity tag derived from the file's content ("ETag" in quotes,
 // or under a lower-case name when asked; a weak tag W/"..." when asked), a request whose If-None-Match matches it
-// (quoted or bare) gets 304, and a missing file gets 404. Tests can script what comes before the files: a queue of
+// (quoted or bare) gets 304, and a missing file gets 404. A test may have the tag left out, or sent in two fields
+// (the file's tag, then a second one). Tests can script what comes before the files: a queue of
 // status codes answered first (one per request, with the body "scripted <code>"), and a delay before every answer (cut
 // short when the server stops). It records every request's path and If-None-Match value.
 //
@@ -72,6 +73,11 @@ public:
         const std::lock_guard lock(mutex_);
         weakTags_ = weak;
     }
+    // How many "ETag" fields an answer carries: 0, 1 (the default) or 2.
+    void SetTagFields(int count) {
+        const std::lock_guard lock(mutex_);
+        tagFields_ = count;
+    }
     std::vector<Request> Requests() const {
         const std::lock_guard lock(mutex_);
         return requests_;
@@ -83,12 +89,14 @@ private:
         int scripted = 0;
         bool lowerCase = false;
         bool weak = false;
+        int tagFields = 1;
         {
             const std::lock_guard lock(mutex_);
             requests_.push_back(Request{request.path, request.get_header_value("If-None-Match")});
             delay = delay_;
             lowerCase = lowerCaseTag_;
             weak = weakTags_;
+            tagFields = tagFields_;
             if (!statuses_.empty()) {
                 scripted = statuses_.front();
                 statuses_.pop_front();
@@ -113,7 +121,9 @@ private:
         std::ifstream in(file, std::ios::binary);
         const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::string tag = (weak ? "W/\"" : "\"") + TagOf(content) + "\"";
-        response.set_header(lowerCase ? "etag" : "ETag", tag);
+        for (int field = 0; field < tagFields; ++field) {
+            response.set_header(lowerCase ? "etag" : "ETag", field == 0 ? tag : "\"second-" + TagOf(content) + "\"");
+        }
         // The bare strong tag matches too: the download form of the clients sends the tag as it was stored, unquoted.
         const std::string ifNoneMatch = request.get_header_value("If-None-Match");
         if (ifNoneMatch == tag || (!weak && ifNoneMatch == TagOf(content))) {
@@ -129,6 +139,7 @@ private:
     std::chrono::milliseconds delay_{0};
     bool lowerCaseTag_ = false;
     bool weakTags_ = false;
+    int tagFields_ = 1;
     std::vector<Request> requests_;
     LocalHttpServer server_;
 };

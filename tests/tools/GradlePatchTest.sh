@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Gradle template patching tool on templates in a temporary folder: lines go in before their tags in the
 # template of their type, a line already there stays single, a line that is a prefix of another still goes in,
-# the build-settings assets' lines are applied, a template without the tag is left alone, and a missing template
-# or a bad argument fails with its exit code.
+# the build-settings assets' lines are applied, a template without the tag is left alone, a linked template is
+# patched at its target, and a damaged settings asset, a missing template or a bad argument fails with its exit
+# code.
 set -euo pipefail
 tool=$1
 root=$(mktemp -d)
@@ -47,6 +48,28 @@ JSON
 grep -qx '[[:space:]]*mavenCentral()' "$base" || fail "settings line: $(cat "$base")"
 grep -q "^implementation 'com.google.android.gms:play-services-games:17.0.0'$" "$main" || fail "standard lines: $(cat "$main")"
 grep -q 'androidx.appcompat' "$main" && fail "the build step's standard lines were not asked for"
+
+# A template that is a symbolic link is patched at its target; the link stays a link.
+mkdir -p "$root/shared"
+mv "$main" "$root/shared/mainTemplate.gradle"
+ln -s ../../shared/mainTemplate.gradle "$main"
+"$tool" --assets "$root" --add Dependencies 'implementation "l:i:1"' >/dev/null
+[[ -L $main ]] || fail "the template link was replaced by a file"
+grep -q 'implementation "l:i:1"' "$root/shared/mainTemplate.gradle" || fail "link target: $(cat "$root/shared/mainTemplate.gradle")"
+
+# A settings asset that is there but damaged fails with 1 and names the asset; nothing is patched.
+before=$(cat "$main" "$base")
+for damaged in '{"dataAsset": "QxGPGSSettings", "fields": {' '{"dataAsset": "QxGPGSSettings", "fields": {"webClientId": 5}}'; do
+    printf '%s\n' "$damaged" > "$root/Resources/QxGPGSSettings.json"
+    set +e
+    "$tool" --assets "$root" --from-settings --add Dependencies 'implementation "d:a:1"' >/dev/null 2>"$root/err"
+    code=$?
+    set -e
+    [[ $code == 1 ]] || fail "damaged settings ($damaged): exit $code"
+    grep -q 'QxGPGSSettings' "$root/err" || fail "damaged settings message: $(cat "$root/err")"
+    [[ $(cat "$main" "$base") == "$before" ]] || fail "damaged settings patched the templates"
+done
+rm "$root/Resources/QxGPGSSettings.json"
 
 # A missing template fails with 1 and names it; bad arguments fail with 2.
 rm "$base"

@@ -4,6 +4,8 @@ The default levels cycle through the environments and the camera modes, and thei
 REWARD_STEP levels; the bonus and boss levels are one row each.
 """
 
+from level_scenes import sky_path
+
 ROOT = "Data/Levels"
 
 DEFAULT_COUNT = 21
@@ -15,7 +17,7 @@ DEFAULT_FIRST_REWARD = 5
 REWARD_STEP = 4
 
 # Every default and bonus level has this many targets in the gallery and at its finish; each slot keeps the
-# environment's colour (levelColor null).
+# environment's colour (levelColor null). Each level's sky is its environment's (level_scenes.py).
 TARGET_SLOTS = 9
 FINISH_TARGET_SLOTS = 3
 
@@ -61,7 +63,7 @@ def default_level(grindable, reward, environment, camera_mode):
         "finishTargets": [{"levelColor": None} for _ in range(FINISH_TARGET_SLOTS)],
         "environmentType": environment,
         "shootingGalleryCameraMode": camera_mode,
-        "skyboxMaterial": None}}
+        "skyboxMaterial": {"asset": sky_path(environment)}}}
 
 
 def boss_level(boss, health, grindables, extra):

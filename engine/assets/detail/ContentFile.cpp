@@ -104,7 +104,7 @@ std::shared_ptr<Object> ReadGeneratedMesh(const json& document, const std::strin
     try {
         const MeshParameters parameters =
             body.contains("parameters") ? MeshParameters(body["parameters"]) : MeshParameters();
-        return MeshGenerators::Generate(body["generator"].get<std::string>(), parameters, name);
+        return MeshGenerators::Shared(body["generator"].get<std::string>(), parameters, name);
     } catch (const Runtime::ArgumentError& error) {
         const std::string& parameter = error.ParamName();
         if (parameter == "generator") {

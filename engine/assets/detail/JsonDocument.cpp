@@ -16,7 +16,8 @@ using nlohmann::json;
 // keeps no recursion of its own, so the open arrays and objects listed here are the whole depth.
 class DocumentBuilder {
 public:
-    DocumentBuilder(json& root, const std::string& file) : root_(root), file_(file) {}
+    DocumentBuilder(json& root, const std::string& file, std::size_t valueBudget)
+        : root_(root), file_(file), valueBudget_(valueBudget) {}
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
@@ -60,6 +61,10 @@ private:
 
     // Puts a value where the parser is: the root, the end of the open array, or the open object's member.
     json* Place(json value) {
+        if (++values_ > valueBudget_) {
+            throw Runtime::FormatError(file_ + ": not valid content: more values than the " +
+                                       std::to_string(valueBudget_) + " that a file of its size may make");
+        }
         if (open_.empty()) {
             root_ = std::move(value);
             return &root_;
@@ -111,13 +116,15 @@ private:
     const std::string& file_;
     std::vector<Level> open_;
     std::string duplicate_;
+    std::size_t valueBudget_;
+    std::size_t values_ = 0;
 };
 
 } // namespace
 
 ParsedJson ParseJson(std::string_view text, const std::string& file) {
     ParsedJson parsed;
-    DocumentBuilder builder(parsed.root, file);
+    DocumentBuilder builder(parsed.root, file, ValueBudget(text.size()));
     try {
         json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true, true);
     } catch (const json::exception& error) {

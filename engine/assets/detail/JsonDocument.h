@@ -15,12 +15,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace Engine::Detail {
 
 inline constexpr int kMaxJsonDepth = 256;
+// The values (each null, bool, number, string, array and object counts one) a document may make: one for every
+// kBytesPerValue bytes of its text, and kMinValueBudget for any text. Content written by hand or by the tools
+// spends twice that or more per value; a hostile file of empty objects or arrays is refused while it is read,
+// before its values cost more memory than a fair share of its size.
+inline constexpr std::size_t kBytesPerValue = 16;
+inline constexpr std::size_t kMinValueBudget = 4096;
+
+// The most values a document of `textBytes` bytes may make.
+constexpr std::size_t ValueBudget(std::size_t textBytes) noexcept {
+    return kMinValueBudget + textBytes / kBytesPerValue;
+}
 
 struct ParsedJson {
     nlohmann::json root;
@@ -28,7 +40,8 @@ struct ParsedJson {
     std::string duplicateMember;
 };
 
-// Runtime::FormatError for a syntax error and for nesting deeper than kMaxJsonDepth.
+// Runtime::FormatError for a syntax error, for nesting deeper than kMaxJsonDepth and for more values than
+// ValueBudget(text.size()).
 ParsedJson ParseJson(std::string_view text, const std::string& file);
 
 // A content document: as ParseJson, and a member named twice in one object is a Runtime::FormatError too.

@@ -1,6 +1,6 @@
 #pragma once
 // BehaviourList: an ordered list of behaviours that the world walks while the callbacks it makes add and remove
-// entries. The world keeps three: the enabled behaviours (the per-frame calls), the ones waiting for Start, and
+// entries. The world keeps five: the enabled behaviours of each per-frame call, the ones waiting for Start, and
 // the woken ones (the application calls). Each behaviour remembers its place in each list (the Slot member), so
 // membership tests and removals need no search.
 //
@@ -55,6 +55,11 @@ public:
         });
         const std::size_t count = items_.size();
         for (std::size_t i = 0; i < count; ++i) {
+            // The behaviours lie apart on the heap: asking for one a few places ahead hides most of the wait for
+            // its memory behind the calls in between. (A prefetch never faults, even for an empty place.)
+            if (i + kPrefetchAhead < count) {
+                __builtin_prefetch(items_[i + kPrefetchAhead]);
+            }
             if (Behaviour* item = items_[i]) {
                 f(*item);
             }
@@ -64,6 +69,8 @@ public:
     std::size_t size() const noexcept { return items_.size() - holes_; }
 
 private:
+    static constexpr std::size_t kPrefetchAhead = 8;
+
     void CompactWhenSparse() noexcept {
         if (walking_ > 0 || holes_ * 2 <= items_.size()) {
             return;

@@ -106,14 +106,14 @@ GameObject* World::CreateGameObject(std::string name) {
 
 // Frame phases -------------------------------------------------------------------------------------------
 
-template <class F> void World::CallStarted(const F& call) {
+template <int Behaviour::*Slot, class F> void World::CallStarted(BehaviourList<Slot>& list, const F& call) {
     const Pin pin(*this);
-    // The list holds exactly the behaviours that are enabled and active; one disabled meanwhile has left it.
-    // Those not yet started are the ones waiting for Start. When none waits as the walk begins, every entry it
-    // reaches has started (started stays true, and one enabled meanwhile lands past the walk's end), so the walk
-    // need not read each behaviour's flag.
+    // The list holds exactly the behaviours that are enabled and active (of the classes that replace the call);
+    // one disabled meanwhile has left it. Those not yet started are the ones waiting for Start. When none waits as
+    // the walk begins, every entry it reaches has started (started stays true, and one enabled meanwhile lands past
+    // the walk's end), so the walk need not read each behaviour's flag.
     const bool allStarted = pendingStart_.size() == 0;
-    enabled_.ForEach([&call, allStarted](Behaviour& behaviour) {
+    list.ForEach([&call, allStarted](Behaviour& behaviour) {
         if (allStarted || behaviour.started_) {
             Guard::Call(&behaviour, [&behaviour, &call] { call(behaviour); });
         }
@@ -130,7 +130,7 @@ template <class F> void World::CallActive(const F& call) {
 }
 
 void World::FixedUpdate() {
-    CallStarted([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+    CallStarted(fixedUpdating_, [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
 }
 
 void World::RunPendingStarts() {
@@ -145,11 +145,11 @@ void World::RunPendingStarts() {
 }
 
 void World::Update() {
-    CallStarted([](Behaviour& behaviour) { behaviour.Update(); });
+    CallStarted(updating_, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 void World::LateUpdate() {
-    CallStarted([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    CallStarted(lateUpdating_, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {

@@ -1,8 +1,9 @@
 #pragma once
-// The engine's scene state behind the public object model: the two scenes, the lists of enabled, not-yet-started
-// and woken behaviours, the deferred-destroy queue and the graveyard of destroyed objects whose memory is
-// released at the next safe point. Exactly one World exists while a Loop exists. Internal to the engine: game
-// code and the other rooms use GameObject, Object, SceneManager and Loop.
+// The engine's scene state behind the public object model: the two scenes, the lists of enabled behaviours (one per
+// per-frame call, holding the behaviours whose class replaces it), the not-yet-started and the woken behaviours, the
+// deferred-destroy queue and the graveyard of destroyed objects whose memory is released at the next safe point.
+// Exactly one World exists while a Loop exists. Internal to the engine: game code and the other rooms use GameObject,
+// Object, SceneManager and Loop.
 //
 // Index: which file holds which job.
 //   World.h / World.cpp       the world's life (start, end, Get, Pin), making game objects, the frame phases that
@@ -39,6 +40,7 @@
 #include "engine/core/detail/ObjectSlots.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -89,12 +91,15 @@ public:
     GameObject* CreateGameObject(std::string name);
 
     // WorldActivation.cpp
-    bool Attach(GameObject& owner, std::unique_ptr<Component> component);
+    bool Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases);
     static bool IsActiveInHierarchy(const GameObject& object) noexcept;
     void SetActive(GameObject& object, bool value);
     void SetEnabled(Behaviour& behaviour, bool value);
     void SetParent(Transform& child, Transform* parent, bool worldPositionStays);
     void DetachChildren(Transform& parent);
+    // Counts the changes of parent anywhere in the scenes, so that a cache of what lies above an object knows when
+    // to look again.
+    std::uint64_t hierarchyRevision() const noexcept { return hierarchyRevision_; }
 
     // WorldDestruction.cpp
     void Destroy(Object* target, float delaySeconds);
@@ -127,8 +132,6 @@ public:
     // are ignored.
     void DestroyEverything();
 
-    std::size_t enabledBehaviourCount() const noexcept { return enabled_.size(); }
-
 private:
     struct PendingDestroy {
         Ref<Object> target;
@@ -150,9 +153,8 @@ private:
     // destruction, which is still on the call stack.
     static std::vector<GameObject*> CollectSubtree(GameObject& root, TreeOrder order, bool skipDestroying);
 
-    // Calls call(behaviour) inside the guard for each started, enabled behaviour in enable order: the
-    // per-frame calls.
-    template <class F> void CallStarted(const F& call);
+    // Calls call(behaviour) inside the guard for each started behaviour of one per-frame list, in enable order.
+    template <int Behaviour::*Slot, class F> void CallStarted(BehaviourList<Slot>& list, const F& call);
     // The same for each behaviour of an object active in the hierarchy, in the order they woke: the
     // application calls.
     template <class F> void CallActive(const F& call);
@@ -176,7 +178,12 @@ private:
     ObjectSlots slots_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
-    BehaviourList<&Behaviour::enabledSlot_> enabled_;
+    // The enabled behaviours (enabled and active in the hierarchy) whose class replaces FixedUpdate / Update /
+    // LateUpdate, each in enable order; a behaviour joins its lists together on enabling, so every list keeps the
+    // order of the most recent OnEnable.
+    BehaviourList<&Behaviour::fixedUpdateSlot_> fixedUpdating_;
+    BehaviourList<&Behaviour::updateSlot_> updating_;
+    BehaviourList<&Behaviour::lateUpdateSlot_> lateUpdating_;
     BehaviourList<&Behaviour::startSlot_> pendingStart_;
     // Every behaviour that woke and is not destroyed, in the order of waking.
     BehaviourList<&Behaviour::wokenSlot_> woken_;
@@ -186,6 +193,7 @@ private:
     std::optional<PendingLoad> pendingLoad_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int pins_ = 0;
+    std::uint64_t hierarchyRevision_ = 0;
     // A scene load is under way / the loop's end is destroying everything.
     bool loading_ = false;
     bool tearingDown_ = false;

@@ -12,11 +12,12 @@
 
 namespace Engine::Detail {
 
-bool World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
+bool World::Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases) {
     const Pin pin(*this);
     Component* raw = component.get();
     owner.components_.push_back(std::move(component));
     if (Behaviour* behaviour = AsBehaviour(raw)) {
+        behaviour->phases_ = phases;
         Reconcile(*behaviour);
     }
     // The pin keeps the memory of a component that its own Awake or OnEnable destroyed.
@@ -59,14 +60,24 @@ void World::Reconcile(Behaviour& behaviour) {
     const bool wanted = behaviour.enabled_ && !behaviour.destroying_ && IsActiveInHierarchy(owner);
     if (wanted && !behaviour.enabledState_) {
         behaviour.enabledState_ = true;
-        enabled_.Add(&behaviour);
+        if ((behaviour.phases_ & BehaviourPhases::kFixedUpdate) != 0) {
+            fixedUpdating_.Add(&behaviour);
+        }
+        if ((behaviour.phases_ & BehaviourPhases::kUpdate) != 0) {
+            updating_.Add(&behaviour);
+        }
+        if ((behaviour.phases_ & BehaviourPhases::kLateUpdate) != 0) {
+            lateUpdating_.Add(&behaviour);
+        }
         if (!behaviour.started_) {
             pendingStart_.Add(&behaviour);
         }
         Guard::Call(&behaviour, [&behaviour] { behaviour.OnEnable(); });
     } else if (!wanted && behaviour.enabledState_) {
         behaviour.enabledState_ = false;
-        enabled_.Remove(&behaviour);
+        fixedUpdating_.Remove(&behaviour);
+        updating_.Remove(&behaviour);
+        lateUpdating_.Remove(&behaviour);
         pendingStart_.Remove(&behaviour);
         Guard::Call(&behaviour, [&behaviour] { behaviour.OnDisable(); });
     }
@@ -132,6 +143,7 @@ void World::SetParent(Transform& child, Transform* parent, bool worldPositionSta
                                              "take new children.");
     }
     const Transform::WorldPose pose = child.worldPose();
+    ++hierarchyRevision_;
     child.Siblings().Remove(child);
     child.parent_ = parent;
     if (worldPositionStays) {

@@ -14,6 +14,7 @@
 #include "engine/net/detail/LocalUrl.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -39,9 +40,12 @@ public:
     // Settings (written before the worker sees the transfer, read-only afterwards).
     std::string url;
     std::vector<std::pair<std::string, std::string>> requestHeaders;
-    long timeoutSeconds = 0;
-    std::optional<std::string> outputPath; // the body goes to this file instead of memory
-    std::optional<LocalUrl> local;         // served from a local file instead of the network
+    std::chrono::milliseconds connectTimeout{0};    // 0: no limit
+    std::chrono::milliseconds noProgressTimeout{0}; // 0: no limit
+    std::chrono::milliseconds totalTimeout{0};      // 0: no limit
+    std::uint64_t maxBodyBytes = 0;                 // 0: no limit
+    std::optional<std::string> outputPath;          // the body goes to this file instead of memory
+    std::optional<LocalUrl> local;                  // served from a local file instead of the network
 
     // Progress, written by the worker, read anywhere.
     std::atomic<std::uint64_t> receivedBytes{0};

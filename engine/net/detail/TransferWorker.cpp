@@ -11,8 +11,10 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <fcntl.h>
@@ -93,6 +95,10 @@ std::string DescribeCurlError(CURLcode code, const char* details) {
     return summary;
 }
 
+std::string BodyTooLarge(std::uint64_t limit) {
+    return fmt::format("The response body is larger than the {} bytes this request accepts", limit);
+}
+
 TransferOutcome Failure(Result result, std::string error) {
     TransferOutcome outcome;
     outcome.result = result;
@@ -129,6 +135,11 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
     auto& active = *static_cast<Active*>(user);
     const std::size_t bytes = size * count;
     if (active.transfer->isDone()) {
+        return 0;
+    }
+    const std::uint64_t limit = active.transfer->maxBodyBytes;
+    if (limit > 0 && active.transfer->receivedBytes.load(std::memory_order_relaxed) + bytes > limit) {
+        active.writeError = BodyTooLarge(limit);
         return 0;
     }
     if (active.sink) {
@@ -281,8 +292,22 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         // Signals cannot be used for time-outs in a threaded program.
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        if (t.timeoutSeconds > 0) {
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT, t.timeoutSeconds);
+        if (t.connectTimeout.count() > 0) {
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.connectTimeout.count()));
+        }
+        if (t.totalTimeout.count() > 0) {
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.totalTimeout.count()));
+        }
+        if (t.noProgressTimeout.count() > 0) {
+            // Less than a byte a second for that long (libcurl counts it in whole seconds) is no progress.
+            const auto seconds = std::chrono::ceil<std::chrono::seconds>(t.noProgressTimeout).count();
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<std::int64_t>(seconds, 1)));
+        }
+        if (t.maxBodyBytes > 0) {
+            // An announced length above the limit ends the transfer before the body; WriteBody checks the
+            // bytes as they arrive, for bodies without a length.
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
         }
         for (const auto& [name, value] : t.requestHeaders) {
             // "Name;" is how libcurl is told to send a field with an empty value ("Name:" would remove it).
@@ -358,6 +383,9 @@ private:
                     }
                 }
             }
+        } else if (code == CURLE_FILESIZE_EXCEEDED) {
+            outcome.result = Result::DataProcessingError;
+            outcome.error = BodyTooLarge(t.maxBodyBytes);
         } else if (!active->writeError.empty()) {
             outcome.result = Result::DataProcessingError;
             outcome.error = active->writeError;
@@ -432,6 +460,9 @@ private:
                     break;
                 }
                 const auto bytes = static_cast<std::size_t>(count);
+                if (t.maxBodyBytes > 0 && t.receivedBytes.load(std::memory_order_relaxed) + bytes > t.maxBodyBytes) {
+                    return Failure(Result::DataProcessingError, BodyTooLarge(t.maxBodyBytes));
+                }
                 if (sink) {
                     sink->Write(chunk.data(), bytes);
                 } else {

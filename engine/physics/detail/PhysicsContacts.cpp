@@ -122,78 +122,132 @@ Vector3 PhysicsWorld::LinearVelocity(const ShapeEntry& entry) const {
 }
 
 void PhysicsWorld::CollectContacts() {
-    std::map<PairKey, Touch> touches;
+    // Each touching pair that goes on is stamped with this step; a pair that begins (or touches as another kind)
+    // becomes a touch with its contact points. Most pairs of a scene go on from step to step (all of them at rest),
+    // and they need nothing more.
+    ++contactStep_;
+    std::vector<Touch>& begun = touches_;
+    begun.clear();
+    const auto meet = [this, &begun](ShapeEntry* a, ShapeEntry* b, PairKind kind) -> std::size_t {
+        const PairKey key(a->id, b->id);
+        const auto known = pairs_.find(key);
+        if (known != pairs_.end() && known->second.kind == kind) {
+            known->second.seen = contactStep_;
+            return kNoTouch;
+        }
+        for (std::size_t i = 0; i < begun.size(); ++i) {
+            if (begun[i].key == key) {
+                return i;
+            }
+        }
+        Touch& touch = begun.emplace_back();
+        touch.key = key;
+        touch.kind = kind;
+        touch.a = a;
+        touch.b = b;
+        return begun.size() - 1;
+    };
     btDispatcher& dispatcher = *world_->getDispatcher();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        // Between two objects that are not compound bodies every point belongs to the same pair of shapes: it is
+        // resolved at the first touching point only.
+        const bool onePair = !IsCompound(manifold.getBody0()) && !IsCompound(manifold.getBody1());
+        const bool asleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
+        bool resolved = false;
+        bool pairs = false;
+        bool swapped = false;
+        std::size_t touch = kNoTouch;
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             if (point.getDistance() > kTouching) {
                 continue;
             }
-            ShapeEntry* a = Resolve(manifold.getBody0(), point.m_index0);
-            ShapeEntry* b = Resolve(manifold.getBody1(), point.m_index1);
-            if (a == nullptr || b == nullptr) {
-                continue;
+            if (!onePair || !resolved) {
+                resolved = true;
+                ShapeEntry* a = Resolve(manifold.getBody0(), point.m_index0);
+                ShapeEntry* b = Resolve(manifold.getBody1(), point.m_index1);
+                if (asleep && a != nullptr && b != nullptr) {
+                    // Nothing of a sleeping pair changed since the last step (whatever would change it wakes a
+                    // side or makes the shapes anew): a known pair goes on.
+                    const auto known = pairs_.find(a->id < b->id ? PairKey(a->id, b->id) : PairKey(b->id, a->id));
+                    if (known != pairs_.end()) {
+                        known->second.seen = contactStep_;
+                        pairs = false;
+                        continue;
+                    }
+                }
+                const PairKind kind = a != nullptr && b != nullptr ? Rule(*a, *b) : PairKind::None;
+                pairs = kind != PairKind::None;
+                if (!pairs) {
+                    continue;
+                }
+                swapped = b->id < a->id;
+                if (swapped) {
+                    std::swap(a, b);
+                }
+                touch = meet(a, b, kind);
             }
-            const PairKind kind = Rule(*a, *b);
-            if (kind == PairKind::None) {
+            if (!pairs || touch == kNoTouch) {
                 continue;
             }
             // Bullet's normal points from body 1 to body 0; a touch keeps it from its second entry to its first.
-            btVector3 normal = point.m_normalWorldOnB;
-            if (b->id < a->id) {
-                std::swap(a, b);
-                normal = -normal;
-            }
+            const btVector3 normal = swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
             const Vector3 at = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
-            Touch& touch = touches[PairKey(a->id, b->id)];
-            const ShapeEntry& mover = Moved(*a) >= Moved(*b) ? *a : *b;
-            const float reach = Vector3::Distance(mover.stepPosition, at);
-            if (touch.kind == PairKind::None) {
-                touch.kind = kind;
-                touch.a = a;
-                touch.b = b;
-                touch.reach = reach;
-            }
-            touch.reach = std::min(touch.reach, reach);
-            touch.contacts.push_back(ContactPoint{at, FromBullet(normal), point.getDistance()});
+            begun[touch].contacts.push_back(ContactPoint{at, FromBullet(normal), point.getDistance()});
         }
     }
 
     // Pairs that ended (or changed kind) first, in key order; then the new ones, in the order they were met.
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        const auto now = touches.find(it->first);
-        if (now == touches.end() || now->second.kind != it->second.kind) {
-            QueueExit(it->second);
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+    std::vector<PairKey> ended;
+    for (const auto& [key, state] : pairs_) {
+        if (state.seen != contactStep_) {
+            ended.push_back(key);
         }
     }
-    std::vector<const Touch*> begun;
-    for (const auto& [key, touch] : touches) {
-        if (pairs_.find(key) == pairs_.end()) {
-            begun.push_back(&touch);
+    std::sort(ended.begin(), ended.end());
+    for (const PairKey& key : ended) {
+        const auto found = pairs_.find(key);
+        QueueExit(found->second);
+        pairs_.erase(found);
+    }
+    for (Touch& touch : begun) {
+        // How far the side that moved more since the last step went from where it stood to the nearest contact.
+        const ShapeEntry& mover = Moved(*touch.a) >= Moved(*touch.b) ? *touch.a : *touch.b;
+        touch.reach = Vector3::Distance(mover.stepPosition, touch.contacts.front().point);
+        for (const ContactPoint& contact : touch.contacts) {
+            touch.reach = std::min(touch.reach, Vector3::Distance(mover.stepPosition, contact.point));
         }
     }
-    std::stable_sort(begun.begin(), begun.end(), [](const Touch* x, const Touch* y) {
-        return std::tie(x->reach, x->a->id, x->b->id) < std::tie(y->reach, y->a->id, y->b->id);
+    std::stable_sort(begun.begin(), begun.end(), [](const Touch& x, const Touch& y) {
+        return std::tie(x.reach, x.a->id, x.b->id) < std::tie(y.reach, y.a->id, y.b->id);
     });
-    for (const Touch* touch : begun) {
-        PairState& state = pairs_[PairKey(touch->a->id, touch->b->id)];
-        QueueEnter(*touch, state);
+    for (const Touch& touch : begun) {
+        PairState& state = pairs_[touch.key];
+        QueueEnter(touch, state);
+        state.seen = contactStep_;
     }
+}
+
+bool PhysicsWorld::IsCompound(const btCollisionObject* object) noexcept {
+    const BodyEntry* body = AsBody(object);
+    return body != nullptr && body->compound != nullptr;
 }
 
 float PhysicsWorld::Moved(const ShapeEntry& entry) const {
-    return Vector3::Distance(entry.stepPosition, entry.collider->transform()->TransformPoint(entry.localCenter));
+    return Vector3::Distance(entry.stepPosition, ColliderPosition(entry));
 }
 
 void PhysicsWorld::RecordStepPositions() {
-    for (auto& [id, entry] : shapes_) {
-        entry->stepPosition = entry->collider->transform()->TransformPoint(entry->localCenter);
+    RefreshLists();
+    for (ShapeEntry* entry : shapeList_) {
+        // A shape of a sleeping body stands where the last step left it.
+        if (entry->placement == Placement::InBody && entry->body != nullptr && entry->body->rigid &&
+            !entry->body->rigid->isActive()) {
+            continue;
+        }
+        entry->stepPosition = ColliderPosition(*entry);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
@@ -21,8 +22,10 @@ class PhysicsWorld::Dispatcher final : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
         : btCollisionDispatcher(configuration), world_(world) {}
+    // Two sleeping sides keep the contacts they had (Bullet leaves their manifold alone), so a resting pair
+    // stays touching without being tested again.
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override {
-        return world_.ObjectsMayPair(body0, body1);
+        return (body0->isActive() || body1->isActive()) && world_.ObjectsMayPair(body0, body1);
     }
     bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override {
         return world_.ObjectsRespond(body0, body1);
@@ -136,6 +139,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->id = collider.GetInstanceID();
     entry->stepPosition = collider.transform()->position();
     shapes_[entry->id] = std::move(entry);
+    listsStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -151,6 +155,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     RemoveObject(entry);
     shapes_.erase(found);
+    listsStale_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -160,7 +165,16 @@ void PhysicsWorld::Add(Rigidbody& body) {
     entry->id = body.GetInstanceID();
     entry->object = body.gameObject();
     bodiesByObject_.emplace(entry->object, entry.get());
+    BodyEntry* added = entry.get();
     bodies_[entry->id] = std::move(entry);
+    // Forces asked for while the body was away are applied at its first step.
+    if (!Same(body.pendingForce_, Vector3::zero) || !Same(body.pendingTorque_, Vector3::zero) ||
+        !Same(body.pendingImpulse_, Vector3::zero) || !Same(body.pendingAngularImpulse_, Vector3::zero)) {
+        added->forced = true;
+        forced_.push_back(added);
+    }
+    listsStale_ = true;
+    ++bodiesRevision_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -169,6 +183,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         return;
     }
     BodyEntry& entry = *found->second;
+    std::erase(forced_, &entry);
     RemoveRigid(entry);
     for (auto& [id, shape] : shapes_) {
         if (shape->body == &entry) {
@@ -189,14 +204,47 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         }
     }
     bodies_.erase(found);
+    listsStale_ = true;
+    ++bodiesRevision_;
 }
 
 void PhysicsWorld::SetGravity(const Vector3& value) {
     gravity_ = value;
+    // Bodies at rest under the old gravity may not be at rest under the new one. They wake first: Bullet gives the
+    // new gravity only to the bodies that are awake.
+    for (auto& [id, body] : bodies_) {
+        if (body->rigid) {
+            body->rigid->activate(true);
+        }
+    }
     world_->setGravity(ToBullet(value));
 }
 
 // Bringing the mirror up to date ------------------------------------------------------------------------------
+
+void PhysicsWorld::RefreshLists() {
+    if (!listsStale_) {
+        return;
+    }
+    shapeList_.clear();
+    for (auto& [id, entry] : shapes_) {
+        shapeList_.push_back(entry.get());
+    }
+    bodyList_.clear();
+    for (auto& [id, body] : bodies_) {
+        bodyList_.push_back(body.get());
+    }
+    listsStale_ = false;
+}
+
+PhysicsWorld::BodyEntry* PhysicsWorld::CachedBody(ShapeEntry& entry, std::uint64_t hierarchy) {
+    // Which body a shape belongs to changes only with the bodies or with a change of parent somewhere.
+    if (entry.bodyFoundAt != std::make_pair(hierarchy, bodiesRevision_)) {
+        entry.foundBody = FindBody(*entry.collider);
+        entry.bodyFoundAt = {hierarchy, bodiesRevision_};
+    }
+    return entry.foundBody;
+}
 
 PhysicsWorld::BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
     if (bodiesByObject_.empty()) {
@@ -211,16 +259,26 @@ PhysicsWorld::BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const 
     return nullptr;
 }
 
-btTransform PhysicsWorld::ColliderPose(const ShapeEntry& entry) const {
+Vector3 PhysicsWorld::ColliderPosition(const ShapeEntry& entry) {
     const Transform& transform = *entry.collider->transform();
-    return btTransform(ToBullet(transform.rotation()), ToBullet(transform.TransformPoint(entry.localCenter)));
+    // Most shapes sit at their transform's origin: its position needs no world matrix.
+    return Same(entry.localCenter, Vector3::zero) ? transform.position() : transform.TransformPoint(entry.localCenter);
+}
+
+btTransform PhysicsWorld::ColliderPose(const ShapeEntry& entry) const {
+    return btTransform(ToBullet(entry.collider->transform()->rotation()), ToBullet(ColliderPosition(entry)));
 }
 
 void PhysicsWorld::RemoveObject(ShapeEntry& entry) {
     if (entry.object && entry.inWorld) {
+        // What rested on or in the shape must notice that it is gone.
+        WakeAround(*entry.object);
         world_->removeCollisionObject(entry.object.get());
     }
     entry.inWorld = false;
+    if (entry.object) {
+        std::erase(movedShapes_, entry.object.get());
+    }
     entry.object.reset();
 }
 
@@ -231,6 +289,7 @@ void PhysicsWorld::RemoveRigid(BodyEntry& body) {
             body.body->velocity_ = FromBullet(body.rigid->getLinearVelocity());
             body.body->angularVelocity_ = FromBullet(body.rigid->getAngularVelocity());
         }
+        WakeAround(*body.rigid);
         world_->removeRigidBody(body.rigid.get());
         body.rigid.reset();
     }
@@ -269,31 +328,75 @@ void PhysicsWorld::PlaceShape(ShapeEntry& entry) {
             flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         }
         object.setCollisionFlags(flags);
-        // Nothing sleeps: a resting pair keeps its contacts, and the calls depend on them.
-        object.setActivationState(DISABLE_DEACTIVATION);
+        object.setActivationState(ISLAND_SLEEPING);
         object.setWorldTransform(pose);
         entry.pose = pose;
         world_->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         entry.inWorld = true;
+        Placed(object);
         return;
     }
     if (!SameTransform(pose, entry.pose)) {
+        // The bodies it leaves and the ones it meets wake.
+        WakeAround(*entry.object);
         entry.object->setWorldTransform(pose);
         entry.pose = pose;
         world_->updateSingleAabb(entry.object.get());
+        Placed(*entry.object);
     }
 }
 
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+    btVector3 low;
+    btVector3 high;
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        // The box the broadphase holds, widened by Bullet's contact margin: it covers every shape that touches.
+        low = proxy->m_aabbMin;
+        high = proxy->m_aabbMax;
+    } else {
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    }
+    struct Waker final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (AsBody(other) != nullptr && other->getActivationState() == ISLAND_SLEEPING) {
+                other->activate(true);
+            }
+            return true;
+        }
+    } waker;
+    broadphase_->aabbTest(low, high, waker);
+}
+
+void PhysicsWorld::Placed(btCollisionObject& object) {
+    // A shape without a body is tested against its neighbours only in the step after it was placed or moved (a
+    // sleeping one is left alone, as are its pairs), and it wakes the bodies it now touches.
+    if (object.getActivationState() != ACTIVE_TAG) {
+        object.setActivationState(ACTIVE_TAG);
+        movedShapes_.push_back(&object);
+    }
+    WakeAround(object);
+}
+
+void PhysicsWorld::SettleMovedShapes() noexcept {
+    for (btCollisionObject* object : movedShapes_) {
+        object->setActivationState(ISLAND_SLEEPING);
+    }
+    movedShapes_.clear();
+}
+
 void PhysicsWorld::Sync() {
-    for (auto& [id, body] : bodies_) {
+    RefreshLists();
+    for (BodyEntry* body : bodyList_) {
         if (body->builtRevision != body->body->revision_) {
             body->dirty = true;
         }
     }
-    for (auto& [id, entryPointer] : shapes_) {
+    const std::uint64_t hierarchy = World::Get().hierarchyRevision();
+    for (ShapeEntry* entryPointer : shapeList_) {
         ShapeEntry& entry = *entryPointer;
         const Collider& collider = *entry.collider;
-        BodyEntry* body = FindBody(collider);
+        BodyEntry* body = CachedBody(entry, hierarchy);
         const bool trigger = collider.isTrigger_;
         Placement placement = Placement::Static;
         if (body != nullptr) {
@@ -325,7 +428,7 @@ void PhysicsWorld::Sync() {
             PlaceShape(entry);
         }
     }
-    for (auto& [id, body] : bodies_) {
+    for (BodyEntry* body : bodyList_) {
         SyncBody(*body);
     }
 }
@@ -345,25 +448,34 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
         }
         // A dynamic body whose solids moved on their own (relative to the body) is rebuilt; one whose transform
         // game code moved is teleported.
-        const btTransform bodyPose = PoseOf(transform);
-        const btTransform rigidPose = bodyPose * body.offset.inverse();
+        const Vector3 position = transform.position();
+        const Quaternion rotation = transform.rotation();
+        // Built only when a solid's place or a teleport needs it: most bodies of a scene have neither.
+        const auto bodyPoseOf = [&position, &rotation] { return btTransform(ToBullet(rotation), ToBullet(position)); };
         if (body.compound) {
+            const btTransform bodyPose = bodyPoseOf();
             for (ShapeEntry* solid : body.solids) {
                 const btTransform relative = bodyPose.inverse() * ColliderPose(*solid);
                 if (!SameTransform(relative, body.compound->getChildTransform(solid->childIndex))) {
+                    WakeAround(*body.rigid);
                     body.compound->updateChildTransform(solid->childIndex, relative);
+                    body.rigid->activate(true);
                 }
             }
-        } else if (!body.solids.empty()) {
-            const btTransform relative = bodyPose.inverse() * ColliderPose(*body.solids.front());
+        } else if (!body.solids.empty() && body.solids.front()->collider->gameObject() != body.object) {
+            // A solid on the body's own object keeps its place on the body (its centre and scale are in its
+            // revision); one on an object below may have been moved.
+            const btTransform relative = bodyPoseOf().inverse() * ColliderPose(*body.solids.front());
             const btTransform expected = body.offset.inverse();
             if (relative.getOrigin().distance2(expected.getOrigin()) > 1e-10F) {
                 body.dirty = true;
             }
         }
-        const Vector3 position = transform.position();
-        const Quaternion rotation = transform.rotation();
         if (!body.dirty && (!Same(position, body.writtenPosition) || !SameRotation(rotation, body.writtenRotation))) {
+            // A teleport (by game code or a parent's move) wakes the body and what it leaves.
+            WakeAround(*body.rigid);
+            body.rigid->activate(true);
+            const btTransform rigidPose = bodyPoseOf() * body.offset.inverse();
             body.rigid->setWorldTransform(rigidPose);
             body.rigid->setInterpolationWorldTransform(rigidPose);
             world_->updateSingleAabb(body.rigid.get());
@@ -421,7 +533,6 @@ void PhysicsWorld::BuildRigid(BodyEntry& body) {
     btRigidBody& rigid = *body.rigid;
     rigid.setUserPointer(&body);
     rigid.setUserIndex(kBodyOwner);
-    rigid.setActivationState(DISABLE_DEACTIVATION);
     const RigidbodyConstraints constraints = rigidbody.constraints_;
     const auto axis = [constraints](RigidbodyConstraints flag) {
         return HasAll(constraints, flag) ? btScalar(0) : btScalar(1);
@@ -442,7 +553,8 @@ void PhysicsWorld::BuildRigid(BodyEntry& body) {
 }
 
 void PhysicsWorld::WriteBack(BodyEntry& body) {
-    if (!body.rigid) {
+    // A sleeping body has not moved.
+    if (!body.rigid || !body.rigid->isActive()) {
         return;
     }
     Transform& transform = *body.body->transform();
@@ -467,9 +579,23 @@ bool PhysicsWorld::Velocities(const Rigidbody& body, Vector3& linear, Vector3& a
 void PhysicsWorld::SetVelocities(const Rigidbody& body, const Vector3& linear, const Vector3& angular) {
     const auto found = bodies_.find(body.GetInstanceID());
     if (found != bodies_.end() && found->second->rigid) {
+        found->second->rigid->activate(true);
         found->second->rigid->setLinearVelocity(ToBullet(linear));
         found->second->rigid->setAngularVelocity(ToBullet(angular));
     }
+}
+
+void PhysicsWorld::ForcesPending(const Rigidbody& body) {
+    const auto found = bodies_.find(body.GetInstanceID());
+    if (found != bodies_.end() && !found->second->forced) {
+        found->second->forced = true;
+        forced_.push_back(found->second.get());
+    }
+}
+
+bool PhysicsWorld::Sleeping(const Rigidbody& body) const {
+    const auto found = bodies_.find(body.GetInstanceID());
+    return found != bodies_.end() && found->second->rigid && !found->second->rigid->isActive();
 }
 
 bool PhysicsWorld::BodyBounds(const Rigidbody& body, Vector3& min, Vector3& max) {
@@ -513,8 +639,12 @@ bool PhysicsWorld::BodyBounds(const Rigidbody& body, Vector3& min, Vector3& max)
 
 void PhysicsWorld::ApplyPendingForces(BodyEntry& body, float deltaTime) {
     Rigidbody& rigidbody = *body.body;
-    if (body.rigid && deltaTime > 0.0F) {
+    const bool pending =
+        !Same(rigidbody.pendingForce_, Vector3::zero) || !Same(rigidbody.pendingTorque_, Vector3::zero) ||
+        !Same(rigidbody.pendingImpulse_, Vector3::zero) || !Same(rigidbody.pendingAngularImpulse_, Vector3::zero);
+    if (body.rigid && deltaTime > 0.0F && pending) {
         btRigidBody& rigid = *body.rigid;
+        rigid.activate(true);
         rigid.applyCentralForce(ToBullet(rigidbody.pendingForce_));
         rigid.applyTorque(ToBullet(rigidbody.pendingTorque_));
         rigid.applyCentralImpulse(ToBullet(rigidbody.pendingImpulse_));
@@ -531,16 +661,20 @@ void PhysicsWorld::Step(float deltaTime) {
     if (!(deltaTime > 0.0F)) {
         return;
     }
-    for (auto& [id, body] : bodies_) {
+    // Only the bodies asked to; a body that was not in the world when asked waits for the step after its return.
+    for (BodyEntry* body : forced_) {
+        body->forced = false;
         ApplyPendingForces(*body, deltaTime);
     }
+    forced_.clear();
     // One step of exactly deltaTime: the Loop decides how many steps a frame has.
     world_->stepSimulation(deltaTime, 0, deltaTime);
-    for (auto& [id, body] : bodies_) {
+    for (BodyEntry* body : bodyList_) {
         WriteBack(*body);
     }
     CollectContacts();
     RecordStepPositions();
+    SettleMovedShapes();
 }
 
 } // namespace Engine::Detail

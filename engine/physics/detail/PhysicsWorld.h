@@ -19,6 +19,15 @@
 // (attachments, shapes by revision and scale, poses, teleports of dynamic bodies), so no change in the scene needs
 // to tell the world about itself but the colliders' and bodies' enabling.
 //
+// Sleep. A dynamic body at rest falls asleep as Bullet decides (a while below its speed thresholds) and costs
+// nothing until it wakes; a sleeping pair keeps the contacts it had, so it stays touching and makes no new calls.
+// Everything the engine does to a body wakes it: a pose set on its transform (by game code or a parent's move),
+// a velocity, a force or impulse, a change of its settings or shapes (a rebuild makes it anew), a gravity change,
+// and a touch by an awake body (Bullet's islands). A shape without a body (static, or following a kinematic or
+// trigger-carrying body) never sleeps in Bullet's sense: it is tested against its neighbours in the step after it
+// was placed or moved, and whenever such a shape or a body is placed, moved or taken out, the sleeping bodies
+// around where it was and where it is wake (WakeAround), so nothing rests on a shape that left.
+//
 // Thread: the main thread only.
 
 #include "engine/core/Ref.h"
@@ -83,6 +92,10 @@ public:
     // The simulation's velocities of a dynamic body that is simulated; false otherwise.
     bool Velocities(const Rigidbody& body, Vector3& linear, Vector3& angular) const;
     void SetVelocities(const Rigidbody& body, const Vector3& linear, const Vector3& angular);
+    // A force or impulse was asked for on the body: the next step applies it.
+    void ForcesPending(const Rigidbody& body);
+    // Whether the body is simulated and asleep (for tests and benchmarks).
+    bool Sleeping(const Rigidbody& body) const;
     // The world box of the body's shapes (after bringing the mirror up to date); false when it has none.
     bool BodyBounds(const Rigidbody& body, Vector3& min, Vector3& max);
 
@@ -141,6 +154,9 @@ private:
         int childIndex = -1;
         // The collider's world position at the end of the last step (at its registration before one).
         Vector3 stepPosition;
+        // CachedBody's answer and the hierarchy and bodies revisions it was found at.
+        BodyEntry* foundBody = nullptr;
+        std::pair<std::uint64_t, std::uint64_t> bodyFoundAt{UINT64_MAX, UINT64_MAX};
     };
 
     struct BodyEntry {
@@ -160,10 +176,19 @@ private:
         Vector3 writtenPosition;
         Quaternion writtenRotation;
         bool dirty = true;
+        // In forced_ (ForcesPending).
+        bool forced = false;
     };
 
     // A pair of colliders by instance id, the lower first.
     using PairKey = std::pair<std::int32_t, std::int32_t>;
+    struct PairKeyHash {
+        std::size_t operator()(const PairKey& key) const noexcept {
+            return std::hash<std::uint64_t>{}(
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.first)) << 32U) |
+                static_cast<std::uint32_t>(key.second));
+        }
+    };
     enum class PairKind { None, Trigger, Collision };
 
     // A touching pair as the last step left it, with the objects its calls went to.
@@ -173,9 +198,12 @@ private:
         Ref<Collider> second;
         Ref<GameObject> firstReceiver;
         Ref<GameObject> secondReceiver;
+        // The last step that found the pair touching (CollectContacts).
+        std::uint64_t seen = 0;
     };
 
     struct Touch {
+        PairKey key;
         PairKind kind = PairKind::None;
         ShapeEntry* a = nullptr;
         ShapeEntry* b = nullptr;
@@ -199,7 +227,10 @@ private:
     static BodyEntry* AsBody(const btCollisionObject* object) noexcept;
 
     // PhysicsWorld.cpp
+    void RefreshLists();
     BodyEntry* FindBody(const Collider& collider) const;
+    // FindBody, remembered until the bodies or the hierarchy (World::hierarchyRevision) change.
+    BodyEntry* CachedBody(ShapeEntry& entry, std::uint64_t hierarchy);
     void RemoveObject(ShapeEntry& entry);
     void RemoveRigid(BodyEntry& body);
     void PlaceShape(ShapeEntry& entry);
@@ -208,6 +239,14 @@ private:
     void WriteBack(BodyEntry& body);
     void ApplyPendingForces(BodyEntry& body, float deltaTime);
     btTransform ColliderPose(const ShapeEntry& entry) const;
+    // The world position of the collider's frame (its box's centre).
+    static Vector3 ColliderPosition(const ShapeEntry& entry);
+    // Wakes every sleeping body whose box meets the object's box in the broadphase.
+    void WakeAround(const btCollisionObject& object);
+    // A shape without a body was placed or moved: it takes part in the next step and wakes what it touches.
+    void Placed(btCollisionObject& object);
+    // After a step: the shapes moved for it go back to being tested only by awake bodies.
+    void SettleMovedShapes() noexcept;
 
     // PhysicsShapes.cpp
     void BuildShape(ShapeEntry& entry, bool asHull);
@@ -218,6 +257,8 @@ private:
     bool ObjectsRespond(const btCollisionObject* a, const btCollisionObject* b) const;
     ShapeEntry* Resolve(const btCollisionObject* object, int index) const;
     void CollectContacts();
+    static constexpr std::size_t kNoTouch = SIZE_MAX;
+    static bool IsCompound(const btCollisionObject* object) noexcept;
     void RecordStepPositions();
     float Moved(const ShapeEntry& entry) const;
     void QueueEnter(const Touch& touch, PairState& state);
@@ -252,9 +293,24 @@ private:
     std::map<std::int32_t, std::unique_ptr<ShapeEntry>> shapes_;
     std::map<std::int32_t, std::unique_ptr<BodyEntry>> bodies_;
     std::unordered_map<const GameObject*, BodyEntry*> bodiesByObject_;
+    // The same entries side by side, in the same order, for the walks of every step (RefreshLists makes them anew
+    // after an entry came or went).
+    std::vector<ShapeEntry*> shapeList_;
+    std::vector<BodyEntry*> bodyList_;
+    bool listsStale_ = false;
+    // The bodies with forces asked for since the last step, in the order asked.
+    std::vector<BodyEntry*> forced_;
+    // Counts the bodies' coming and going (CachedBody).
+    std::uint64_t bodiesRevision_ = 0;
     std::set<PairKey> ignored_;
-    std::map<PairKey, PairState> pairs_;
+    // Looked up for every touching manifold of every step, so hashed; the calls that walk it sort what they take.
+    std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
     std::vector<PendingCall> calls_;
+    // The pairs that begin in the step CollectContacts works on, and the step's number.
+    std::vector<Touch> touches_;
+    std::uint64_t contactStep_ = 0;
+    // Shapes without a body that were placed or moved since the last step (Placed).
+    std::vector<btCollisionObject*> movedShapes_;
 };
 
 } // namespace Detail

@@ -15,15 +15,40 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+
+#include <type_traits>
 
 namespace Engine::Detail {
 
 namespace {
 
-template <class T> bool Is(const Runtime::TypeInfo& type) {
-    return &type == &Runtime::TypeOf<T>();
+// The kit's component types, looked up once: the walks sort every component of every element by them.
+struct Kinds {
+    const Runtime::TypeInfo* rect = &Runtime::TypeOf<RectTransform>();
+    const Runtime::TypeInfo* image = &Runtime::TypeOf<Image>();
+    const Runtime::TypeInfo* rawImage = &Runtime::TypeOf<RawImage>();
+    const Runtime::TypeInfo* colorPicker = &Runtime::TypeOf<ColorPicker>();
+    const Runtime::TypeInfo* renderer = &Runtime::TypeOf<CanvasRenderer>();
+    const Runtime::TypeInfo* text = &Runtime::TypeOf<Text>();
+    const Runtime::TypeInfo* canvas = &Runtime::TypeOf<Canvas>();
+    const Runtime::TypeInfo* group = &Runtime::TypeOf<CanvasGroup>();
+    const Runtime::TypeInfo* mask = &Runtime::TypeOf<Mask>();
+    const Runtime::TypeInfo* rectMask = &Runtime::TypeOf<RectMask2D>();
+    const Runtime::TypeInfo* particles = &Runtime::TypeOf<UiParticles>();
+    const Runtime::TypeInfo* particleSystem = &Runtime::TypeOf<ParticleSystem>();
+    const Runtime::TypeInfo* layoutElement = &Runtime::TypeOf<LayoutElement>();
+    const Runtime::TypeInfo* vertical = &Runtime::TypeOf<VerticalLayoutGroup>();
+    const Runtime::TypeInfo* horizontal = &Runtime::TypeOf<HorizontalLayoutGroup>();
+    const Runtime::TypeInfo* grid = &Runtime::TypeOf<GridLayoutGroup>();
+    const Runtime::TypeInfo* fitter = &Runtime::TypeOf<ContentSizeFitter>();
+};
+
+const Kinds& TheKinds() {
+    static const Kinds kinds;
+    return kinds;
 }
 
 template <class T> void Keep(T*& slot, Component* component) {
@@ -32,45 +57,66 @@ template <class T> void Keep(T*& slot, Component* component) {
     }
 }
 
+// A layout group by its exact class: the conversion to the base needs no search of the class hierarchy.
+template <class Exact> void Keep(LayoutGroup*& slot, Exact* group) {
+    if (slot == nullptr) {
+        slot = group;
+    }
+}
+
 } // namespace
 
 UiComponents UiComponents::Of(const GameObject& object) {
     UiComponents found;
-    for (Component* component : object.GetComponents<Component>()) {
-        const Runtime::TypeInfo& type = component->GetType();
-        if (Is<RectTransform>(type)) {
+    const Kinds& kinds = TheKinds();
+    object.ForEachComponent([&found, &kinds](Component& each) {
+        Component* component = &each;
+        const Runtime::TypeInfo* type = &component->GetType();
+        if (type == kinds.rect) {
             Keep(found.rect, component);
-        } else if (Is<Image>(type) || Is<RawImage>(type) || Is<ColorPicker>(type)) {
-            auto* graphic = dynamic_cast<Graphic*>(component);
+        } else if (type == kinds.image) {
+            auto* image = static_cast<Image*>(component);
+            if (found.graphic == nullptr && image->isActiveAndEnabled()) {
+                found.graphic = image;
+                found.graphicElement = image;
+            }
+        } else if (type == kinds.rawImage || type == kinds.colorPicker) {
+            // Pictures that are no layout elements.
+            static_assert(!std::is_base_of_v<ILayoutElement, RawImage> &&
+                          !std::is_base_of_v<ILayoutElement, ColorPicker>);
+            auto* graphic = type == kinds.rawImage ? static_cast<Graphic*>(static_cast<RawImage*>(component))
+                                                   : static_cast<Graphic*>(static_cast<ColorPicker*>(component));
             if (found.graphic == nullptr && graphic->isActiveAndEnabled()) {
                 found.graphic = graphic;
             }
-        } else if (Is<CanvasRenderer>(type)) {
+        } else if (type == kinds.renderer) {
             Keep(found.renderer, component);
-        } else if (Is<Text>(type)) {
+        } else if (type == kinds.text) {
             Keep(found.text, component);
-        } else if (Is<Canvas>(type)) {
+        } else if (type == kinds.canvas) {
             Keep(found.canvas, component);
-        } else if (Is<CanvasGroup>(type)) {
+        } else if (type == kinds.group) {
             Keep(found.group, component);
-        } else if (Is<Mask>(type)) {
+        } else if (type == kinds.mask) {
             Keep(found.mask, component);
-        } else if (Is<RectMask2D>(type)) {
+        } else if (type == kinds.rectMask) {
             Keep(found.rectMask, component);
-        } else if (Is<UiParticles>(type)) {
+        } else if (type == kinds.particles) {
             Keep(found.particles, component);
-        } else if (Is<ParticleSystem>(type)) {
+        } else if (type == kinds.particleSystem) {
             Keep(found.particleSystem, component);
-        } else if (Is<LayoutElement>(type)) {
+        } else if (type == kinds.layoutElement) {
             Keep(found.layoutElement, component);
-        } else if (Is<VerticalLayoutGroup>(type) || Is<HorizontalLayoutGroup>(type) || Is<GridLayoutGroup>(type)) {
-            if (found.layoutGroup == nullptr) {
-                found.layoutGroup = dynamic_cast<LayoutGroup*>(component);
-            }
-        } else if (Is<ContentSizeFitter>(type)) {
+        } else if (type == kinds.vertical) {
+            Keep(found.layoutGroup, static_cast<VerticalLayoutGroup*>(component));
+        } else if (type == kinds.horizontal) {
+            Keep(found.layoutGroup, static_cast<HorizontalLayoutGroup*>(component));
+        } else if (type == kinds.grid) {
+            Keep(found.layoutGroup, static_cast<GridLayoutGroup*>(component));
+        } else if (type == kinds.fitter) {
             Keep(found.fitter, component);
         }
-    }
+    });
     return found;
 }
 

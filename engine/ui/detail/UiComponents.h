@@ -14,6 +14,7 @@ class CanvasGroup;
 class CanvasRenderer;
 class ContentSizeFitter;
 class Graphic;
+class ILayoutElement;
 class LayoutElement;
 class LayoutGroup;
 class Mask;
@@ -33,6 +34,8 @@ struct UiComponents {
     CanvasRenderer* renderer = nullptr;
     // The first enabled raycast-or-draw picture: an Image, RawImage or ColorPicker.
     Graphic* graphic = nullptr;
+    // The same picture as a layout element, when it is one (an Image).
+    const ILayoutElement* graphicElement = nullptr;
     Text* text = nullptr;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;

@@ -56,8 +56,7 @@ bool HasController(const GameObject& object) {
 
 bool HasElement(const GameObject& object) {
     const Detail::UiComponents components = Detail::UiComponents::Of(object);
-    return On(components.layoutGroup) || On(components.layoutElement) ||
-           dynamic_cast<const ILayoutElement*>(components.graphic) != nullptr;
+    return On(components.layoutGroup) || On(components.layoutElement) || components.graphicElement != nullptr;
 }
 
 template <class Visit> void ForEachChildRect(const RectTransform& rect, Visit visit) {
@@ -160,8 +159,9 @@ void Sign(const RectTransform& rect, Signature& signature) {
     if (const ContentSizeFitter* fitter = components.fitter) {
         signature.Add(static_cast<std::uint64_t>(fitter->version()) * 2U + flag(fitter));
     }
-    if (const auto* image = dynamic_cast<const Image*>(components.graphic)) {
-        signature.Add(image->sprite.get());
+    // Of the pictures only an Image is a layout element (UiComponents).
+    if (components.graphicElement != nullptr) {
+        signature.Add(static_cast<const Image*>(components.graphic)->sprite.get());
     }
     signature.Add(components.graphic);
     if (const Text* text = components.text) {

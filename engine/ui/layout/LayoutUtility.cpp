@@ -12,15 +12,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace Engine {
 
 namespace {
-
-bool Counts(const ILayoutElement* element) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(element);
-    return behaviour == nullptr || behaviour->isActiveAndEnabled();
-}
 
 enum class Property { MinWidth, PreferredWidth, FlexibleWidth, MinHeight, PreferredHeight, FlexibleHeight };
 
@@ -73,10 +69,13 @@ float LayoutProperty(const RectTransform& rect, Property property, float fallbac
         }
     };
     const Detail::UiComponents components = Detail::UiComponents::Of(*rect.gameObject());
-    const ILayoutElement* elements[] = {components.layoutElement, components.layoutGroup,
-                                        dynamic_cast<const ILayoutElement*>(components.graphic)};
-    for (const ILayoutElement* element : elements) {
-        if (element != nullptr && Counts(element)) {
+    // Each candidate beside itself as a behaviour, so that no cast has to search the class hierarchy.
+    const std::pair<const ILayoutElement*, const Behaviour*> elements[] = {
+        {components.layoutElement, components.layoutElement},
+        {components.layoutGroup, components.layoutGroup},
+        {components.graphicElement, components.graphic}};
+    for (const auto& [element, behaviour] : elements) {
+        if (element != nullptr && behaviour->isActiveAndEnabled()) {
             consider(Read(*element, property), element->layoutPriority());
         }
     }

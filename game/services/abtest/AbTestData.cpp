@@ -1,6 +1,7 @@
 #include "game/services/abtest/AbTestData.h"
 
 #include "engine/core/Debug.h"
+#include "game/services/LevelGroups.h"
 
 #include <cmath>
 #include <functional>
@@ -76,7 +77,8 @@ int AbTestData::Validate() {
     fixed += Check("cannonShotDamageMultiplier", cannonShotDamageMultiplier, defaults.cannonShotDamageMultiplier,
                    notNegative);
     fixed += Check("minLevelForRateUsShowing", minLevelForRateUsShowing, defaults.minLevelForRateUsShowing, count);
-    fixed += Check<std::string>("levels", levels, defaults.levels, [](const std::string& v) { return !v.empty(); });
+    fixed += Check<std::string>("levels", levels, defaults.levels,
+                                [](const std::string& v) { return Brindle::Level::LevelGroups::IsValid(v); });
     fixed += Check("levelRewardTickets", levelRewardTickets, defaults.levelRewardTickets, count);
     fixed +=
         Check<std::vector<std::int32_t>>("bestPrizeOpenIndices", bestPrizeOpenIndices, defaults.bestPrizeOpenIndices,

@@ -4,11 +4,12 @@
 // travel by name; an array from the configuration replaces the default one whole.
 //
 // Remote values are checked against the ranges the game can play with (Validate): a value outside its range (a
-// zero or negative divisor or multiplier, a control mode or character that is no value of its enumeration, an
-// empty level sequence or prize-place list, a negative count, a value that is not finite) is logged with the field's
-// name and the value, and the field goes back to its default. AbTestServiceExtension::GetAbTestData validates before
-// it hands the record out, so every reader sees checked values; after the first time there is nothing left to fix.
-// attackAngleExpandTime keeps its default 0 (a divisor there: its user guards the division).
+// zero or negative divisor or multiplier, a control mode or character that is no value of its enumeration, a level
+// sequence that LevelGroups cannot play (a piece without a level number from 1 that fits 32 bits, such as the empty
+// piece of a trailing comma), an empty prize-place list, a negative count, a value that is not finite) is logged
+// with the field's name and the value, and the field goes back to its default. AbTestServiceExtension::GetAbTestData
+// validates before it hands the record out, so every reader sees checked values; after the first time there is
+// nothing left to fix. attackAngleExpandTime keeps its default 0 (a divisor there: its user guards the division).
 //
 // Thread: the main thread only.
 

@@ -1,5 +1,6 @@
 #include "game/services/abtest/AbTestServiceExtension.h"
 
+#include "framework/runtime/Services.h"
 #include "runtime/Errors.h"
 
 namespace Gx::Services::AbTestServiceExtension {
@@ -14,6 +15,12 @@ GetAbTestData(const std::shared_ptr<Modules::General::Abstraction::IAbTestServic
         data->Validate();
     }
     return data;
+}
+
+std::shared_ptr<AbTestData> GetAbTestDataOrDefaults() {
+    const auto service = Modules::General::Services::AbTestService();
+    std::shared_ptr<AbTestData> data = service == nullptr ? nullptr : GetAbTestData(service);
+    return data != nullptr ? data : std::make_shared<AbTestData>();
 }
 
 } // namespace Gx::Services::AbTestServiceExtension

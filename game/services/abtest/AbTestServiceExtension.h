@@ -4,6 +4,10 @@
 // (AbTestData::Validate). The service's own errors pass through: before it is ready, and when no such record is
 // registered. A missing service (nullptr) fails with Runtime::ArgumentNullError ("service").
 //
+// GetAbTestDataOrDefaults: the same from the locator's A/B-test service, or a record of the built-in defaults when
+// the locator holds no A/B-test service or the service answers none, for the static data's readers that multiply
+// an editor value by a remote one.
+//
 // Thread: the main thread only.
 
 #include "framework/runtime/abstraction/IAbTestService.h"
@@ -15,5 +19,7 @@ namespace Gx::Services::AbTestServiceExtension {
 
 std::shared_ptr<AbTestData>
 GetAbTestData(const std::shared_ptr<Modules::General::Abstraction::IAbTestService>& service);
+
+std::shared_ptr<AbTestData> GetAbTestDataOrDefaults();
 
 } // namespace Gx::Services::AbTestServiceExtension

@@ -26,6 +26,17 @@ public:
     void RespondOnExtraTry(const BossExtraTryResult& result) const { ExtraTryResponse.Invoke(result); }
     void LoseLevel() const { LevelLost.Invoke(); }
     void WinLevel() const { LevelWon.Invoke(); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(FirstGrindStarted);
+        visit(TargetFallDownBegan);
+        visit(TargetFallDownEnded);
+        visit(ExtraTryRequested);
+        visit(ExtraTryResponse);
+        visit(LevelLost);
+        visit(LevelWon);
+    }
 };
 
 } // namespace Brindle::Services::Events

@@ -30,6 +30,14 @@ public:
     void ClaimChestItem(const ChestItemClaimInfo& info) const { ChestItemClaimed.Invoke(info); }
     void BeginChestOpen() const { ChestOpenBegan.Invoke(); }
     void ShowKey(std::int32_t keyIndex) const { KeyShowed.Invoke(keyIndex); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(AdKeysReceived);
+        visit(ChestItemClaimed);
+        visit(ChestOpenBegan);
+        visit(KeyShowed);
+    }
 };
 
 } // namespace Brindle::Services::Events

@@ -16,6 +16,9 @@ public:
     void ChangeMoney(std::int32_t newAmount, std::int32_t oldAmount) const {
         MoneyChanged.Invoke(newAmount, oldAmount);
     }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) { visit(MoneyChanged); }
 };
 
 } // namespace Brindle::Services::Events

@@ -15,6 +15,12 @@ public:
 
     void ShowAdTickets() const { AdTicketsShown.Invoke(); }
     void BeginGridItemsShow() const { GridItemsShowBegan.Invoke(); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(AdTicketsShown);
+        visit(GridItemsShowBegan);
+    }
 };
 
 } // namespace Brindle::Services::Events

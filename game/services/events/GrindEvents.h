@@ -54,6 +54,27 @@ public:
     void BeginTouch() const { TouchBegan.Invoke(); }
     void EndTouch() const { TouchEnded.Invoke(); }
     void EndCameraMovingToCannon() const { CameraMovingToCannonEnded.Invoke(); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(GrindableCreated);
+        visit(GrindStarted);
+        visit(GrindableMovedToGrinder);
+        visit(GrindSliceMade);
+        visit(ProgressChanged);
+        visit(IncorrectProgressChanged);
+        visit(GrindFinished);
+        visit(ProgressBarSetActive);
+        visit(GrindAutoAttackAngleChanged);
+        visit(GrindableMovingToDemo);
+        visit(GrindableDemoStarted);
+        visit(GrindableMovingToCannonBegan);
+        visit(GrindableLoadSoundBegan);
+        visit(GrindableLoadedInCannon);
+        visit(TouchBegan);
+        visit(TouchEnded);
+        visit(CameraMovingToCannonEnded);
+    }
 };
 
 } // namespace Brindle::Services::Events

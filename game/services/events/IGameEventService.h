@@ -26,6 +26,8 @@
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
 
+#include <string_view>
+
 namespace Brindle::Services::Events {
 
 class IGameEventService : public virtual Runtime::Object {
@@ -41,5 +43,23 @@ public:
     virtual CurrencyEvents& GetCurrencyEvents() = 0;
 };
 BRINDLE_TYPE(IGameEventService, "Brindle.Services.Events", "IGameEventService", Interface);
+
+// Calls visit(domain, event) for every event of the hub: the domains in the order above, named "Grind", "Shoot",
+// "Result", "Boss", "Lobby", "Gallery", "Shop", "Chest" and "Currency", and each domain's events in declaration
+// order. An event's name is unique within its domain only ("ItemUnlocked" is both a lobby and a shop event).
+template <class Visitor> void ForEachGameEvent(IGameEventService& hub, Visitor&& visit) {
+    const auto in = [&visit](std::string_view domain) {
+        return [&visit, domain](auto& event) { visit(domain, event); };
+    };
+    hub.GetGrindEvents().ForEachEvent(in("Grind"));
+    hub.GetShootEvents().ForEachEvent(in("Shoot"));
+    hub.GetResultEvents().ForEachEvent(in("Result"));
+    hub.GetBossEvents().ForEachEvent(in("Boss"));
+    hub.GetLobbyEvents().ForEachEvent(in("Lobby"));
+    hub.GetGalleryEvents().ForEachEvent(in("Gallery"));
+    hub.GetShopEvents().ForEachEvent(in("Shop"));
+    hub.GetChestEvents().ForEachEvent(in("Chest"));
+    hub.GetCurrencyEvents().ForEachEvent(in("Currency"));
+}
 
 } // namespace Brindle::Services::Events

@@ -37,6 +37,21 @@ public:
     void FinishFunFairCameraFly() const { FunFairCameraFlyFinished.Invoke(); }
     void RequestFunFairSkip() const { FunFairSkipRequested.Invoke(); }
     void StartNewTrophyFlight() const { NewTrophyFlightStarted.Invoke(); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(ItemShown);
+        visit(ItemUnlocked);
+        visit(ItemUnlockPanelHidden);
+        visit(ItemShowedAfterUnlock);
+        visit(RoomSetActive);
+        visit(LobbyCameraSet);
+        visit(FunFairCameraFlyStarted);
+        visit(FunFairCameraFlyFinishBegan);
+        visit(FunFairCameraFlyFinished);
+        visit(FunFairSkipRequested);
+        visit(NewTrophyFlightStarted);
+    }
 };
 
 } // namespace Brindle::Services::Events

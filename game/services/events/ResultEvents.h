@@ -20,6 +20,14 @@ public:
     void PrepareLevelExit() const { PreparingLevelExit.Invoke(); }
     void AdReceiveTickets(const std::string& adPlacement) const { AdTicketsReceived.Invoke(adPlacement); }
     void AdReceiveStars(const std::string& adPlacement) const { AdStarsReceived.Invoke(adPlacement); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(PreparingResultEnter);
+        visit(PreparingLevelExit);
+        visit(AdTicketsReceived);
+        visit(AdStarsReceived);
+    }
 };
 
 } // namespace Brindle::Services::Events

@@ -28,6 +28,18 @@ public:
     void DamageTarget(const ShootGrindableHitInfo& info) const { TargetDamaged.Invoke(info); }
     void HitWall(const WallHitEventInfo& info) const { WallHit.Invoke(info); }
     void FinishShoot(const ShootFinishEventInfo& info) const { ShootFinished.Invoke(info); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(CannonLoaded);
+        visit(AimFinished);
+        visit(CannonShot);
+        visit(TargetApproaching);
+        visit(TargetDestroyed);
+        visit(TargetDamaged);
+        visit(WallHit);
+        visit(ShootFinished);
+    }
 };
 
 } // namespace Brindle::Services::Events

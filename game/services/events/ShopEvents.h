@@ -20,6 +20,12 @@ public:
 
     void UnlockItem(const std::shared_ptr<Gx::Services::ShopItem>& item) const { ItemUnlocked.Invoke(item); }
     void SelectItem(const std::shared_ptr<Gx::Services::ShopItem>& item) const { ItemSelected.Invoke(item); }
+    // Calls visit(event) for every event of the domain, in declaration order (the scenario harness listens to
+    // all of them by name).
+    template <class Visitor> void ForEachEvent(Visitor&& visit) {
+        visit(ItemUnlocked);
+        visit(ItemSelected);
+    }
 };
 
 } // namespace Brindle::Services::Events

@@ -10,6 +10,7 @@
 #include "framework/data/assets/BuildInfo.h"
 #include "framework/util/TargetSettings.h"
 #include "game/services/DataHub.h"
+#include "game/services/IDataAssetCheck.h"
 #include "game/services/LevelType.h"
 #include "game/services/LevelsData.h"
 #include "game/services/TargetsData.h"
@@ -114,7 +115,11 @@ void AddServicesNeeds(ContentNeeds& needs) {
             "the grindable " + Runtime::EnumName(type) + ", put on the grinder when a level hands it to the player");
     }
     for (const auto& [environment, postfix] : Levels::Postfixes()) {
-        add("level scenes", Levels::Get(environment), ContentKind::Template, "level",
+        // A boss level scene carries the boss anchors beside what every level scene carries.
+        const bool boss = environment == Level::EnvironmentType::BossPhone ||
+                          environment == Level::EnvironmentType::BossDiamond ||
+                          environment == Level::EnvironmentType::BossSafe;
+        add("level scenes", Levels::Get(environment), ContentKind::Template, boss ? "boss level" : "level",
             "the level scene of the " + Runtime::EnumName(environment) + " environment, built when its level starts");
     }
 
@@ -388,6 +393,12 @@ void ContentNeeds::CheckDataAsset(const ContentNeed& need, std::vector<ContentFa
             {need.path, "is a " + asset->GetType().Name() + " where a " + need.type + " is needed", need.need});
         return;
     }
+    // A record that knows its own rules answers its problems; each is a fault of its own.
+    if (const auto* check = dynamic_cast<const Data::IDataAssetCheck*>(asset.get())) {
+        for (const std::string& problem : check->Validate()) {
+            faults.push_back({need.path, "fails its validation: " + problem, need.need});
+        }
+    }
     const auto validation = validations.find(need.type);
     if (validation == validations.end()) {
         return;
@@ -407,8 +418,9 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data", "target data", "settings", "build",     "ads",
-                                                 "scene",      "screens",     "popups",   "fade panel"};
+    static const std::vector<std::string> groups{"level data", "level scenes", "target data", "hub data",
+                                                 "settings",   "build",        "ads",         "scene",
+                                                 "screens",    "popups",       "fade panel"};
     return groups;
 }
 

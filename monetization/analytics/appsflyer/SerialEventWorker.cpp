@@ -1,6 +1,8 @@
 #include "monetization/analytics/appsflyer/SerialEventWorker.h"
 
 #include "framework/runtime/CustomDebug.h"
+#include "platform/java/JavaVm.h"
+#include "platform/java/ScopedJavaAttachment.h"
 
 #include <exception>
 #include <utility>
@@ -37,6 +39,11 @@ void SerialEventWorker::Flush() {
 }
 
 void SerialEventWorker::Run() {
+    // The tasks call into the Java side, so the thread is attached before the first one and stays so until it
+    // ends: whether a task's own call would attach it depends on the main thread being known, which it is not
+    // before the dispatcher starts or after it is destroyed at quit. The process's VM is never destroyed, so
+    // this holds at the process's end too.
+    const Platform::Java::ScopedJavaAttachment attachment(Platform::Java::JavaVm::Current());
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });

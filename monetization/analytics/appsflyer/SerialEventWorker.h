@@ -9,7 +9,9 @@
 //
 // A task that throws is logged (with its kind and text) and the next task runs. Destruction runs every task
 // posted before it, then ends the thread; a task posted from inside a task runs after the tasks before it.
-// Flush waits until every task posted before the call has run (it must not be called from a task).
+// Flush waits until every task posted before the call has run (it must not be called from a task). The thread
+// is attached to the process's Java VM before its first task and detached when it ends, so a task's calls into
+// Java never find it unattached, at start-up and quit included.
 //
 // Thread: Post and Flush from any thread; the tasks run on the worker thread.
 

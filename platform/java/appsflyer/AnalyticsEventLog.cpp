@@ -1,15 +1,20 @@
 #include "platform/java/appsflyer/AnalyticsEventLog.h"
 
 #include "engine/core/Debug.h"
+#include "engine/files/File.h"
 #include "engine/files/Paths.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -54,6 +59,40 @@ void AnalyticsEventLog::Rotate() {
     }
 }
 
+void AnalyticsEventLog::DropTornLine(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        return; // no log yet (or one that the append will report)
+    }
+    struct stat info {};
+    off_t end = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : 0;
+    char last = '\n';
+    if (end > 0 && ::pread(fd, &last, 1, end - 1) == 1 && last != '\n') {
+        // Back to just after the last whole line, reading backwards in pieces.
+        std::array<char, 4096> piece{};
+        off_t keep = 0;
+        while (end > 0 && keep == 0) {
+            const off_t start = std::max<off_t>(0, end - static_cast<off_t>(piece.size()));
+            const ssize_t got = ::pread(fd, piece.data(), static_cast<std::size_t>(end - start), start);
+            if (got <= 0) {
+                break;
+            }
+            for (ssize_t i = got; i > 0; --i) {
+                if (piece[static_cast<std::size_t>(i - 1)] == '\n') {
+                    keep = start + i;
+                    break;
+                }
+            }
+            end = start;
+        }
+        if (::ftruncate(fd, keep) == 0) {
+            Engine::Debug::LogWarning(
+                fmt::format("The analytics event log {} ended in a torn line, which was dropped", path));
+        }
+    }
+    ::close(fd);
+}
+
 void AnalyticsEventLog::Write(const std::string& eventName, const std::optional<Entries>& parameters) {
     nlohmann::ordered_json line;
     line["time"] = UtcTimestamp();
@@ -77,12 +116,11 @@ void AnalyticsEventLog::Write(const std::string& eventName, const std::optional<
         if (!sizeError && size > 0 && size + text.size() > maxBytes_) {
             Rotate();
         }
-        std::ofstream out(path, std::ios::binary | std::ios::app);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            throw std::runtime_error("the file could not be written");
+        if (!tailChecked_) {
+            DropTornLine(path);
+            tailChecked_ = true;
         }
+        Engine::File::AppendAllText(path, text);
         reportedFailure_ = false;
     } catch (const std::exception& error) {
         if (!reportedFailure_) {

@@ -10,8 +10,10 @@
 //
 // The file is "<persistent data folder>/analytics.jsonl" by default. Before a line would take the file past
 // MaxBytes (10 MB), the file becomes "analytics.1.jsonl" (replacing the one before) and a new one is begun,
-// so the log keeps between 10 and 20 MB of the latest events. A line is appended whole and flushed; a failure
-// to write is logged once (until a write succeeds again) and never reaches the sender.
+// so the log keeps between 10 and 20 MB of the latest events. A line is appended whole or not at all (a write
+// cut short by a full disk is taken back); a failure to write is logged once (until a write succeeds again) and
+// never reaches the sender. A log that ends in a torn line (a process killed while it wrote) has that line
+// dropped, with a warning, before the first line of this log object is added, so every line starts fresh.
 //
 // Thread: any thread; one lock orders the lines.
 
@@ -48,11 +50,14 @@ public:
 
 private:
     void Rotate();
+    // Cuts the file back to its last whole line (see the header).
+    static void DropTornLine(const std::string& path);
 
     mutable std::mutex mutex_;
     std::string folder_;
     std::uintmax_t maxBytes_;
     bool reportedFailure_ = false;
+    bool tailChecked_ = false;
 };
 
 } // namespace Platform

@@ -10,6 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Platform::Java::Tarnkit {
@@ -31,6 +36,41 @@ nlohmann::json ScoreObject(std::int64_t score, std::int64_t when) {
             {"rank", 1}};
 }
 
+// The integer a stored number holds when it is one within [low, high]; none for a fraction, or a number out of
+// that range (a double's conversion would be undefined and an unsigned one's would wrap). Anything but a number
+// is a damaged file, as before.
+template <class Integer> std::optional<Integer> CheckedInteger(const nlohmann::json& value) {
+    if (!value.is_number()) {
+        throw std::invalid_argument("a number was expected, not " + std::string(value.type_name()));
+    }
+    constexpr auto low = std::numeric_limits<Integer>::min();
+    constexpr auto high = std::numeric_limits<Integer>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(high) ? std::optional<Integer>(static_cast<Integer>(number))
+                                                          : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= low && number <= high ? std::optional<Integer>(static_cast<Integer>(number)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Reads one stored integer field; an unusable value is logged as that field's error and gives none, so that the
+// rest of the account is kept.
+template <class Integer>
+std::optional<Integer> ReadField(const nlohmann::json& value, const std::string& path, const std::string& field) {
+    std::optional<Integer> number = CheckedInteger<Integer>(value);
+    if (!number) {
+        Engine::Debug::LogError("The game-services account " + path + " holds " + value.dump() + " in " + field +
+                                ", which is not an integer from " +
+                                std::to_string(std::numeric_limits<Integer>::min()) + " to " +
+                                std::to_string(std::numeric_limits<Integer>::max()) + "; the value is ignored");
+    }
+    return number;
+}
+
 std::string AccountPath() {
     return Engine::Paths::persistentDataPath() + "/" + GpgsAccount::FileName;
 }
@@ -47,13 +87,31 @@ void GpgsAccount::LoadLocked() const {
         return;
     }
     try {
-        const nlohmann::json stored = nlohmann::json::parse(Engine::File::ReadAllText(path));
+        const nlohmann::json stored = nlohmann::json::parse(Engine::File::ReadAllText(path, MaxFileBytes));
         signedIn_ = stored.at("signedIn").get<bool>();
-        permissions_ = stored.at("permissions").get<std::set<std::int32_t>>();
-        for (const auto& [board, best] : stored.at("scores").items()) {
-            bestScores_[board] = {best.at("score").get<std::int64_t>(), best.at("timestampMillis").get<std::int64_t>()};
+        const nlohmann::json& permissions = stored.at("permissions");
+        if (!permissions.is_array()) {
+            throw std::invalid_argument("the permissions are not an array");
         }
-        unlocked_ = stored.at("achievements").get<std::map<std::string, std::int64_t>>();
+        for (std::size_t i = 0; i < permissions.size(); ++i) {
+            if (const auto permission =
+                    ReadField<std::int32_t>(permissions[i], path, "permissions[" + std::to_string(i) + "]")) {
+                permissions_.insert(*permission);
+            }
+        }
+        for (const auto& [board, best] : stored.at("scores").items()) {
+            const auto score = ReadField<std::int64_t>(best.at("score"), path, "scores." + board + ".score");
+            const auto when =
+                ReadField<std::int64_t>(best.at("timestampMillis"), path, "scores." + board + ".timestampMillis");
+            if (score && when) {
+                bestScores_[board] = {*score, *when};
+            }
+        }
+        for (const auto& [achievement, when] : stored.at("achievements").items()) {
+            if (const auto unlocked = ReadField<std::int64_t>(when, path, "achievements." + achievement)) {
+                unlocked_[achievement] = *unlocked;
+            }
+        }
         if (!stored.at("progress").is_null()) {
             progress_ = stored.at("progress").get<std::string>();
         }

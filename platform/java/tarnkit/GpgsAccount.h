@@ -6,16 +6,20 @@
 // who signed in, the scores, the achievements and the saved progress are there again after a restart. The file
 // is read on first use (and again after Reset, from the data folder of that moment) and written whole
 // (AtomicFile) after every change; a file that cannot be read is moved aside to "gpgs_account.json.damaged" with a
-// warning, and the account starts empty. It writes the JSON texts the plug-in sends: a player object ("id", "name",
-// "displayName", "title", "iconImageUri", "hiResImageUri"), score objects ("score", "timestampMillis",
-// "displayScore", "playerId", "rank") and achievement objects ("id", "name", "description", "xpValue", "state",
-// "type", "lastUpdatedTimestamp", "currentSteps", "totalSteps", "revealedImageUri", "unlockedImageUri").
+// warning, and the account starts empty; so is a file above MaxFileBytes, refused before it is read. A number
+// that is not an integer in its field's range (a permission in 32 bits, a score, time or unlock time in 64) is
+// logged as an error of that field and ignored, and the rest of the account is kept. It writes the JSON texts the
+// plug-in sends: a player object ("id", "name", "displayName", "title", "iconImageUri", "hiResImageUri"), score objects
+// ("score", "timestampMillis", "displayScore", "playerId", "rank") and achievement objects ("id", "name",
+// "description", "xpValue", "state", "type", "lastUpdatedTimestamp", "currentSteps", "totalSteps", "revealedImageUri",
+// "unlockedImageUri").
 //
 // Script hooks: SetSignInAnswer (whether the next sign-ins succeed; true by default); SetPlayerJson (the text the
 // player query answers while signed in, in place of the account's player; none restores it).
 //
 // Thread safety: any thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -63,6 +67,8 @@ public:
     void Reset();
 
     static constexpr const char* FileName = "gpgs_account.json";
+    // A larger file is not read (and counts as damaged): the account this code writes stays far below it.
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20U;
 
 private:
     // Under the lock: reads the file once (the state is a cache of the file, so even reads may fill it); writes

@@ -166,13 +166,13 @@ TEST_F(QxSavedGamesGPGSThreadedTest, AFailedSaveKeepsTheUnsavedValues) {
               (std::vector<std::string>{"load true (not loaded)", "save true", "load true (not loaded)"}));
 }
 
-// An empty or unreadable load answer keeps the map, fails the load, and blocks uploads over the cloud copy until
-// the caller says so.
-TEST_F(QxSavedGamesGPGSThreadedTest, AFailedOrEmptyLoadNeverLeadsToAnUploadUnlessAskedFor) {
+// An unreadable load answer keeps the map, fails the load, and blocks uploads over the cloud copy until the
+// caller says so.
+TEST_F(QxSavedGamesGPGSThreadedTest, AFailedLoadNeverLeadsToAnUploadUnlessAskedFor) {
     InitializeScripted();
     Store::SetString("name", "kept", false);
-    for (const JavaValue& answer : {JavaValue(), JavaValue(std::string()), JavaValue(std::string("[1,2]")),
-                                    JavaValue(std::string("{\"a\":")), JavaValue(std::string("nonsense"))}) {
+    for (const JavaValue& answer :
+         {JavaValue(std::string("[1,2]")), JavaValue(std::string("{\"a\":")), JavaValue(std::string("nonsense"))}) {
         AnswerLoad(answer);
         EXPECT_EQ(TakeEvents(), std::vector<std::string>{"load false (not loaded)"});
         EXPECT_FALSE(Store::IsLoaded());
@@ -189,6 +189,27 @@ TEST_F(QxSavedGamesGPGSThreadedTest, AFailedOrEmptyLoadNeverLeadsToAnUploadUnles
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"load true (not loaded)"});
     EXPECT_TRUE(Store::IsLoaded());
     EXPECT_EQ(Store::GetString("name"), "kept") << "not yet carried by a successful save";
+}
+
+// No text is "nothing saved yet": a successful load of an empty saved game, after which saves go up, the one
+// asked for before the answer included.
+TEST_F(QxSavedGamesGPGSThreadedTest, NothingSavedYetIsASuccessfulEmptyLoad) {
+    for (const JavaValue& answer : {JavaValue(), JavaValue(std::string())}) {
+        SCOPED_TRACE(answer.index());
+        Store::ResetForTests();
+        savesSeen = 0;
+        vm().ResetForTests();
+        Store::AddOnProgressLoad(Store::ProgressHandler(this, &QxSavedGamesGPGSThreadedTest::Loaded));
+        InitializeScripted();
+        Store::SetInt("level", 3, true);
+        EXPECT_TRUE(TakeSaves().empty()) << "the load has not answered yet";
+        AnswerLoad(answer);
+        EXPECT_EQ(TakeEvents(), std::vector<std::string>{"load true (not loaded)"});
+        EXPECT_TRUE(Store::IsLoaded());
+        EXPECT_EQ(TakeSaves(), std::vector<nlohmann::json>{nlohmann::json::parse(R"({"level":3})")});
+        Store::SetBool("sound", true, true);
+        EXPECT_EQ(TakeSaves(), std::vector<nlohmann::json>{nlohmann::json::parse(R"({"level":3,"sound":true})")});
+    }
 }
 
 // Deleting: a missing key or an empty map sends nothing; a delete is pending like a set, so a stale load does
@@ -264,17 +285,16 @@ TEST_F(QxSavedGamesGPGSThreadedTest, SavedGamesStayOutOfTheLog) {
     EXPECT_TRUE(saveLogged);
 }
 
-// Through the stand-in: the first save over an empty cloud is the caller's choice, and after a restart the
-// progress loads back from the account file.
+// Through the stand-in: a new player's first save goes up over the empty cloud, and after a restart the progress
+// loads back from the account file.
 TEST_F(QxSavedGamesGPGSThreadedTest, ProgressComesBackAfterARestart) {
     GpgsAccount::Shared().SignIn();
     GpgsAccount::Shared().Grant(1);
     GpgsAccount::Shared().Grant(2);
     Store::Initialize();
     ASSERT_TRUE(plugin()->WaitIdle());
-    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"load false (not loaded)"}) << "nothing saved yet";
-    Store::SetInt("level", 12, false);
-    Store::Save(true);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"load true (not loaded)"}) << "nothing saved yet";
+    Store::SetInt("level", 12, true);
     ASSERT_TRUE(plugin()->WaitIdle());
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"save true"});
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Testing {
@@ -110,6 +111,21 @@ TEST_F(MeshTest, BadGeneratorCallsNameTheParameter) {
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->name(), "Ball");
     EXPECT_NEAR(ball->bounds().extents.x, 3.0F, 1e-4F);
+}
+
+TEST_F(MeshTest, TheRegisteredGeneratorsAreListedByNameInByteOrderWithTheOnesAddedLater) {
+    const std::vector<std::string> names = MeshGenerators::Names();
+    for (const char* builtIn : {"box", "cylinder", "plane", "sphere"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), builtIn), names.end()) << builtIn;
+    }
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    MeshGenerators::Register("testTriangle", [](Mesh& mesh, const MeshParameters&) {
+        mesh.SetVertices({Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(1, 0, 0)});
+        mesh.SetTriangles({0, 1, 2}, 0);
+    });
+    const std::vector<std::string> more = MeshGenerators::Names();
+    EXPECT_NE(std::find(more.begin(), more.end(), "testTriangle"), more.end());
+    EXPECT_TRUE(std::is_sorted(more.begin(), more.end()));
 }
 
 TEST_F(MeshTest, ObjFilesTurnIntoTheEnginesHandedness) {

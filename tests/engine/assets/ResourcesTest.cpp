@@ -1,5 +1,8 @@
 #include "AssetsFixture.h"
 #include "TestMedia.h"
+#include "engine/assets/detail/JsonDocument.h"
+
+#include <memory>
 
 namespace Engine::Testing {
 namespace {
@@ -33,7 +36,9 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDropsWhatOnlyTheCacheHolds) {
     Write("Textures/Wood.png", Media::Png(1, 1, 0, {{1}}));
     Write("Materials/Wood.json", R"({"material": {"textures": {"_MainTex": {"asset": "Textures/Wood"}}}})");
     const auto kept = Resources::Load<Arsenal>("Data/Kept");
-    const Object* dropped = Resources::Load<Arsenal>("Data/Dropped").get();
+    // Watched, not held: a freed object's address may be reused by the next one, so only the weak handle tells
+    // that the cache let it go.
+    const std::weak_ptr<Arsenal> dropped = Resources::Load<Arsenal>("Data/Dropped");
     ASSERT_NE(Resources::Load<Material>("Materials/Wood"), nullptr);
     const auto sprite = Resources::Load<Sprite>("Textures/Wood");
 
@@ -41,7 +46,10 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDropsWhatOnlyTheCacheHolds) {
     // holds.
     EXPECT_EQ(Resources::UnloadUnusedAssets(), 2);
     EXPECT_EQ(Resources::Load<Arsenal>("Data/Kept"), kept);
-    EXPECT_NE(Resources::Load<Arsenal>("Data/Dropped").get(), dropped);
+    EXPECT_TRUE(dropped.expired()) << "nothing kept the dropped asset";
+    const auto again = Resources::Load<Arsenal>("Data/Dropped");
+    ASSERT_NE(again, nullptr) << "the file is read again";
+    EXPECT_EQ(Resources::Load<Arsenal>("Data/Dropped"), again);
     EXPECT_EQ(Resources::Load<Texture2D>("Textures/Wood"), sprite->texture());
 }
 
@@ -274,6 +282,43 @@ TEST_F(ResourcesTest, ContentNestedDeeperThanTheLimitIsRefusedWhateverTheTextAro
         } catch (const Runtime::FormatError& error) {
             EXPECT_TRUE(c.refused) << error.what();
             EXPECT_STREQ(error.what(), "Data/Deep.json: not valid content: nested deeper than 256 levels");
+        }
+    }
+}
+
+// The values a content file makes are bounded in proportion to its size, counted as the parser reads, so a file
+// of empty children is refused before its objects cost memory; fair content of the same shape is read.
+TEST_F(ResourcesTest, ContentWithMoreValuesThanItsSizeAllowsIsRefusedWhileRead) {
+    const auto children = [](std::size_t count, std::size_t padding) {
+        std::string json = R"({"template": {"name": "Many", "children": [)";
+        for (std::size_t i = 0; i < count; ++i) {
+            json += (i == 0 ? "{" : ",{") + std::string(padding, ' ') + "}";
+        }
+        return json + "]}}";
+    };
+    const std::size_t count = 20000; // each child is one value; a few more make the rest
+    const std::size_t small = Engine::Detail::kMinValueBudget - 8;
+    struct Case {
+        const char* title;
+        std::string json;
+        std::size_t children; // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"empty children packed tight", children(count, 0), 0},
+        {"a value for every 16 bytes of text", children(count, Engine::Detail::kBytesPerValue), count},
+        {"a small file within the floor", children(small, 0), small},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        try {
+            const Engine::Detail::ParsedJson parsed = Engine::Detail::ParseJson(c.json, "Prefabs/Many.json");
+            ASSERT_NE(c.children, 0U) << "no error";
+            EXPECT_EQ(parsed.root.at("template").at("children").size(), c.children);
+        } catch (const Runtime::FormatError& error) {
+            EXPECT_EQ(c.children, 0U) << error.what();
+            EXPECT_EQ(std::string(error.what()), "Prefabs/Many.json: not valid content: more values than the " +
+                                                     std::to_string(Engine::Detail::ValueBudget(c.json.size())) +
+                                                     " that a file of its size may make");
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 namespace Engine::Testing {
 namespace {
@@ -282,6 +283,124 @@ TEST_F(LifecycleTest, LoopEndDestroysEverythingWithItsCalls) {
     journal.Take();
     loop.reset();
     EXPECT_EQ(journal.Take(), (Lines{"B.OnDisable", "B.OnDestroy", "A.OnDisable", "A.OnDestroy"}));
+}
+
+// Behaviours that replace only some of the per-frame calls, as most game classes do; each call writes
+// "<object>.<call>" into the journal.
+class Noting : public Behaviour {
+protected:
+    void Note(const char* call) { Recorder::journal->lines.push_back(gameObject()->name() + "." + call); }
+};
+
+class UpdateOnly : public Noting {
+public:
+    BRINDLE_OBJECT(UpdateOnly)
+    std::function<void()> then;
+
+protected:
+    void Update() override {
+        Note("Update");
+        if (then) {
+            then();
+        }
+    }
+};
+
+class LateOnly : public Noting {
+public:
+    BRINDLE_OBJECT(LateOnly)
+
+protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+class FixedOnly : public Noting {
+public:
+    BRINDLE_OBJECT(FixedOnly)
+
+protected:
+    void FixedUpdate() override { Note("FixedUpdate"); }
+};
+
+// The override is private in a class in between: the leaf declares nothing, yet it updates.
+class PrivateUpdate : public Noting {
+public:
+    BRINDLE_OBJECT(PrivateUpdate)
+
+private:
+    void Update() override { Note("Update"); }
+};
+
+class PrivateUpdateLeaf : public PrivateUpdate {
+public:
+    BRINDLE_OBJECT(PrivateUpdateLeaf)
+};
+
+// Adds LateUpdate to a class that has Update.
+class UpdateAndLate : public UpdateOnly {
+public:
+    BRINDLE_OBJECT(UpdateAndLate)
+
+protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+// Makes the base's Update public without replacing it.
+class ExposedUpdate : public Noting {
+public:
+    BRINDLE_OBJECT(ExposedUpdate)
+    using Behaviour::Update;
+
+protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachFramePassReachesTheClassesThatReplaceItsCallInEnableOrder) {
+    // One fixed step per frame, exactly.
+    Time::SetFixedDeltaTime(0.015625F);
+    auto* a = Make("A")->AddComponent<UpdateOnly>();
+    Make("B")->AddComponent<LateOnly>();
+    Make("C")->AddComponent<FixedOnly>();
+    Make("D")->AddComponent<PrivateUpdateLeaf>();
+    auto* e = Make("E")->AddComponent<UpdateAndLate>();
+    auto* f = Make("F")->AddComponent<ExposedUpdate>();
+    // The first frame has no time to step.
+    Frame(0.015625);
+    journal.Take();
+
+    struct FrameCase {
+        const char* title;
+        std::function<void()> before;
+        Lines calls;
+    };
+    const std::vector<FrameCase> cases = {
+        {"every replaced call, each pass in enable order",
+         [] {},
+         {"C.FixedUpdate", "A.Update", "D.Update", "E.Update", "B.LateUpdate", "E.LateUpdate", "F.LateUpdate"}},
+        {"re-enabling moves a behaviour to the end of each of its passes",
+         [a, e] {
+             a->SetEnabled(false);
+             e->SetEnabled(false);
+             a->SetEnabled(true);
+             e->SetEnabled(true);
+         },
+         {"C.FixedUpdate", "D.Update", "A.Update", "E.Update", "B.LateUpdate", "F.LateUpdate", "E.LateUpdate"}},
+        {"one disabled during Update gets none of the frame's later calls",
+         [a, f] { a->then = [f] { f->SetEnabled(false); }; },
+         {"C.FixedUpdate", "D.Update", "A.Update", "E.Update", "B.LateUpdate", "E.LateUpdate"}},
+        {"one deactivated with its object leaves every pass",
+         [a, e] {
+             a->then = nullptr;
+             e->gameObject()->SetActive(false);
+         },
+         {"C.FixedUpdate", "D.Update", "A.Update", "B.LateUpdate"}},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.before();
+        Frame(0.015625);
+        EXPECT_EQ(journal.Take(), c.calls);
+    }
 }
 
 } // namespace

@@ -64,6 +64,29 @@ TEST(FileTest, ReadAllTextDropsALeadingByteOrderMarkOnly) {
     EXPECT_EQ(File::ReadAllText(dir / "inner.txt"), "a\xEF\xBB\xBF");
 }
 
+// A read with a limit refuses a larger file before reading it (a sparse file of a terabyte costs nothing), and a
+// source without an end (a device) as soon as it passes the limit; a file of exactly the limit is read whole.
+TEST(FileTest, ALimitedReadRefusesLargerFilesBeforeReadingThem) {
+    TempDirectory dir;
+    constexpr std::size_t kLimit = 64 * 1024;
+    File::WriteAllText(dir / "exact.txt", std::string(kLimit, 'e'));
+    EXPECT_EQ(File::ReadAllText(dir / "exact.txt", kLimit).size(), kLimit);
+    const std::string huge = dir / "huge.bin";
+    File::WriteAllText(huge, "");
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 40U);
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {huge, "Could not read '" + huge + "': it has 1099511627776 bytes, more than the 65536 bytes that are read."},
+        {"/dev/zero", "Could not read '/dev/zero': it has grown to more than the 65536 bytes that are read."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorText([&] { File::ReadAllBytes(c.path, kLimit); }), c.error);
+        EXPECT_EQ(ErrorText([&] { File::ReadAllText(c.path, kLimit); }), c.error);
+    }
+}
+
 TEST(FileTest, WriteReplacesAndKeepsPermissions) {
     TempDirectory dir;
     const std::string path = dir / "settings.json";
@@ -101,6 +124,20 @@ TEST(FileTest, AppendCreatesThenAdds) {
     File::AppendAllText(path, "{\"b\":2}\n");
     EXPECT_EQ(File::ReadAllText(path), "{\"a\":1}\n{\"b\":2}\n");
     EXPECT_THROW(File::AppendAllText(dir / "missing/x", "y"), Runtime::IoError);
+}
+
+// An append that fails half-way (here past the process's file size limit) leaves no part of its text behind.
+TEST(FileTest, AFailedAppendLeavesTheFileAsItWas) {
+    TempDirectory dir;
+    const std::string path = dir / "events.jsonl";
+    File::AppendAllText(path, "{\"a\":1}\n");
+    {
+        const FilesTest::FileSizeLimit limit(16);
+        EXPECT_THROW(File::AppendAllText(path, "{\"torn\":\"a long line\"}\n"), Runtime::IoError);
+    }
+    EXPECT_EQ(File::ReadAllText(path), "{\"a\":1}\n");
+    File::AppendAllText(path, "{\"b\":2}\n");
+    EXPECT_EQ(File::ReadAllText(path), "{\"a\":1}\n{\"b\":2}\n");
 }
 
 TEST(FileTest, DeleteIgnoresMissingFilesButNotDirectories) {

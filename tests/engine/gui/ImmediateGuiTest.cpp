@@ -55,6 +55,20 @@ protected:
     std::shared_ptr<ScriptedInputSource> source = std::make_shared<ScriptedInputSource>();
 };
 
+TEST_F(ImmediateGuiTest, FramesWithNothingToDrawMakeNoPassAndALaterScreenDrawsAtOnce) {
+    Frame();
+    Frame();
+    EXPECT_EQ(ImmediateGui::lastFrameVertexCount(), 0);
+    auto* screen = Make("Screen")->AddComponent<TestScreen>();
+    Frame();
+    EXPECT_EQ(screen->passes, 1);
+    EXPECT_GT(ImmediateGui::lastFrameVertexCount(), 0);
+    screen->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(screen->passes, 1);
+    EXPECT_EQ(ImmediateGui::lastFrameVertexCount(), 0);
+}
+
 TEST_F(ImmediateGuiTest, AButtonAnswersAClickInsideItsRectangleOnce) {
     auto* screen = Make("Screen")->AddComponent<TestScreen>();
     Frame();

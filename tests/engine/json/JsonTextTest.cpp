@@ -123,6 +123,10 @@ TEST(JsonTextTest, BadTextIsRefusedWithThePlaceItWasFound) {
                           "read: '\"\\ud800\"'"},
         {"[1e400]", "[0]: invalid JSON: number overflow parsing '1e400'"},
         {"[[[1]]]", "[0][0]: invalid JSON: arrays and objects nest deeper than 2"},
+        // A NUL byte ends nothing: the text after it is not ignored.
+        {std::string("{\"a\":1}\0garbage", 15), "invalid JSON: parse error at line 1, column 8: a NUL byte outside "
+                                                "a string"},
+        {std::string("[1]\n \0", 6), "invalid JSON: parse error at line 2, column 2: a NUL byte outside a string"},
     };
     JsonLimits shallow;
     shallow.maxDepth = 2;

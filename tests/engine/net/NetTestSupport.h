@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -41,6 +42,7 @@ constexpr std::size_t kBigSize = 1024 * 1024 + 17;
 //   /slow           answers 200 "late" only once the server is released (at its end), or after 10 s
 //   /big            answers 200 with PatternBody(kBigSize) and its length
 //   /cut            announces kBigSize bytes, sends 64 KiB of them and closes the connection
+//   /trickle        answers 200 without a length and sends one byte every 100 ms, until released or 10 s
 class TestServer {
 public:
     TestServer()
@@ -95,6 +97,18 @@ public:
                                                     return true;
                                                 });
               });
+              s.Get("/trickle", [this](const httplib::Request&, httplib::Response& response) {
+                  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                  response.set_chunked_content_provider(
+                      "application/octet-stream", [this, until](std::size_t /*offset*/, httplib::DataSink& sink) {
+                          if (server_.released() || std::chrono::steady_clock::now() >= until) {
+                              sink.done();
+                              return true;
+                          }
+                          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                          return sink.write("x", 1);
+                      });
+              });
           }) {}
 
     std::string Url(std::string_view path) const { return server_.Url(path); }
@@ -132,6 +146,61 @@ public:
 private:
     int fd_ = -1;
     int port_ = 0;
+};
+
+// A TCP port on 127.0.0.1 whose connections never complete: it listens with the smallest backlog and never
+// accepts, and the object fills that backlog itself, so the system drops every further connection attempt
+// unanswered (a server that is too busy or behind a black hole).
+class UnansweredPort {
+public:
+    UnansweredPort() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener_, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int& filler : fillers_) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~UnansweredPort() {
+        for (const int filler : fillers_) {
+            ::close(filler);
+        }
+        ::close(listener_);
+    }
+    UnansweredPort(const UnansweredPort&) = delete;
+    UnansweredPort& operator=(const UnansweredPort&) = delete;
+
+    std::string Url(std::string_view path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    }
+
+private:
+    int listener_ = -1;
+    std::array<int, 4> fillers_{};
+    int port_ = 0;
+};
+
+// Sets the web requests' default time limits for the life of the object, and restores the former ones.
+class ScopedDefaultTimeouts {
+public:
+    explicit ScopedDefaultTimeouts(const Engine::WebRequest::Timeouts& timeouts)
+        : before_(Engine::WebRequest::DefaultTimeouts()) {
+        Engine::WebRequest::SetDefaultTimeouts(timeouts);
+    }
+    ~ScopedDefaultTimeouts() { Engine::WebRequest::SetDefaultTimeouts(before_); }
+    ScopedDefaultTimeouts(const ScopedDefaultTimeouts&) = delete;
+    ScopedDefaultTimeouts& operator=(const ScopedDefaultTimeouts&) = delete;
+
+private:
+    Engine::WebRequest::Timeouts before_;
 };
 
 // Runs frames, as the game would, until the request is done and the frame after that (which announces it)

@@ -80,6 +80,66 @@ TEST_F(WebRequestLifetimeThreadedTest, TimeoutEndsASlowAnswer) {
     EXPECT_EQ(request->error().rfind("Request timeout", 0), 0U) << request->error();
 }
 
+// Without a time-out of its own a request still ends against a hostile server: one that never completes the
+// connection, one that accepts and never answers, and one that trickles a byte every 100 ms. Each case has a
+// limit of its own, well below the servers' 10 s, so that each one shows which limit ended it.
+TEST_F(WebRequestLifetimeThreadedTest, DefaultTimeLimitsEndHostileServers) {
+    const NetTest::ScopedDefaultTimeouts limits({500ms, 1s, 3s});
+    const NetTest::UnansweredPort unanswered;
+    const struct {
+        const char* name;
+        std::string url;
+        std::chrono::milliseconds atLeast;
+    } cases[] = {
+        {"connection never completed", unanswered.Url("/"), 400ms},
+        {"accepted, never answered", server.Url("/slow"), 900ms},
+        {"trickling", server.Url("/trickle"), 2900ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto request = WebRequest::Get(c.url);
+        const auto before = std::chrono::steady_clock::now();
+        request->SendWebRequest();
+        ASSERT_TRUE(WaitUntilDone(*request, loop, 8s));
+        const auto took = std::chrono::steady_clock::now() - before;
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_EQ(request->result(), Result::ConnectionError);
+        EXPECT_EQ(request->error().rfind("Request timeout", 0), 0U) << request->error();
+    }
+}
+
+// A body above the request's limit ends the transfer once it passes the limit, whether the length was
+// announced or not, and its bytes are not kept.
+TEST_F(WebRequestLifetimeThreadedTest, ABodyAboveItsLimitEndsTheTransfer) {
+    const struct {
+        const char* path;
+        std::uint64_t limit;
+        bool toFile;
+    } cases[] = {{"/big", 64 * 1024, false}, {"/big", 64 * 1024, true}, {"/trickle", 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.toFile ? " to a file" : " in memory"));
+        const std::string target = directory / "body.bin";
+        const auto request =
+            c.toFile ? WebRequest::GetToFile(server.Url(c.path), target) : WebRequest::Get(server.Url(c.path));
+        request->SetMaxBodyBytes(c.limit);
+        const auto before = std::chrono::steady_clock::now();
+        request->SendWebRequest();
+        ASSERT_TRUE(WaitUntilDone(*request, loop, 8s));
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+        EXPECT_EQ(request->result(), Result::DataProcessingError);
+        EXPECT_EQ(request->error(),
+                  "The response body is larger than the " + std::to_string(c.limit) + " bytes this request accepts");
+        EXPECT_EQ(request->downloadHandler().data().size(), 0U);
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    const auto fits = WebRequest::Get(server.Url("/big"));
+    fits->SetMaxBodyBytes(NetTest::kBigSize);
+    fits->SendWebRequest();
+    ASSERT_TRUE(WaitUntilDone(*fits, loop));
+    EXPECT_EQ(fits->result(), Result::Success);
+    EXPECT_EQ(fits->downloadHandler().data().size(), NetTest::kBigSize);
+}
+
 TEST_F(WebRequestLifetimeThreadedTest, AbortedDownloadLeavesNoFile) {
     const std::string target = directory / "slow.bin";
     const auto request = WebRequest::GetToFile(server.Url("/slow"), target);

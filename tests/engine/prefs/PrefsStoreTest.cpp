@@ -156,7 +156,37 @@ TEST_F(PrefsStoreTest, EveryKindRoundTripsInMemoryAndThroughTheFile) {
     EXPECT_FALSE(reopened->HasKey("missing"));
     EXPECT_EQ(reopened->GetInt("missing", -5), -5);
     EXPECT_EQ(reopened->GetString("missing"), "");
-    EXPECT_TRUE(log->Entries().empty());
+    EXPECT_TRUE(log->Messages(LogType::Error).empty());
+    // Every key was read as the two kinds it does not hold, in three stores: one warning per key and store.
+    EXPECT_EQ(log->Messages(LogType::Warning).size(), 3 * Entries().size());
+}
+
+// A value read as another kind gives the default, and says so once per key: the stored level kept as text would
+// otherwise read as the default level with no trace, and the next save would overwrite it.
+TEST_F(PrefsStoreTest, AValueReadAsAnotherKindIsLoggedOnceWithItsKey) {
+    auto store = Open();
+    store->SetString("level", "7");
+    store->SetInt("count", 3);
+    const struct {
+        const char* what;
+        std::function<bool()> read;
+        std::string warning;
+    } cases[] = {
+        {"text read as an int", [&] { return store->GetInt("level", 1) == 1; },
+         "The stored setting 'level' holds a string, not an int: the default is read instead."},
+        {"int read as a float", [&] { return store->GetFloat("count", 0.5F) == 0.5F; },
+         "The stored setting 'count' holds an int, not a float: the default is read instead."},
+    };
+    for (const auto& each : cases) {
+        log->Clear();
+        EXPECT_TRUE(each.read()) << each.what;
+        EXPECT_TRUE(each.read()) << each.what;
+        EXPECT_EQ(log->Messages(LogType::Warning), std::vector<std::string>{each.warning}) << each.what;
+    }
+    log->Clear();
+    EXPECT_EQ(store->GetString("level"), "7");
+    EXPECT_EQ(store->GetInt("missing", 4), 4);
+    EXPECT_TRUE(log->Entries().empty()) << "the right kind and a missing key are no mix-up";
 }
 
 TEST_F(PrefsStoreTest, ASetterReplacesAValueOfAnotherKind) {

@@ -81,6 +81,37 @@ TEST_F(CSVReaderTest, SavedPairsReadBackAndFileNamesStayInTheirFolder) {
     }
 }
 
+TEST_F(CSVReaderTest, APairTheCellRuleCannotHoldIsRefusedWhole) {
+    // Pairs with quotes and commas at the cells' edges read back; a key ending in a quote (its separator would
+    // follow a quote), an empty value (the separator would stay in the key's cell) and a key whose encoded
+    // quote-comma-quote runs into the next one cannot, so nothing is written.
+    const TestSupport::TempDirectory dir;
+    const std::string path = dir / "keys.csv";
+    Runtime::OrderedMap<std::string, std::string> pairs;
+    pairs["\"quoted\" key"] = "ends in a quote\"";
+    pairs[",lead"] = "trail,";
+    pairs[""] = "empty key";
+    pairs["a"] = "x\",\"y";
+    CSVReader::SaveCSV(pairs, path);
+    std::vector<Cells> read;
+    for (const std::string& row : CSVReader::SplitCsvGridByRows(Engine::File::ReadAllText(path))) {
+        read.push_back(CSVReader::SplitCsvLine(row));
+    }
+    std::vector<Cells> expected;
+    for (const auto& [key, value] : pairs) {
+        expected.push_back({key, value});
+    }
+    expected.emplace_back();
+    EXPECT_EQ(read, expected);
+
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"key\"", "v"}, {"k", ""}, {"q,\",", "v"}}) {
+        Runtime::OrderedMap<std::string, std::string> bad;
+        bad[key] = value;
+        EXPECT_THROW(CSVReader::SaveCSV(bad, dir / "bad.csv"), Runtime::ArgumentError) << key;
+        EXPECT_FALSE(std::filesystem::exists(dir / "bad.csv")) << key;
+    }
+}
+
 TEST_F(CSVReaderTest, LinesAreAppendedToTheTextsFolder) {
     // The folder is relative to the working directory; this test works in a directory of its own.
     const TestSupport::TempDirectory dir;

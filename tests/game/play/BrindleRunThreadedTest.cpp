@@ -2,7 +2,7 @@
 // the start-up queue (system pop-ups, analytics hub with the attribution stand-in, A/B tests over HTTP, the
 // advertising manager with the mediation SDK's stand-in) and reach the first game state, with the A/B server
 // reachable and unreachable and with an ad SDK that fails its start, and stored progress kept from one run to the
-// next in one data folder.
+// next in one data folder (given by a scenario that leaves levels once the game has started).
 
 #include "tests/support/FolderHttpServer.h"
 #include "tests/support/TempDirectory.h"
@@ -59,6 +59,13 @@ protected:
     TestSupport::TempDirectory data;
     TestSupport::TempDirectory site;
     std::string DataDir() const { return "--data-dir " + data.Path() + " "; }
+    // The option of a scenario that waits for the game's start and then leaves `levels` levels.
+    std::string LeaveLevels(int levels) const {
+        const std::string path = site.Path() + "/leave_levels.json";
+        std::ofstream(path) << R"({"steps": [{"wait": "state", "state": "Grinding", "timeout": 3000},)"
+                            << R"( {"do": "leaveLevel", "count": )" << levels << "}]}";
+        return "--scenario " + path + " ";
+    }
     // Serves the manifest from `server` and answers the option that points the game at it.
     std::string ServeManifest(TestSupport::FolderHttpServer& server) const {
         server.Put("android/brindle.json", kManifest);
@@ -77,10 +84,15 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStor
     TestSupport::FolderHttpServer server(site.Path());
     const std::string endpoint = ServeManifest(server);
 
-    const RunResult first = RunBrindle(DataDir() + endpoint + "--finish-levels 1");
+    const RunResult first = RunBrindle(DataDir() + endpoint + LeaveLevels(1));
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(first.Logged("[GameManager] The game starts at level 1.")) << first.output;
     EXPECT_TRUE(first.Logged("[GameManager] Game state: Grinding")) << first.output;
+    // The first level's scene is built from the stored level's entry of the built-in sequence.
+    EXPECT_TRUE(
+        first.Logged("[LevelService] Level 1: Default 1 in DefaultBlue (Prefabs/Levels/Default/Levels_Default_blue)."))
+        << first.output;
+    EXPECT_FALSE(first.Logged("The level cannot be built")) << first.output;
     ASSERT_FALSE(server.Requests().empty());
     EXPECT_EQ(server.Requests().front().path, "/android/brindle.json");
 
@@ -89,6 +101,8 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStor
     EXPECT_TRUE(second.Logged("[GameManager] The game starts at level 2.")) << second.output;
     EXPECT_TRUE(second.Logged("[GameManager] Game state: Menu")) << second.output;
     EXPECT_FALSE(second.Logged("Game state: Grinding")) << second.output;
+    // The menu builds no level.
+    EXPECT_FALSE(second.Logged("[LevelService]")) << second.output;
     // The advertising manager started in the queue: the mediation asked its SDK for ads, and no service failed.
     EXPECT_TRUE(EventLogged("mopub_video_request"));
     EXPECT_FALSE(second.Logged("[InitializationQueue] error")) << second.output;
@@ -97,7 +111,7 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerReachableAFirstRunGrindsAndItsStor
 TEST_F(BrindleRunThreadedTest, WithTheAbServerUnreachableTheGameStillStartsAndReachesMenu) {
     // Nothing listens on the discard port of the loopback address: every request is refused.
     const std::string endpoint = "--ab-endpoint http://127.0.0.1:9 ";
-    const RunResult seed = RunBrindle(DataDir() + endpoint + "--finish-levels 4");
+    const RunResult seed = RunBrindle(DataDir() + endpoint + LeaveLevels(4));
     EXPECT_EQ(seed.exitCode, 0) << seed.output;
     EXPECT_TRUE(seed.Logged("[GameManager] Game state: Grinding")) << seed.output;
 
@@ -110,7 +124,7 @@ TEST_F(BrindleRunThreadedTest, WithTheAbServerUnreachableTheGameStillStartsAndRe
 TEST_F(BrindleRunThreadedTest, WithAnAdSdkThatFailsItsStartTheGameStillReachesMenuAndTheLogNamesTheFailure) {
     TestSupport::FolderHttpServer server(site.Path());
     const std::string endpoint = ServeManifest(server);
-    const RunResult seed = RunBrindle(DataDir() + endpoint + "--finish-levels 2");
+    const RunResult seed = RunBrindle(DataDir() + endpoint + LeaveLevels(2));
     EXPECT_EQ(seed.exitCode, 0) << seed.output;
 
     // The SDK stand-in answers the start with an Error consent report.

@@ -3,6 +3,7 @@
 #include "game/services/CurrencyServiceImpl.h"
 #include "game/services/CustomPrefsService.h"
 #include "game/services/EngineTimeService.h"
+#include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
 #include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
@@ -44,6 +45,7 @@ TEST_F(ServicesHubTest, TheServicesAreRegisteredInTheFixedOrderEachBoundToItsOne
         {&Runtime::TypeOf<CustomPrefsService>(), &Runtime::TypeOf<IPrefsService>()},
         {&Runtime::TypeOf<PlayerDataServiceImpl>(), &Runtime::TypeOf<IPlayerDataService>()},
         {&Runtime::TypeOf<ScreenServiceImpl>(), &Runtime::TypeOf<IScreenService>()},
+        {&Runtime::TypeOf<Brindle::Level::LevelServiceImpl>(), &Runtime::TypeOf<Brindle::Level::ILevelService>()},
         {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()}};
     ASSERT_EQ(hub.Registrations().size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -68,6 +70,7 @@ TEST_F(ServicesHubTest, EveryGetterBuildsItsServiceOnceAndAnswersThatInstanceEve
         {"GameEventService", [&] { return hub.GameEventService(); }, &Runtime::TypeOf<GameEventService>()},
         {"AssetServices", [&] { return hub.AssetServices(); }, &Runtime::TypeOf<Assets::AssetServices>()},
         {"ScreenService", [&] { return hub.ScreenService(); }, &Runtime::TypeOf<ScreenServiceImpl>()},
+        {"LevelService", [&] { return hub.LevelService(); }, &Runtime::TypeOf<Brindle::Level::LevelServiceImpl>()},
     };
     for (const Getter& getter : getters) {
         const auto first = getter.get();

@@ -1,6 +1,7 @@
 #include "game/services/BossLevelAssetData.h"
 #include "game/services/DataHub.h"
 #include "game/services/DefaultLevelAssetData.h"
+#include "game/services/IDataAssetCheck.h"
 #include "game/services/TargetTypeExtension.h"
 
 #include "engine/assets/Resources.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,57 @@ TEST_F(StaticDataTest, TheHubLoadsEachAssetOnceAndTheLevelsWrapAroundTheirKindsC
     EXPECT_NE(levels->Get(LevelType::Default, 1), levels->Get(LevelType::Default, 0));
     EXPECT_THROW(levels->Get(LevelType::Default, -1), Runtime::ArgumentOutOfRangeError);
     EXPECT_THROW(levels->Get(LevelType::None, 0), Runtime::KeyNotFoundError);
+}
+
+// Each getter of the hub with the asset type it must answer, in the hub's table order.
+struct HubAsset {
+    const char* asset;
+    std::function<std::shared_ptr<Engine::Object>(DataHub&)> get;
+};
+
+std::vector<HubAsset> HubAssets() {
+    return {{"CameraData", [](DataHub& hub) { return hub.Camera(); }},
+            {"JudgesData", [](DataHub& hub) { return hub.Judges(); }},
+            {"GrindablesData", [](DataHub& hub) { return hub.Grindables(); }},
+            {"ShootingGalleryData", [](DataHub& hub) { return hub.ShootingGallery(); }},
+            {"LevelsData", [](DataHub& hub) { return hub.Levels(); }},
+            {"LobbyData", [](DataHub& hub) { return hub.Lobby(); }},
+            {"ShopData", [](DataHub& hub) { return hub.Shop(); }},
+            {"GuiData", [](DataHub& hub) { return hub.Gui(); }},
+            {"TargetsData", [](DataHub& hub) { return hub.Targets(); }},
+            {"ChestsData", [](DataHub& hub) { return hub.Chests(); }}};
+}
+
+TEST_F(StaticDataTest, EveryGetterLoadsItsShippedAssetOnce) {
+    auto& hub = DataHub::Instance();
+    const auto assets = HubAssets();
+    ASSERT_EQ(assets.size(), DataHub::AssetPaths().size());
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        SCOPED_TRACE(assets[i].asset);
+        const auto first = assets[i].get(hub);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(DataHub::AssetPaths()[i].asset, assets[i].asset);
+        EXPECT_EQ(first->GetType().Name(), assets[i].asset);
+        EXPECT_EQ(assets[i].get(hub), first);
+    }
+}
+
+TEST_F(StaticDataTest, EveryShippedAssetPassesItsOwnCheck) {
+    auto& hub = DataHub::Instance();
+    int checked = 0;
+    for (const HubAsset& entry : HubAssets()) {
+        const auto asset = entry.get(hub);
+        ASSERT_NE(asset, nullptr) << entry.asset;
+        if (const auto* check = dynamic_cast<const IDataAssetCheck*>(asset.get())) {
+            ++checked;
+            for (const std::string& problem : check->Validate()) {
+                ADD_FAILURE() << entry.asset << ": " << problem;
+            }
+        }
+    }
+    // Every asset with rules of its own has its check: all but the GUI's, the levels' and the targets' (whose
+    // records the tests above check).
+    EXPECT_EQ(checked, 7);
 }
 
 TEST_F(StaticDataTest, EveryShippedLevelRecordLoadsAsItsKindWithASceneAndEveryBossZoneDamaged) {

@@ -64,6 +64,22 @@ TEST(TargetsGenerationWeightsTableTest, CellsTakeTheirFirstNumberAndLaterRowsAnd
                  Runtime::KeyNotFoundError);
 }
 
+TEST(TargetsGenerationWeightsTableTest, QuotedFieldsAndEveryLineEndReadAsCsv) {
+    // A quoted corner label holding a comma, quoted kinds and weights, and lines ending in CR alone: every column
+    // stays at its place.
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+        const std::string csv = std::string("\"corner, \"\"label\"\"\",\"Common_Target_L\",Common_Target_M") + end +
+                                "\"Common_Target_L\",\"1,5\",\"25%\"" + end;
+        const TargetsGenerationWeightsTable table(csv);
+        const auto ll = table.GetTransitionWeight(TargetType::Common_Target_L, TargetType::Common_Target_L);
+        const auto lm = table.GetTransitionWeight(TargetType::Common_Target_L, TargetType::Common_Target_M);
+        EXPECT_EQ(ll.mode, A) << csv;
+        EXPECT_EQ(ll.value, 1.0F) << csv;
+        EXPECT_EQ(lm.mode, R) << csv;
+        EXPECT_EQ(lm.value, 25.0F) << csv;
+    }
+}
+
 TEST(TargetsGenerationWeightsTableTest, BadTextFailsAtTheFirstFaultWithItsKindAndMessage) {
     struct Case {
         const char* what;

@@ -365,23 +365,31 @@ TEST_F(AppHostTest, QuitCollectsEveryErrorAndStillDetaches) {
     EXPECT_FALSE(builder.AppLifecycleDispatcher()->IsInProgress());
 }
 
-TEST_F(AppHostTest, AFailedLaunchLeavesTheHostNotLaunchedAndTheDispatcherIdle) {
+// A failed launch counts as launched: the handler that launched before the error still quits, nothing launches
+// twice, and the host stays attached until its object is destroyed.
+TEST_F(AppHostTest, AFailedLaunchCountsAsLaunchedAndLeavesTheDispatcherIdle) {
     CommonAppHostBuilder builder;
     const auto host = Build(builder);
+    const auto first = Handler("A");
     const auto failing = Handler("F");
     failing->actions["Launch"] = [] { throw Runtime::InvalidOperationError("launch"); };
     const auto late = Handler("L");
-    failing->actions["Resume"] = [] {};
+    AppLifecycleDispatcherExtensions::Add(*builder.AppLifecycleDispatcher(), first, AppHostLayer::Internal);
     builder.AddAppLifecycleHandler(failing);
     const auto run = host->RunAsync();
     EXPECT_EQ(ErrorText(run), "launch");
-    EXPECT_FALSE(host->IsLaunched());
+    EXPECT_TRUE(host->IsLaunched());
+    EXPECT_EQ(AppHost::Instance(), host);
     // The dispatcher left walking mode: a change is applied at once.
     builder.AddAppLifecycleHandler(late);
     EXPECT_TRUE(builder.AppLifecycleDispatcher()->Contains(std::static_pointer_cast<IAppLifecycleHandler>(late)));
+    host->ProcessAppLaunch();
     host->ProcessAppPause();
-    host->ProcessAppQuit();
-    EXPECT_EQ(lines, Lines{"F.Launch"}) << "nothing reaches handlers of a host that did not launch";
+    EXPECT_EQ(lines, (Lines{"A.Launch", "F.Launch"})) << "no second launch, no pause of a host never resumed";
+    Engine::Object::DestroyImmediate(host->HostObject());
+    EXPECT_EQ(lines, (Lines{"A.Launch", "F.Launch", "L.Quit", "F.Quit", "A.Quit"}));
+    EXPECT_FALSE(host->IsLaunched());
+    EXPECT_EQ(AppHost::Instance(), nullptr);
 }
 
 TEST_F(AppHostTest, ChangesDuringAWalkWaitForItsEnd) {

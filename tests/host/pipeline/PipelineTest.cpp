@@ -1,5 +1,5 @@
 // Pipelines: the skip rules of the run cases, the end status and its precedence, tasks that wait, the executor's
-// one-at-a-time order and its log lines, and the builder's queue per build.
+// one-at-a-time order and its log lines, and the builder's queue that its pipelines share.
 
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
@@ -161,16 +161,22 @@ TEST_F(PipelineTest, TheExecutorRunsOnePipelineAtATimeInOrder) {
     EXPECT_EQ(log->Messages(Engine::LogType::Log), (Lines{"Executor: Started.", "Executor: Finished."}));
 }
 
-TEST_F(PipelineTest, EachBuildGetsItsOwnQueueOfTasks) {
+// Build hands over the builder's queue itself: a task added later joins a pipeline already built, and two
+// pipelines of one builder share the queue, so each task runs once.
+TEST_F(PipelineTest, BuiltPipelinesShareTheBuildersQueue) {
     auto builder = PipelineBuilder<>::Create<Journal>();
     builder.AddTask(Step("A"));
     const auto first = builder.Build();
     const auto second = builder.Build();
     builder.AddTask(Step("late"));
+    EXPECT_EQ(first->PendingTasks(), 2);
     first->ExecuteAsync();
-    second->ExecuteAsync();
-    EXPECT_EQ(builder.Context()->lines, (Lines{"A", "A"})) << "neither pipeline took the other's task";
-    EXPECT_EQ(builder.Build()->PendingTasks(), 2);
+    EXPECT_EQ(builder.Context()->lines, (Lines{"A", "late"}));
+    EXPECT_EQ(second->PendingTasks(), 0);
+    EXPECT_EQ(second->ExecuteAsync().Result(), PipelineStatus::Succeeded);
+    EXPECT_EQ(builder.Context()->lines, (Lines{"A", "late"})) << "the tasks were taken by the first pipeline";
+    builder.AddTask(Step("next"));
+    EXPECT_EQ(builder.Build()->PendingTasks(), 1);
 }
 
 } // namespace

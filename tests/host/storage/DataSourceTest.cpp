@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -396,6 +397,25 @@ TEST_F(DataSourceTest, UnreadableFilesAreNeverSavedOver) {
     EXPECT_FALSE(source->HasLoadError());
     source->Load();
     EXPECT_TRUE(source->Save());
+}
+
+// A directory where the data file should be: the load reports it (the log line and HasLoadError) instead of
+// taking it for a missing file, and no save is attempted over it.
+TEST_F(DataSourceTest, ADirectoryInPlaceOfTheFileIsReportedAtLoad) {
+    for (const DataSourceBackupMode mode : {DataSourceBackupMode::KeepPreviousCopy, DataSourceBackupMode::Disabled}) {
+        SCOPED_TRACE(Runtime::EnumName(mode));
+        log->Clear();
+        std::filesystem::create_directories(ActualPath());
+        const auto source = FileSource(std::make_shared<BsonSerializer>(), mode);
+        source->Load();
+        EXPECT_TRUE(source->HasLoadError());
+        const auto errors = log->Messages(Engine::LogType::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.front(), "Failed to load file '" + ActualPath() + "'. See below for details.");
+        EXPECT_FALSE(source->Save());
+        EXPECT_TRUE(std::filesystem::is_directory(ActualPath()));
+        std::filesystem::remove_all(ActualPath());
+    }
 }
 
 TEST_F(DataSourceTest, ACompleteTemporaryFileIsReadWhenTheActualFileIsMissing) {

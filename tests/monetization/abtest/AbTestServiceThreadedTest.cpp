@@ -211,7 +211,7 @@ TEST_F(AbTestServiceThreadedTest, EveryFailedRequestEndsReadyOnTheBuiltInValues)
         {"304 without a cache", {304}, 0ms, false, nullptr, nullptr},
         {"500 twice", {500, 500}, 0ms, false, nullptr, nullptr},
         {"slow server", {}, 10000ms, false, kManifest, "Failed to request AB Test manifest due to timeout."},
-        {"refused", {}, 0ms, true, nullptr, "Failed to parse AB Test manifest. Return default manifest."},
+        {"refused", {}, 0ms, true, nullptr, "Failed to request AB Test manifest: Network or http exception."},
         {"malformed body",
          {},
          0ms,
@@ -249,6 +249,9 @@ TEST_F(AbTestServiceThreadedTest, EveryFailedRequestEndsReadyOnTheBuiltInValues)
         if (each.logged != nullptr) {
             EXPECT_TRUE(Logged(Engine::LogType::Error, each.logged) || Logged(Engine::LogType::Warning, each.logged));
         }
+        if (each.refused) {
+            EXPECT_FALSE(Logged(Engine::LogType::Error, "Failed to parse AB Test manifest")) << "no answer was parsed";
+        }
     }
     server.SetDelay(0ms);
 }
@@ -268,16 +271,57 @@ TEST_F(AbTestServiceThreadedTest, AHugeBodyIsRefusedAndTheServiceCompletes) {
     EXPECT_EQ(tuned->levelRewardTickets, 35);
 }
 
-TEST_F(AbTestServiceThreadedTest, AnInstallWhoseFirstRequestFailedJoinsAGroupOnALaterSuccess) {
-    Launch(RefusedUrl());
-    EXPECT_EQ(tuned->levelRewardTickets, 35);
-    logger->events.clear();
+// An install keeps the group and sampling decision of the manifest it stored first, also the default one of a
+// failed first request or an untagged "{}" answer: later answers bring only the configuration.
+TEST_F(AbTestServiceThreadedTest, AStoredDefaultManifestStaysHardcodedAndTakesOnlyTheConfiguration) {
+    const struct {
+        const char* name;
+        bool refused;
+        const char* firstBody;
+        int tagFields;
+    } cases[] = {
+        {"first request refused", true, nullptr, 1},
+        {"first answer {} without a tag", false, "{}", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(AbTest::AbTestService::GetServiceDataPath());
+        server.SetTagFields(each.tagFields);
+        if (each.firstBody != nullptr) {
+            server.Put(ManifestPath(), each.firstBody);
+        }
+        Launch(each.refused ? RefusedUrl() : server.Url());
+        ASSERT_EQ(logger->Names(), std::vector<std::string>{"ab_test_join"});
+        logger->events.clear();
+        if (each.firstBody != nullptr) {
+            auto service = Launch(server.Url());
+            EXPECT_TRUE(logger->events.empty()) << "the same untagged answer joins only once";
+        }
+
+        server.Put(ManifestPath(), kManifest);
+        auto service = Launch(server.Url());
+        EXPECT_EQ(tuned->levelRewardTickets, 50) << "the configuration, no group";
+        EXPECT_FALSE(service->IsBlockingEventsEnabled());
+        ASSERT_EQ(logger->Names(), std::vector<std::string>{"config_change"});
+        EXPECT_EQ(logger->events[0].parameters.at(0).second, "1_default");
+        EXPECT_NE(CacheText().find(R"("AbTestGroupName":"hardcoded")"), std::string::npos);
+        logger->events.clear();
+        std::filesystem::remove(files / ManifestPath());
+    }
+    server.SetTagFields(1);
+}
+
+// A tag sent in two fields is stored as no tag, never as the two joined.
+TEST_F(AbTestServiceThreadedTest, ATagSentTwiceIsNotStored) {
     server.Put(ManifestPath(), kManifest);
+    server.SetTagFields(2);
     Launch(server.Url());
-    EXPECT_TRUE(tuned->levelRewardTickets == 60 || tuned->levelRewardTickets == 70);
-    ASSERT_FALSE(logger->events.empty());
-    EXPECT_EQ(logger->events[0].name, "ab_test_join");
-    EXPECT_EQ(logger->events[0].parameters.at(2).second, "0");
+    EXPECT_NE(CacheText().find(R"("ETag":null)"), std::string::npos) << CacheText();
+    server.SetTagFields(1);
+    Launch(server.Url());
+    EXPECT_NE(CacheText().find(R"("ETag":")" + TestSupport::FolderHttpServer::TagOf(kManifest) + '"'),
+              std::string::npos)
+        << CacheText();
 }
 
 TEST_F(AbTestServiceThreadedTest, AnUnreadableCacheFileIsIgnored) {
@@ -288,6 +332,69 @@ TEST_F(AbTestServiceThreadedTest, AnUnreadableCacheFileIsIgnored) {
     EXPECT_NE(tuned->levelRewardTickets, 35);
     EXPECT_TRUE(Logged(Engine::LogType::Warning, "cannot be read and is ignored"));
     EXPECT_NO_THROW(Engine::Json::JsonReader::Parse(CacheText()));
+}
+
+// What the process has read from files so far (the kernel's count of bytes passed to read()).
+std::uint64_t BytesReadByProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:") {
+            return value;
+        }
+    }
+    return 0;
+}
+
+// A cache file far above the reader's limit is refused by its size, before a byte of it is read.
+TEST_F(AbTestServiceThreadedTest, AnOversizedCacheFileIsRefusedUnread) {
+    server.Put(ManifestPath(), kManifest);
+    const std::string path = AbTest::AbTestService::GetServiceDataPath();
+    std::ofstream(path) << "{";
+    std::filesystem::resize_file(path, std::uintmax_t{500} << 20U); // sparse: no disk is used
+    const std::uint64_t before = BytesReadByProcess();
+    auto service = Launch(server.Url());
+    EXPECT_LT(BytesReadByProcess() - before, std::uint64_t{1} << 20U);
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_NE(tuned->levelRewardTickets, 35);
+    EXPECT_TRUE(Logged(Engine::LogType::Warning, "bytes, more than the 16777216 bytes that are read"));
+}
+
+// A manifest body above the limit is cut off while it arrives: the server hands out little more than the limit
+// (and what the sockets buffer) of a body many times as large, and the start ends on the built-in values.
+TEST_F(AbTestServiceThreadedTest, AnOversizedManifestIsCutOffWhileItArrives) {
+    constexpr std::size_t kBody = std::size_t{48} << 20U;
+    std::atomic<std::size_t> served{0};
+    TestSupport::LocalHttpServer huge([&served](httplib::Server& s) {
+        s.Get("/android/brindle.json", [&served](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(
+                kBody, "application/json", [&served](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    const std::string piece(std::min<std::size_t>(length, 64 * 1024), offset == 0 ? '{' : ' ');
+                    if (!sink.write(piece.data(), piece.size())) {
+                        return false;
+                    }
+                    served += piece.size();
+                    return true;
+                });
+        });
+    });
+    auto service = Launch(huge.Url(""));
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_EQ(tuned->levelRewardTickets, 35);
+    EXPECT_LT(served.load(), kBody / 4);
+}
+
+// A data folder that cannot be made fails the cache's path like an unreadable cache: the start goes on to the
+// server and ends ready with its values.
+TEST_F(AbTestServiceThreadedTest, AnUnusableDataFolderStillStartsTheService) {
+    server.Put(ManifestPath(), kManifest);
+    std::ofstream(data / "file") << "not a folder";
+    Engine::Paths::SetDataDirectory(data / "file/brindle");
+    auto service = Launch(server.Url());
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_NE(tuned->levelRewardTickets, 35);
+    EXPECT_TRUE(Logged(Engine::LogType::Warning, "cannot be read and is ignored"));
 }
 
 // Settings given a test manifest's resource path read the manifest from that resource after the client's wait,

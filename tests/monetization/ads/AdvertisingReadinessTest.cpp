@@ -1,5 +1,5 @@
-// The readiness walk over several providers, its availability-check events and their throttle, and the cache
-// that keeps a rule checked every frame from asking a provider that is not ready every frame.
+// The readiness walk over several providers, its availability-check events and their throttle, and the fresh
+// read of every provider's availability on each query.
 
 #include "tests/monetization/ads/AdsFixture.h"
 
@@ -28,7 +28,7 @@ TEST_F(AdvertisingReadinessTest, TheWalkAsksInStartOrderUntilTheFirstReadyProvid
     manager->TryShowAdByModule(AdModule::Interstitial, "BeforeResult", nullptr);
     // The rule's walk and the show's walk each ask both. The throttle's stored time belongs to the format and
     // the placement, so the first provider's event holds back the second's.
-    EXPECT_EQ(first->interstitial->record.availabilityReads, 1) << "the second walk uses the kept answer";
+    EXPECT_EQ(first->interstitial->record.availabilityReads, 2) << "each walk asks again";
     EXPECT_EQ(second->interstitial->record.availabilityReads, 2);
     ASSERT_EQ(analytics->names, std::vector<std::string>{"one_interstitial_availability_check"});
     EXPECT_EQ(analytics->parameters[0],
@@ -76,26 +76,19 @@ TEST_F(AdvertisingReadinessTest, AProviderThatFailedToStartIsNeverAsked) {
     EXPECT_TRUE(manager->Interstitials().Entries().empty());
 }
 
-TEST_F(AdvertisingReadinessTest, ANotReadyAnswerIsKeptForASecondOrUntilTheProvidersNextEvent) {
+// A module's availability can change without an event (an ad expires, or loads, inside the plug-in): every
+// query reads it afresh, so a rule checked every frame sees the change at the next frame.
+TEST_F(AdvertisingReadinessTest, EveryQueryReadsTheAvailabilityAfresh) {
     Start({first});
     const auto reads = [this] { return first->interstitial->record.availabilityReads; };
-    manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "Default");
-    EXPECT_EQ(reads(), 1);
-    for (int frame = 0; frame < 50; ++frame) {
-        monotonic += 1.0 / 60.0;
-        manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "Default");
-    }
-    EXPECT_EQ(reads(), 1) << "not asked again within the second";
-    monotonic += 0.5;
     EXPECT_FALSE(manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "Default"));
-    EXPECT_EQ(reads(), 2) << "asked again after the second";
-    // A load answer makes the next check ask at once, and a ready answer is never kept.
+    monotonic += 1.0 / 60.0;
     first->interstitial->record.ready = true;
-    first->interstitial->Invoke_OnAdRespond(0, AdActionResultType::Success, "", "u1");
     EXPECT_TRUE(manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "Default"));
-    EXPECT_TRUE(manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "Default"));
-    EXPECT_EQ(reads(), 4);
-    EXPECT_EQ(manager->Interstitials().Entries().at(0).unitId, "u1");
+    monotonic += 1.0 / 60.0;
+    first->interstitial->record.ready = false;
+    EXPECT_FALSE(manager->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "Default"));
+    EXPECT_EQ(reads(), 3);
 }
 
 // The availability-check event goes out at most once per interval and placement, measured from the stored

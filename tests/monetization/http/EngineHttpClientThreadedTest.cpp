@@ -1,6 +1,7 @@
 #include "monetization/http/Http.h"
 
 #include "runtime/CancellationTokenSource.h"
+#include "tests/engine/net/NetTestSupport.h"
 #include "tests/monetization/http/HttpTestSupport.h"
 #include "tests/support/FolderHttpServer.h"
 #include "tests/support/TempDirectory.h"
@@ -87,6 +88,21 @@ TEST_F(EngineHttpClientThreadedTest, GetAnswersCodeBodyAndUnquotedTagWhateverThe
         EXPECT_EQ(response->ResponseCode(), 200);
         EXPECT_EQ(response->Body(), "{\"a\":1}");
         EXPECT_EQ(response->ETag(), TestSupport::FolderHttpServer::TagOf("{\"a\":1}"));
+    }
+}
+
+// A tag sent in two fields is no tag: the engine joins repeated fields, and the joined text is no server's tag.
+TEST_F(EngineHttpClientThreadedTest, ATagSentTwiceOrNotAtAllReadsAsNone) {
+    server.Put("m.json", "doc");
+    for (const bool weak : {false, true}) {
+        server.SetWeakTags(weak);
+        for (const int fields : {0, 2}) {
+            server.SetTagFields(fields);
+            auto task = Client(server.Url())->Get("/m.json")->SendAsync(Runtime::CancellationToken::None());
+            RunUntilDone(task);
+            EXPECT_EQ(task.Result()->ResponseCode(), 200);
+            EXPECT_EQ(task.Result()->ETag(), std::nullopt) << fields << " fields, weak " << weak;
+        }
     }
 }
 
@@ -220,6 +236,23 @@ TEST_F(DownloadingQueueThreadedTest, DownloadsInOrderAndReportsEachOutcome) {
     EXPECT_EQ(requests[0].path, "/a");
     EXPECT_EQ(requests[0].ifNoneMatch, "");
     EXPECT_EQ(requests[1].ifNoneMatch, TestSupport::FolderHttpServer::TagOf("B"));
+    context.Advance(10ms);
+    EXPECT_FALSE(queue->InProgress());
+}
+
+// A server that takes the request and never answers holds no download for ever: the requests' own time limits
+// end it (shortened here from their defaults), and no file is made.
+TEST_F(DownloadingQueueThreadedTest, AServerThatNeverAnswersEndsTheDownloadWithoutAFile) {
+    const NetTest::ScopedDefaultTimeouts limits({500ms, 1s, 3s});
+    server.Put("a", "A");
+    server.SetDelay(60s);
+    auto queue = std::make_shared<Http::DownloadingQueue>(Client(server.Url()));
+    auto request = std::make_shared<Http::DownloadFileRequest>("/a", output / "a", std::nullopt,
+                                                               Runtime::CancellationToken::None());
+    queue->Enqueue(request);
+    RunUntilDone(request->Task());
+    EXPECT_FALSE(request->Task().IsCompletedSuccessfully() && request->Task().Result().ResponseCode() == 200);
+    EXPECT_FALSE(std::filesystem::exists(output / "a"));
     context.Advance(10ms);
     EXPECT_FALSE(queue->InProgress());
 }

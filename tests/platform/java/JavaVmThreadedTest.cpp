@@ -28,6 +28,31 @@ public:
     }
 };
 
+// Each "chat" call starts a chain of callbacks on the class's thread, every one handing the next to the other
+// Chatty class of the VM, as SDK callbacks that call into another plug-in do.
+class Chatty final : public Platform::Java::JavaClass {
+public:
+    Chatty(Platform::Java::JavaVm& vm, std::string name, std::string other, std::atomic<int>& ran)
+        : JavaClass(vm, std::move(name)), other_(std::move(other)), ran_(ran) {
+        DefineMethod("chat", [this](const std::vector<Platform::Java::JavaValue>&) {
+            Chat();
+            return Platform::Java::JavaValue();
+        });
+    }
+    void Chat() {
+        Answer([this] {
+            ++ran_;
+            if (auto other = std::dynamic_pointer_cast<Chatty>(Vm().Lookup(other_))) {
+                other->Chat();
+            }
+        });
+    }
+
+private:
+    std::string other_;
+    std::atomic<int>& ran_;
+};
+
 // Notes the values and threads of its calls.
 class Listener final : public Platform::Java::JavaProxy {
 public:
@@ -141,6 +166,33 @@ TEST_F(JavaVmThreadedTest, DroppingAJobTheThreadWaitsForLetsItRunTheNextJobAtOnc
     ASSERT_TRUE(thread.WaitIdle(std::chrono::seconds(5)));
     EXPECT_TRUE(next);
     EXPECT_FALSE(late);
+}
+
+// The quit path: once StopThreads returns, no thread of the VM runs a callback any more, however busy the
+// threads were and whichever class a callback hands work to; a class first used afterwards runs nothing either.
+// Repeated, since what it guards against is a race.
+TEST(JavaVmStopThreadedTest, StoppedThreadsRunNothingMore) {
+    for (int round = 0; round < 200; ++round) {
+        std::atomic<int> ran{0};
+        JavaVm vm;
+        vm.RegisterClass(std::make_shared<ThreadFakes::Chatty>(vm, "org.example.A", "org.example.B", ran));
+        vm.RegisterClass(std::make_shared<ThreadFakes::Chatty>(vm, "org.example.B", "org.example.A", ran));
+        vm.RegisterClass(std::make_shared<ThreadFakes::Chatty>(vm, "org.example.Late", "", ran));
+        for (int chain = 0; chain < 4; ++chain) {
+            vm.CallStaticVoid(vm.FindClass("org.example.A"), "chat", {});
+        }
+        while (ran.load() < 50) {
+            std::this_thread::yield();
+        }
+        vm.StopThreads();
+        const int stoppedAt = ran.load();
+        vm.CallStaticVoid(vm.FindClass("org.example.Late"), "chat", {});
+        vm.Lookup("org.example.A")->Thread().Post([&ran] { ++ran; });
+        EXPECT_TRUE(vm.Lookup("org.example.Late")->WaitIdle(std::chrono::seconds(1)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(round == 0 ? 50 : 0));
+        ASSERT_EQ(ran.load(), stoppedAt) << "a callback ran after the stop, round " << round;
+        vm.StopThreads(); // a second stop does nothing more
+    }
 }
 
 // The saved-games class answers on its own thread; a silent class never answers.

@@ -34,6 +34,11 @@ def run_main(*argv):
     return code, printed.getvalue().splitlines()
 
 
+# The check's own tests run over the small table modules only: the pictures and sounds take seconds each to make,
+# and what the check does with a file does not depend on which module made it.
+SMALL_MODULES = ["levels", "targets", "ads", "project"]
+
+
 class WriterFormatTest(unittest.TestCase):
     def test_scalars_and_short_values_stay_on_one_line(self):
         cases = [
@@ -59,7 +64,9 @@ class WriterFormatTest(unittest.TestCase):
         self.assertIn("\n", format_json({"a": {"b": {"c": {"d": value}}}}))
 
     def test_the_same_tables_give_the_same_bytes(self):
-        first, second = brindle_content.generate(), brindle_content.generate()
+        # Across runs and machines the committed-content test below shows it for every module; here, twice in one
+        # process over the small tables, so that no set order or shared state leaks into the bytes.
+        first, second = brindle_content.generate(SMALL_MODULES), brindle_content.generate(SMALL_MODULES)
         self.assertEqual(first.files, second.files)
         self.assertTrue(first.files)
 
@@ -96,6 +103,9 @@ class WriterFormatTest(unittest.TestCase):
 
 class ContentCheckTest(unittest.TestCase):
     def setUp(self):
+        patcher = mock.patch.object(brindle_content, "MODULES", SMALL_MODULES)
+        patcher.start()
+        self.addCleanup(patcher.stop)
         self.folder = tempfile.TemporaryDirectory()
         self.root = self.folder.name
         brindle_content.generate().write_to(self.root)
@@ -132,13 +142,13 @@ class ContentCheckTest(unittest.TestCase):
 
     def test_missing_and_foreign_files_are_named(self):
         os.remove(os.path.join(self.root, "QxMoPubSettings.json"))
-        os.makedirs(os.path.join(self.root, "Obsolete"))
-        with open(os.path.join(self.root, "Obsolete", "Old.json"), "w") as f:
+        os.makedirs(os.path.join(self.root, "Retired"))
+        with open(os.path.join(self.root, "Retired", "Old.json"), "w") as f:
             f.write("{}")
         self.assertEqual(brindle_content.check(brindle_content.generate(), self.root),
-                         ["missing: QxMoPubSettings.json", "not generated: Obsolete/Old.json"])
-        self.assertEqual(brindle_content.check(brindle_content.generate(), self.root, ["Data/", "Obsolete/"]),
-                         ["not generated: Obsolete/Old.json"])
+                         ["missing: QxMoPubSettings.json", "not generated: Retired/Old.json"])
+        self.assertEqual(brindle_content.check(brindle_content.generate(), self.root, ["Data/", "Retired/"]),
+                         ["not generated: Retired/Old.json"])
 
     def test_prune_removes_only_what_no_table_makes_and_never_follows_a_link_out(self):
         outside = tempfile.TemporaryDirectory()
@@ -146,14 +156,14 @@ class ContentCheckTest(unittest.TestCase):
         kept = os.path.join(outside.name, "kept.json")
         with open(kept, "w") as f:
             f.write("{}")
-        os.makedirs(os.path.join(self.root, "Obsolete", "Old"))
-        with open(os.path.join(self.root, "Obsolete", "Old", "Stale.json"), "w") as f:
+        os.makedirs(os.path.join(self.root, "Retired", "Old"))
+        with open(os.path.join(self.root, "Retired", "Old", "Stale.json"), "w") as f:
             f.write("{}")
         os.symlink(outside.name, os.path.join(self.root, "Linked"))
         code, printed = run_main("--prune", "--out", self.root)
         self.assertEqual(code, 0)
-        self.assertIn("removed: Obsolete/Old/Stale.json", printed)
-        self.assertFalse(os.path.exists(os.path.join(self.root, "Obsolete")))
+        self.assertIn("removed: Retired/Old/Stale.json", printed)
+        self.assertFalse(os.path.exists(os.path.join(self.root, "Retired")))
         self.assertTrue(os.path.exists(kept))
         self.assertTrue(os.path.exists(os.path.join(self.root, "QxMoPubSettings.json")))
 

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -189,6 +191,33 @@ TEST(GameEventServiceTest, ARaiseRunsOverItsSnapshotAndAFailingHandlerStopsItAnd
     failing.Add([&calls](std::int32_t, std::int32_t) { calls.push_back("after"); });
     EXPECT_THROW(hub.GetCurrencyEvents().ChangeMoney(1, 0), std::runtime_error);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST(GameEventServiceTest, ForEachGameEventVisitsEveryEventOnceWithItsDomainSoThatAListenerHearsThemByName) {
+    GameEventService hub;
+    std::vector<std::string> visited;
+    std::vector<std::string> heard;
+    std::set<const void*> events;
+    ForEachGameEvent(hub, [&](std::string_view domain, auto& event) {
+        const std::string label = std::string(domain) + "." + std::string(event.Name());
+        visited.push_back(label);
+        events.insert(&event);
+        event.Add(
+            typename std::decay_t<decltype(event)>::Handler([&heard, label](auto&&...) { heard.push_back(label); }));
+    });
+    EXPECT_EQ(events.size(), visited.size()) << "an event was visited twice";
+    EXPECT_EQ(std::set<std::string>(visited.begin(), visited.end()).size(), visited.size());
+    // The first and last domains in their order, and the one name two domains share, told apart by domain.
+    ASSERT_FALSE(visited.empty());
+    EXPECT_EQ(visited.front(), "Grind.GrindableCreated");
+    EXPECT_EQ(visited.back(), "Currency.MoneyChanged");
+
+    hub.GetLobbyEvents().UnlockItem("hat");
+    hub.GetShopEvents().UnlockItem(nullptr);
+    hub.GetResultEvents().PrepareLevelExit();
+    hub.GetCurrencyEvents().ChangeMoney(2, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Lobby.ItemUnlocked", "Shop.ItemUnlocked", "Result.PreparingLevelExit",
+                                               "Currency.MoneyChanged"}));
 }
 
 class GameEventOwnerTest : public Engine::Testing::EngineTest {};

@@ -7,11 +7,14 @@
 #include "monetization/analytics/appsflyer/AppsFlyerCrossPromoTracker.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerManager.h"
 #include "monetization/analytics/appsflyer/QxAppsFlyerSettings.h"
+#include "tests/engine/net/NetTestSupport.h"
 #include "tests/monetization/analytics/appsflyer/FakeCrossPromoAdData.h"
 #include "tests/monetization/http/HttpTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <algorithm>
 #include <chrono>
@@ -138,6 +141,48 @@ TEST_F(CrossPromoThreadedTest, AReportIsOneGetOfTheAppWithItsQueryInOrderAnswere
     for (const std::string& warning : warnings) {
         EXPECT_EQ(warning.find("spring"), std::string::npos) << "the query stays out of the log";
     }
+}
+
+// A report to a server that takes it and never answers (or trickles) ends by the requests' own time limits,
+// shortened here from their defaults, and answers false.
+TEST_F(CrossPromoThreadedTest, AReportToAHostileServerEndsInTimeAnsweringFalse) {
+    const NetTest::ScopedDefaultTimeouts limits(
+        {std::chrono::milliseconds(500), std::chrono::seconds(1), std::chrono::seconds(3)});
+    std::atomic<int> reached{0};
+    TestSupport::LocalHttpServer* self = nullptr;
+    TestSupport::LocalHttpServer hostile([&reached, &self](httplib::Server& routes) {
+        routes.Get(R"(/silent/.*)", [&reached, &self](const httplib::Request&, httplib::Response&) {
+            ++reached;
+            while (!self->released()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        routes.Get(R"(/trickle/.*)", [&reached, &self](const httplib::Request&, httplib::Response& response) {
+            ++reached;
+            response.set_chunked_content_provider("text/plain", [&self](std::size_t, httplib::DataSink& sink) {
+                if (self->released()) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("o", 1);
+            });
+        });
+    });
+    self = &hostile;
+    for (const char* path : {"/silent", "/trickle"}) {
+        SCOPED_TRACE(path);
+        answer.reset();
+        UseEndpoints(hostile.Url(path), server.Url("/click/"));
+        const auto before = std::chrono::steady_clock::now();
+        QxAppsFlyerManager::TrackCrossPromoImpression("com.example.game", {}, Noting());
+        RunUntilAnswered();
+        EXPECT_FALSE(*answer);
+        const auto took = std::chrono::steady_clock::now() - before;
+        EXPECT_GE(took, std::chrono::milliseconds(900));
+        EXPECT_LT(took, std::chrono::seconds(8));
+    }
+    EXPECT_EQ(reached.load(), 2);
 }
 
 TEST_F(CrossPromoThreadedTest, AFailedTransferAnswersFalseAndABadAppIdOrMissingEndpointIsRefusedUnsent) {

@@ -1,12 +1,17 @@
 #include "monetization/analytics/appsflyer/SerialEventWorker.h"
 
+#include "bridge/JavaVmAttachment.h"
+#include "framework/runtime/ThreadDispatcher.h"
+#include "platform/java/JavaVm.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
 
 #include "runtime/Errors.h"
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -48,6 +53,29 @@ TEST_F(SerialEventWorkerThreadedTest, TenThousandEventsFromFourThreadsKeepEachPo
         ASSERT_EQ(i, next[poster]) << "poster " << poster;
         ++next[poster];
     }
+}
+
+// While no dispatcher knows the main thread (before it starts, and after it is destroyed at quit) a call's own
+// section attaches nothing; the worker's thread is attached for its life, so its calls still reach the VM.
+TEST_F(SerialEventWorkerThreadedTest, TasksCallTheJavaVmAttachedEvenWithoutAKnownMainThread) {
+    Platform::Java::JavaVm& vm = Platform::Java::JavaVm::Current();
+    vm.ResetForTests();
+    Modules::General::ThreadDispatcher::SetJavaVm(std::make_shared<Modules::General::JavaVmAttachment>(vm));
+    ASSERT_TRUE(Modules::General::ThreadDispatcher::IsMainThread(std::thread::id())) << "no main thread is known";
+    std::vector<bool> found;
+    {
+        SerialEventWorker worker;
+        for (int i = 0; i < 3; ++i) {
+            worker.Post([&vm, &found] {
+                found.push_back(Modules::General::ThreadDispatcher::CheckThreadAttach(
+                                    [&vm] { return vm.FindClass("android.os.Build$VERSION"); }) != nullptr);
+            });
+        }
+        worker.Flush();
+    }
+    Modules::General::ThreadDispatcher::SetJavaVm(nullptr);
+    EXPECT_EQ(found, std::vector<bool>(3, true));
+    EXPECT_EQ(vm.Misuses(), std::vector<std::string>{});
 }
 
 TEST_F(SerialEventWorkerThreadedTest, AFailingTaskIsLoggedAndTheNextRuns) {

@@ -1,5 +1,7 @@
 #include "platform/java/appsflyer/AnalyticsEventLog.h"
 
+#include "tests/engine/files/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +79,49 @@ TEST_F(AnalyticsEventLogTest, AnUnwritableFolderIsLoggedNotThrown) {
     AnalyticsEventLog log((folder / "missing" / "deeper").string());
     EXPECT_NO_THROW(log.Write("lost", std::nullopt));
     EXPECT_FALSE(std::filesystem::exists(log.Path()));
+}
+
+// A line is whole or not there: a torn line left by an earlier run is dropped before the next run's first line,
+// and a write cut short (here by the file size limit, as a full disk would) leaves nothing of itself behind.
+TEST_F(AnalyticsEventLogTest, TornLinesNeverJoinTheNextLine) {
+    const std::string path = (folder / AnalyticsEventLog::FileName).string();
+    const struct {
+        const char* name;
+        std::string before;
+        std::size_t kept; // lines of `before` that stay
+    } cases[] = {
+        {"torn after whole lines",
+         R"({"event":"a"})"
+         "\n"
+         R"({"event":"b"})"
+         "\n"
+         R"({"time":"2026-03-10T12:00:)",
+         2},
+        {"only a torn line", std::string(10000, 'x'), 0},
+        {"whole lines only",
+         R"({"event":"a"})"
+         "\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.before;
+        AnalyticsEventLog log(folder.string());
+        log.Write("next_run", std::nullopt);
+        const auto lines = Lines(path);
+        ASSERT_EQ(lines.size(), c.kept + 1);
+        EXPECT_EQ(lines.back()["event"], "next_run");
+    }
+
+    AnalyticsEventLog log(folder.string());
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    {
+        const FilesTest::FileSizeLimit limit(size + 10);
+        log.Write("cut_short", AnalyticsEventLog::Entries{{"key", "a value that does not fit"}});
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    log.Write("after", std::nullopt);
+    EXPECT_EQ(Lines(path).back()["event"], "after");
 }
 
 using AnalyticsEventLogThreadedTest = AnalyticsEventLogTest;

@@ -1,0 +1,5 @@
+#include "game/play/CannonSkinController.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+BRINDLE_COMPONENT(Brindle::Upgrade::CannonSkinController);

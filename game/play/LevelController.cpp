@@ -1,0 +1,73 @@
+#include "game/play/LevelController.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/play/BossAnchors.h"
+#include "game/play/LevelAnchors.h"
+#include "game/play/LevelSkybox.h"
+#include "game/play/TrophyTypeExtension.h"
+#include "game/services/BossLevelAssetData.h"
+#include "game/services/DefaultLevelAssetData.h"
+#include "runtime/Errors.h"
+
+#include <string>
+#include <utility>
+
+BRINDLE_COMPONENT(Brindle::Level::LevelController);
+
+namespace Brindle::Level {
+
+namespace {
+
+template <class Record> const Record& RecordOfKind(const std::shared_ptr<ILevelData>& data) {
+    const auto* record = dynamic_cast<const Record*>(data.get());
+    if (record == nullptr) {
+        const auto* object = dynamic_cast<const Runtime::Object*>(data.get());
+        const std::string actual = object != nullptr ? std::string(object->GetType().FullName()) : "null";
+        throw Runtime::InvalidCastError("Unable to cast object of type '" + actual + "' to type '" +
+                                        std::string(Runtime::TypeOf<Record>().FullName()) + "'.");
+    }
+    return *record;
+}
+
+} // namespace
+
+Cameras::ShootingGalleryCameraMode
+LevelController::ResolveStartShootingGalleryCameraMode(Cameras::ShootingGalleryCameraMode levelDataCameraMode,
+                                                       const Level::LevelInfo& levelInfo) {
+    return levelInfo.ShootingGalleryCameraMode() != Cameras::ShootingGalleryCameraMode::None
+               ? levelInfo.ShootingGalleryCameraMode()
+               : levelDataCameraMode;
+}
+
+void LevelController::Initialize(std::shared_ptr<const LevelInfo> info) {
+    levelInfo = std::move(info);
+    const std::shared_ptr<ILevelData> data = levelInfo->LevelData();
+    trophyType = Trophies::TrophyTypeExtension::GetTrophyTypeByEnvironment(data->GetEnvironmentType());
+    // The grinding and shooting-gallery controllers come here; then, on bonus levels, the judges and their camera.
+    if (levelInfo->LevelType() == LevelType::Boss) {
+        const auto& record = RecordOfKind<Data::Levels::BossLevelAssetData>(data);
+        startCameraMode = ResolveStartShootingGalleryCameraMode(record.GetShootingGalleryCameraMode(), *levelInfo);
+        // The boss mode controller is added and initialized with the record here.
+    } else {
+        const auto& record = RecordOfKind<Data::Levels::DefaultLevelAssetData>(data);
+        startCameraMode = ResolveStartShootingGalleryCameraMode(record.GetShootingGalleryCameraMode(), *levelInfo);
+        // The default mode controller is added and initialized with the kind and the record here.
+    }
+    // The grinding and shooting-gallery cameras, the vibration and the three sound controllers come before the sky.
+    gameObject()->AddComponent<LevelSkybox>();
+}
+
+namespace LevelControllerExtension {
+
+LevelAnchors* GetAnchors(const LevelController& level) {
+    return level.gameObject()->GetComponent<LevelAnchors>();
+}
+
+BossAnchors* GetBossAnchors(const LevelController& level) {
+    return level.gameObject()->GetComponent<BossAnchors>();
+}
+
+} // namespace LevelControllerExtension
+
+} // namespace Brindle::Level

@@ -1,0 +1,178 @@
+// Scenario runs of the brindle executable built beside this test program: the example scenarios take a first run
+// through level 1 and the next start to Menu with their records written; a step that never comes fails the run
+// with exit code 3 and the step's name; with a window, each state and screen reached is pictured once; a
+// malformed scenario file is refused before the game starts.
+
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+std::string Brindle() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "brindle").string();
+}
+
+std::string Example(const std::string& name) {
+    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+    return std::string(source != nullptr ? source : ".") + "/scenarios/" + name;
+}
+
+// Standard output and standard error together.
+RunResult RunBrindle(const std::string& arguments) {
+    RunResult result;
+    const std::string command = Brindle() + " --ab-endpoint http://127.0.0.1:9 " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "could not start " << command;
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.output.append(buffer.data(), read);
+    }
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<nlohmann::json> ReadRecord(const std::string& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    return lines;
+}
+
+bool Has(const std::vector<nlohmann::json>& record, const nlohmann::json& subset) {
+    for (const nlohmann::json& line : record) {
+        bool all = true;
+        for (const auto& [key, value] : subset.items()) {
+            all = all && line.contains(key) && line[key] == value;
+        }
+        if (all) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class BrindleScenarioRunTest : public ::testing::Test {
+protected:
+    TestSupport::TempDirectory data;
+    std::string Options(const std::string& scenario, const std::string& record) const {
+        return "--data-dir " + data.Path() + " --scenario " + scenario + " --record " + data.Path() + "/" + record;
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = data.Path() + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(BrindleScenarioRunTest, AFirstRunLeavesLevelOneAndTheNextStartReachesMenuWithItsRecordWritten) {
+    const RunResult first = RunBrindle(Options(Example("first_level.json"), "first.jsonl"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const auto firstRecord = ReadRecord(data.Path() + "/first.jsonl");
+    EXPECT_TRUE(Has(firstRecord, {{"type", "screen"}, {"screen", "Loader"}}));
+    EXPECT_TRUE(Has(firstRecord, {{"type", "state"}, {"state", "Grinding"}}));
+    EXPECT_TRUE(Has(firstRecord, {{"type", "event"}, {"domain", "Result"}, {"event", "PreparingLevelExit"}}));
+
+    const RunResult menu = RunBrindle(Options(Example("start_to_menu.json"), "menu.jsonl"));
+    ASSERT_EQ(menu.exitCode, 0) << menu.output;
+    EXPECT_NE(menu.output.find("[GameManager] The game starts at level 2."), std::string::npos) << menu.output;
+    const auto record = ReadRecord(data.Path() + "/menu.jsonl");
+    ASSERT_FALSE(record.empty());
+    EXPECT_TRUE(Has(record, {{"type", "state"}, {"state", "Menu"}}));
+    EXPECT_FALSE(Has(record, {{"type", "state"}, {"state", "Grinding"}}));
+    EXPECT_TRUE(Has(record, {{"type", "step"}, {"index", 1}, {"step", "wait state Menu"}, {"result", "passed"}}));
+    EXPECT_EQ(record.back(), (nlohmann::json{{"frame", record.back()["frame"]},
+                                             {"time", record.back()["time"]},
+                                             {"type", "end"},
+                                             {"result", "passed"}}));
+    // Every line carries its frame and game time, which never go back.
+    for (std::size_t i = 1; i < record.size(); ++i) {
+        EXPECT_GE(record[i]["frame"].get<int>(), record[i - 1]["frame"].get<int>());
+        EXPECT_GE(record[i]["time"].get<double>(), record[i - 1]["time"].get<double>());
+    }
+}
+
+TEST_F(BrindleScenarioRunTest, AStepThatNeverComesFailsTheRunWithExitCodeThreeAndTheStepsName) {
+    const std::string scenario = Write("never.json", R"({"steps": [{"wait": "screen", "screen": "Loader"},
+        {"wait": "state", "state": "ShootingGallery", "timeout": 120}]})");
+    const RunResult run = RunBrindle(Options(scenario, "never.jsonl"));
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("brindle: scenario failed: step 1 (wait state ShootingGallery) timed out after 120 "
+                              "frames (the state is Grinding)"),
+              std::string::npos)
+        << run.output;
+    const auto record = ReadRecord(data.Path() + "/never.jsonl");
+    ASSERT_FALSE(record.empty());
+    EXPECT_TRUE(Has(record, {{"type", "step"}, {"index", 1}, {"result", "failed"}}));
+    EXPECT_EQ(record.back()["type"], "end");
+    EXPECT_EQ(record.back()["result"], "failed");
+}
+
+TEST_F(BrindleScenarioRunTest, WithAWindowEachStateAndScreenReachedIsWrittenOnceAsAPictureNamedAfterIt) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        if (std::getenv("BRINDLE_REQUIRE_DISPLAY") != nullptr) {
+            FAIL() << "no display";
+        }
+        GTEST_SKIP() << "no display";
+    }
+    const std::string shots = data.Path() + "/shots";
+    const RunResult run =
+        RunBrindle(Options(Example("tour/1_first_run.json"), "tour.jsonl") + " --window 270x480 --screens " + shots);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(shots)) {
+        files.push_back(entry.path().filename().string());
+        std::ifstream png(entry.path(), std::ios::binary);
+        std::string head(8, '\0');
+        png.read(head.data(), 8);
+        EXPECT_EQ(head, "\x89PNG\r\n\x1a\n") << files.back();
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"screen_Loader.png", "state_Grinding.png"}));
+    const auto record = ReadRecord(data.Path() + "/tour.jsonl");
+    EXPECT_TRUE(Has(record, {{"type", "screenshot"}, {"file", "state_Grinding.png"}}));
+}
+
+TEST_F(BrindleScenarioRunTest, AMalformedOrMissingScenarioIsRefusedInOneLineBeforeTheGameStarts) {
+    const std::string bad = Write("bad.json", R"({"steps": [{"wait": "state", "state": "Menu", "timeout": "soon"}]})");
+    const struct {
+        std::string arguments;
+        std::string line;
+    } rows[] = {
+        {"--scenario " + bad, "brindle: scenario " + bad + ": step 0: \"timeout\" must be a whole number"},
+        {"--scenario " + data.Path() + "/none.json", "brindle: scenario " + data.Path() + "/none.json: cannot be read"},
+        {"--record " + data.Path() + "/r.jsonl", "brindle: --record and --screens need --scenario FILE"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments);
+        const RunResult run = RunBrindle("--data-dir " + data.Path() + " " + row.arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_EQ(run.output.rfind(row.line, 0), 0U) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "game/play/LevelController.h"
+
+#include "game/play/BossAnchors.h"
+#include "game/play/LevelAnchors.h"
+#include "game/play/LevelSkybox.h"
+#include "game/play/shooting/LevelWall.h"
+#include "game/services/DefaultLevelAssetData.h"
+#include "game/services/LevelServiceExtension.h"
+#include "game/services/LevelServiceImpl.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Skybox.h"
+#include "runtime/Reflection.h"
+#include "tests/framework/runtime/FrameworkFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Brindle::Cameras::ShootingGalleryCameraMode;
+using Brindle::Level::EnvironmentType;
+using Brindle::Level::LevelController;
+using Brindle::Level::LevelType;
+using Brindle::Trophies::TrophyType;
+
+class FakePlayerData final : public Gx::Services::IPlayerDataService {
+public:
+    BRINDLE_OBJECT(FakePlayerData)
+    Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
+    std::int32_t CurrentLevel() override { return level; }
+    std::int32_t MatchesPlayed() override { return 0; }
+    std::int32_t KeyEarnLatestLevel() override { return 0; }
+    void WriteKeyEarnLatestLevel() override {}
+
+    std::int32_t level = 1;
+    Runtime::Event<std::int32_t> changed;
+};
+BRINDLE_TYPE(FakePlayerData, "LevelControllerTests", "FakePlayerData", Bases<Gx::Services::IPlayerDataService>);
+
+// Levels go under a parent of the test's, run by the real level controller.
+class ControllerHost final : public Brindle::Level::ILevelHost {
+public:
+    explicit ControllerHost(Engine::Transform* parent) : parent(parent) {}
+    Engine::Transform* LevelParent() override { return parent.Get(); }
+    Brindle::Level::ILevelController& AddLevelController(Engine::GameObject& root) override {
+        return *root.AddComponent<LevelController>();
+    }
+    Engine::Ref<Engine::Transform> parent;
+};
+
+class LevelControllerTest : public Framework::Testing::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        gameRoot = Make("GameRoot");
+    }
+    void TearDown() override {
+        Engine::Resources::Reset();
+        FrameworkTest::TearDown();
+    }
+
+    std::unique_ptr<Brindle::Level::LevelServiceImpl> MakeService(const std::string& levels) {
+        auto service = std::make_unique<Brindle::Level::LevelServiceImpl>(
+            playerData, [levels] { return std::optional<std::string>(levels); });
+        service->SetLevelHost(std::make_shared<ControllerHost>(gameRoot->transform()));
+        return service;
+    }
+
+    std::shared_ptr<FakePlayerData> playerData = std::make_shared<FakePlayerData>();
+    Engine::GameObject* gameRoot = nullptr;
+};
+
+TEST_F(LevelControllerTest, EveryLevelSceneBuildsWithItsAnchorsHoldersWallAndTrophy) {
+    // The first eight default records cover the eight default environments; bonus 1 and 2 the kitchen and the
+    // pirates; the three boss records the three bosses.
+    const auto service = MakeService("a1,a2,a3,a4,a5,a6,a7,a8,b1,b2,c1,c2,c3");
+    struct Case {
+        EnvironmentType environment;
+        TrophyType trophy;
+    };
+    const Case cases[] = {
+        {EnvironmentType::DefaultBlue, TrophyType::None},
+        {EnvironmentType::DefaultBrightBlue, TrophyType::None},
+        {EnvironmentType::DefaultVioletBlue, TrophyType::None},
+        {EnvironmentType::DefaultViolet, TrophyType::None},
+        {EnvironmentType::DefaultLightGreen, TrophyType::None},
+        {EnvironmentType::DefaultGreen, TrophyType::None},
+        {EnvironmentType::DefaultYellow, TrophyType::None},
+        {EnvironmentType::DefaultOrange, TrophyType::None},
+        {EnvironmentType::BonusKitchen, TrophyType::Bonus_Kitchen},
+        {EnvironmentType::BonusPirates, TrophyType::Bonus_Pirates},
+        {EnvironmentType::BossPhone, TrophyType::Boss_Phone},
+        {EnvironmentType::BossDiamond, TrophyType::Boss_Diamond},
+        {EnvironmentType::BossSafe, TrophyType::Boss_Safe},
+    };
+    int level = 0;
+    for (const Case& c : cases) {
+        playerData->level = ++level;
+        SCOPED_TRACE(Runtime::EnumName(c.environment));
+        Brindle::Level::LevelServiceExtension::Restart(*service);
+        auto* controller = dynamic_cast<LevelController*>(service->ActiveLevel());
+        ASSERT_NE(controller, nullptr);
+        const auto data = controller->GetLevelInfo()->LevelData();
+        EXPECT_EQ(data->GetEnvironmentType(), c.environment);
+        EXPECT_EQ(controller->TrophyType(), c.trophy);
+        // No entry mode: the level starts with the record's.
+        EXPECT_EQ(controller->StartShootingGalleryCameraMode(), data->GetShootingGalleryCameraMode());
+        EXPECT_NE(controller->GetComponent<Brindle::Level::LevelSkybox>(), nullptr);
+
+        const auto* anchors = Brindle::Level::LevelControllerExtension::GetAnchors(*controller);
+        ASSERT_NE(anchors, nullptr);
+        for (Engine::Transform* anchor :
+             {anchors->GrindableDemoRoot(), anchors->GrindableBeforeShotRoot(), anchors->TargetsRoot(),
+              anchors->CameraGrinderIdle(), anchors->CameraGrinderCut(), anchors->CameraDemo(),
+              anchors->CameraBeforeShot(), anchors->CameraBeforeShotSide(), anchors->CameraJudgesFace()}) {
+            ASSERT_NE(anchor, nullptr);
+            EXPECT_TRUE(anchor->IsChildOf(controller->transform()));
+        }
+        ASSERT_FALSE(anchors->JudgeAnchors().empty());
+        for (const auto& seat : anchors->JudgeAnchors()) {
+            EXPECT_TRUE(seat && seat->IsChildOf(controller->transform()));
+        }
+        const Engine::Bounds judges = anchors->GetJudgesBounds();
+        EXPECT_GT(judges.size().x * judges.size().y * judges.size().z, 0.0F);
+        ASSERT_NE(anchors->CannonSkinController(), nullptr);
+        EXPECT_TRUE(anchors->CannonSkinController()->canonRoot);
+
+        const bool boss = controller->GetLevelInfo()->LevelType() == LevelType::Boss;
+        const auto* bossAnchors = Brindle::Level::LevelControllerExtension::GetBossAnchors(*controller);
+        EXPECT_EQ(bossAnchors != nullptr, boss);
+        if (bossAnchors != nullptr) {
+            EXPECT_TRUE(bossAnchors->grindablesRack);
+        }
+        const auto* wall = controller->GetComponentInChildren<Brindle::ShootingGallery::LevelWall>();
+        ASSERT_NE(wall, nullptr);
+        const auto* collider = wall->GetComponent<Engine::BoxCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_FALSE(collider->isTrigger());
+        Frame();
+        EXPECT_EQ(gameRoot->transform()->childCount(), 1);
+    }
+}
+
+TEST_F(LevelControllerTest, TheEntrysCameraModeWinsOverTheRecordsUnlessItIsNone) {
+    const auto service = MakeService("a1ab,c1,c1d");
+    struct Case {
+        int level;
+        std::optional<ShootingGalleryCameraMode> expected; // nothing: the record's
+    };
+    for (const Case& c : {Case{1, static_cast<ShootingGalleryCameraMode>(28)}, Case{2, std::nullopt},
+                          Case{3, static_cast<ShootingGalleryCameraMode>(4)}}) {
+        playerData->level = c.level;
+        Brindle::Level::LevelServiceExtension::Restart(*service);
+        const auto* controller = dynamic_cast<LevelController*>(service->ActiveLevel());
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->StartShootingGalleryCameraMode(),
+                  c.expected.value_or(controller->GetLevelInfo()->LevelData()->GetShootingGalleryCameraMode()))
+            << c.level;
+    }
+}
+
+TEST_F(LevelControllerTest, ALevelWithASkySetsItOnTheGameCameraUntilItIsGoneAndOneWithoutLeavesTheCamera) {
+    auto* camera = Make("GameCamera")->AddComponent<Engine::Camera>();
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    // The level's parent starts inactive, so that the sky can be given its camera before it wakes.
+    gameRoot->SetActive(false);
+    const auto service = MakeService("a1,c1");
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        playerData->level = level;
+        Brindle::Level::LevelServiceExtension::Restart(*service);
+        auto* controller = dynamic_cast<LevelController*>(service->ActiveLevel());
+        ASSERT_NE(controller, nullptr);
+        controller->GetComponent<Brindle::Level::LevelSkybox>()->gameCamera = camera;
+        gameRoot->SetActive(true);
+        const auto provider =
+            std::dynamic_pointer_cast<Brindle::Level::ISkyboxProvider>(controller->GetLevelInfo()->LevelData());
+        if (provider != nullptr) {
+            ASSERT_NE(provider->GetSkyboxMaterial(), nullptr);
+            EXPECT_EQ(camera->clearFlags(), Engine::CameraClearFlags::Skybox);
+            const auto* sky = camera->GetComponent<Engine::Skybox>();
+            ASSERT_NE(sky, nullptr);
+            EXPECT_EQ(sky->material(), provider->GetSkyboxMaterial());
+        } else {
+            EXPECT_EQ(camera->clearFlags(), Engine::CameraClearFlags::SolidColor);
+            EXPECT_EQ(camera->GetComponent<Engine::Skybox>(), nullptr);
+        }
+        service->DisposeActiveLevel();
+        Frame();
+        EXPECT_EQ(camera->clearFlags(), Engine::CameraClearFlags::SolidColor);
+        EXPECT_EQ(camera->GetComponent<Engine::Skybox>(), nullptr);
+        gameRoot->SetActive(false);
+    }
+}
+
+} // namespace

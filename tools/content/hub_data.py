@@ -1,0 +1,436 @@
+"""The static data hub's assets besides the levels and the targets (Data/Camera, Data/Judges, Data/Grindables,
+Data/ShootingGallery, Data/Lobby, Data/Shop, Data/Gui, Data/Chests), with the records they point to: one
+GrindableAssetData per grindable, one LobbyItemAssetData per lobby item, the shop's unlock-order assets and the
+chest prizes.
+
+Each value is chosen once, in the tables below. Fields that name content later work makes (the grindables' slice
+material and chips effect, the judges' and the buttons' animation controllers) stay empty here.
+"""
+
+# [SECTION] Camera
+
+CAMERA_PATH = "Data/Camera/Data_Camera"
+
+# The shot camera's follow poses: (initial offset, initial rotation offset in Euler degrees, end offset). The shot
+# flies along +z from the cannon; the offsets are blended in over the rig's pose at the cannon, and the end offset
+# places the camera ahead of the stopped shot, looking back along its orientation. "Left" poses mirror the "Right"
+# ones (x and the yaw negated).
+FOLLOW_POSES = {
+    "Back": ((0, 1.5, -2), (5, 0, 0), (0, 3, 15)),
+    "BackFar": ((0, 3, -6), (10, 0, 0), (0, 4, 18)),
+    "Top": ((0, 5, -1), (25, 0, 0), (0, 6, 12)),
+    "Right": ((4, 1, 0), (0, -25, 0), (3, 3, 14)),
+    "RightFar": ((6, 2.5, -4), (5, -20, 0), (4, 4, 16)),
+    "RightTop": ((3, 4, -1), (20, -15, 0), (3, 5, 13)),
+    "RightFarAngled": ((6, 2, -3), (5, -35, 0), (5, 3, 15)),
+    "RightAngled": ((3, 1, 0), (0, -35, 0), (3, 3, 13)),
+    "RightSideFar": ((8, 2, 2), (0, -60, 0), (6, 3, 12)),
+}
+# The one mode that stays by the cannon uses the camera's own fixed pose; its entry keeps the follow map complete.
+STAY_NEAR_CANNON_POSE = ((3.7, 2.4, 0), (0, 10, 0), (0, 3, 15))
+
+# The follow mode of each pose name, as the modes 1 and 3 to 16 are named.
+FOLLOW_MODES = ["Back", "Left", "Right", "Top", "RightFar", "LeftFar", "RightTop", "LeftTop", "BackFar",
+                "RightFarAngled", "LeftFarAngled", "RightAngled", "LeftAngled", "RightSideFar", "LeftSideFar"]
+
+# Each combined mode travels from its first pose to its second as the shot covers the gallery.
+COMBINED_MODES = [
+    ("BackFar", "Back"),
+    ("RightSideFar", "LeftAngled"),
+    ("RightFarAngled", "RightAngled"),
+    ("LeftAngled", "RightAngled"),
+    ("RightFar", "RightAngled"),
+    ("LeftFar", "LeftAngled"),
+    ("RightAngled", "RightFar"),
+    ("LeftAngled", "LeftFar"),
+    ("BackFar", "Right"),
+    ("BackFar", "LeftSideFar"),
+    ("RightFar", "LeftFar"),
+    ("LeftFar", "RightFar"),
+    ("LeftFar", "RightSideFar"),
+    ("Back", "RightTop"),
+    ("Back", "LeftFar"),
+]
+
+# The endless shake while the grinder cuts: a short cycle, a faint tremor, and 6 frames (0.1 s) of grace before a
+# slice-free frame ends it, so the shake does not flicker between slices.
+GRINDING_SHAKE = {"duration": 0.15, "amplitude": 0.03, "vibrato": 20, "stopFramesDelay": 6}
+
+
+def follow_pose(name):
+    if name.startswith("Left"):
+        (ox, oy, oz), (rx, ry, rz), (ex, ey, ez) = FOLLOW_POSES["Right" + name[len("Left"):]]
+        return (-ox, oy, oz), (rx, -ry, -rz), (-ex, ey, ez)
+    return FOLLOW_POSES[name]
+
+
+def follow_config(pose):
+    offset, rotation, end = pose
+    return {"InitialOffset": list(offset), "InitialRotationOffset": list(rotation), "EndTargetOffset": list(end)}
+
+
+def combined_mode_name(first, second):
+    return "Follow" + first + second
+
+
+def camera():
+    configs = {"Follow" + name: follow_config(follow_pose(name)) for name in FOLLOW_MODES}
+    configs["StayNearCannon"] = follow_config(STAY_NEAR_CANNON_POSE)
+    combined = {combined_mode_name(first, second): [follow_config(follow_pose(first)),
+                                                    follow_config(follow_pose(second))]
+                for first, second in COMBINED_MODES}
+    return {"dataAsset": "CameraData", "fields": {
+        "configs": configs, "combinedConfigs": combined, "grindingShake": GRINDING_SHAKE}}
+
+
+# [SECTION] Judges
+
+JUDGES_PATH = "Data/Judges/Data_Judges"
+
+# The shot's score runs from 0 to 10 (the aim zone's share times the grinding progress, times 10), so the table
+# has an entry for each, and its length (11) makes 10 the top score. (score range, reaction, judges who react).
+REACTION_BANDS = [
+    (range(0, 1), "Negative", 3),
+    (range(1, 4), "Negative", 2),
+    (range(4, 7), "Neutral", 1),
+    (range(7, 10), "Positive", 2),
+    (range(10, 11), "Positive", 3),
+]
+# One animation variant per judge, so three judges never play the same one.
+REACTION_IDS = [0, 1, 2]
+MAX_REACTION_DELAY = 0.6
+# The camera rises for 1.2 s and closes in for 1 s; the judges start 0.8 s before it arrives.
+CAMERA_UP_MOTION = {"Time": 1.2, "Ease": "OutSine"}
+CAMERA_FRONT_MOTION = {"Time": 1.0, "Ease": "InOutSine"}
+REACTION_BEFORE_CAMERA_MOTION_END = 0.8
+UP_DOWN_GRADE_JUDGE_REACTION_CHANCE = 0.33
+
+REGULAR_ITEMS = ["ScoreTable"]
+SILLY_ITEMS = ["Chicken", "Fish", "ToiletPaper", "KitchenPan", "KitchenSticks", "PiratesBottle", "PiratesHook",
+               "PiratesParrot", "PiratesSword"]
+
+# (environment, judges, items, silly item chance). The None entry is the fallback of every other environment.
+JUDGE_ENVIRONMENTS = [
+    ("None", ["Bee", "Elf", "Engineer", "Girlcap", "Tamsel", "Jester", "King", "Magician", "Rabbit", "Santa",
+              "Viking", "Witch"], ["ScoreTable", "Chicken", "Fish", "ToiletPaper"], 0.2),
+    ("BonusKitchen", ["Cook_00", "Cook_01", "Cook_02"], ["ScoreTable", "KitchenPan", "KitchenSticks"], 0.3),
+    ("BonusPirates", ["Pirate_00", "Pirate_01", "Pirate_02", "Pirate_03"],
+     ["ScoreTable", "PiratesBottle", "PiratesHook", "PiratesParrot", "PiratesSword"], 0.3),
+]
+
+
+def judges():
+    reactions = [{"Score": score, "Reaction": reaction, "JudgesCount": count}
+                 for scores, reaction, count in REACTION_BANDS for score in scores]
+    known_judges = []
+    for _, names, _, _ in JUDGE_ENVIRONMENTS:
+        known_judges += [name for name in names if name not in known_judges]
+    items = ([{"ItemType": "Regular", "JudgeItemType": name} for name in REGULAR_ITEMS] +
+             [{"ItemType": "Silly", "JudgeItemType": name} for name in SILLY_ITEMS])
+    environments = [{"EnvironmentType": environment, "JudgeTypes": names, "JudgeItemTypes": item_names,
+                     "SillyItemChance": chance}
+                    for environment, names, item_names, chance in JUDGE_ENVIRONMENTS]
+    return {"dataAsset": "JudgesData", "fields": {
+        "Reactions": reactions,
+        "ReactionIds": REACTION_IDS,
+        "MaxReactionDelay": MAX_REACTION_DELAY,
+        "Camera": {"UpMotion": CAMERA_UP_MOTION, "FrontMotion": CAMERA_FRONT_MOTION},
+        "ReactionBeforeCameraMotionEnd": REACTION_BEFORE_CAMERA_MOTION_END,
+        "UpDownGradeJudgeReactionChance": UP_DOWN_GRADE_JUDGE_REACTION_CHANCE,
+        "Judges": [{"JudgeType": name} for name in known_judges],
+        "Items": items,
+        "AnimationController": None,
+        "Environments": environments}}
+
+
+# [SECTION] Grindables
+
+GRINDABLES_PATH = "Data/Grindables/Data_Grindables"
+GRINDABLE_RECORD_ROOT = "Data/Grindables/Items/Data_Grindables_Items_"
+
+# Every grindable in catalogue order: (kind, model volume in mesh units, share of its height to grind away,
+# sparks and smoke). The volumes are those of the kinds' model recipes (about 2 units tall); the shares keep the
+# limit clear of both ends, so both splits cut.
+GRINDABLES = [
+    ("Bat", 0.55, 0.35, False), ("Bomb", 1.10, 0.30, True), ("Bone", 0.45, 0.35, False),
+    ("BrownBark", 0.80, 0.40, False), ("Candle", 0.50, 0.40, False), ("Crystal_00", 0.70, 0.35, True),
+    ("DarkBark", 0.80, 0.40, False), ("GreyBark", 0.80, 0.40, False), ("WhiteBark", 0.80, 0.40, False),
+    ("Gildon", 0.60, 0.35, False), ("Pencil", 0.25, 0.45, False), ("Bark_01", 0.85, 0.40, False),
+    ("Bolt", 0.35, 0.40, True), ("Pin", 0.30, 0.40, True), ("Plunger", 0.50, 0.35, False),
+    ("Rocket_00", 0.75, 0.30, True), ("Spyglass", 0.45, 0.40, True), ("Flashlight", 0.50, 0.35, True),
+    ("Bark_00", 0.85, 0.40, False), ("PisaTower", 0.90, 0.30, False), ("Rocket_01", 0.75, 0.30, True),
+    ("Spin", 0.40, 0.35, True), ("Baluster", 0.70, 0.35, False), ("Battery", 0.45, 0.35, True),
+    ("Cactus", 0.65, 0.35, False), ("ChickenLeg", 0.55, 0.30, False), ("Gnome", 0.80, 0.30, False),
+    ("Lollipop", 0.40, 0.40, False),
+    ("KitchenBanana", 0.55, 0.35, False), ("KitchenMarshmallow", 0.45, 0.35, False),
+    ("KitchenSausage", 0.50, 0.40, False), ("KitchenZucchini", 0.70, 0.40, False),
+    ("PiratesLeg", 0.65, 0.35, False), ("PiratesHook", 0.35, 0.35, True),
+]
+# Full correct progress takes most, not all, of the part above the limit, so a clean grind can finish.
+CUT_SHARE = 0.85
+# Full incorrect progress is losing this share of the part below the limit; the automatic tilt is less precise,
+# so it forgives twice as much.
+MANUAL_SAVE_SHARE = 0.25
+AUTO_TILT_SAVE_SHARE = 0.5
+AUTO_LAUNCH_PROGRESS = 0.9
+MANUAL_MAX_ATTACK_ANGLE = 45
+AUTO_ATTACK_ANGLE_LIMIT = 50
+HINT_POWER = 1
+HINT_SAFE_AREA = 0.05
+LIMIT_LINE_UPPER_BLINK_COLOR = [1, 1, 1, 1]
+
+# A drag of a quarter of the screen's width pushes the stick fully.
+CONTROL_SENSITIVITY = 4
+# The hint pulls the tilt towards the safe angle hardest when the player leans past it: (angle difference, power).
+HINT_POWER_BY_ANGLE_DIFF = [[-20, 0], [0, 0.3], [20, 1]]
+AUTO_LAUNCH_TOLERANCE_ANGLE_DEG = 35
+GRINDER_CUT_OFFSET = 0.1
+GRINDER_IDLE_OFFSET = 0.6
+LIMIT_LINE_WIDTH = 0.04
+LIMIT_LINE_COLOR = [1, 0.25, 0.25, 1]
+LIMIT_BLINK_COLOR = [1, 0.1, 0.1, 1]
+LIMIT_LINE_UPPER_BLINK_SPEED = 4
+
+
+def grindable_record_path(kind):
+    return GRINDABLE_RECORD_ROOT + kind
+
+
+def grindable_record(kind, volume, ratio, sparks):
+    return {"dataAsset": "GrindableAssetData", "fields": {
+        "grindableType": kind,
+        "sliceMaterial": None,
+        "partsVfxPath": "",
+        "shouldPlaySparksAndSmokeVfx": sparks,
+        "grindLimitHeightRatio": ratio,
+        "volumeToCut": round(volume * ratio * CUT_SHARE, 4),
+        "manualVolumeToSave": round(volume * (1 - ratio) * MANUAL_SAVE_SHARE, 4),
+        "autoRotateAndTiltVolumeToSave": round(volume * (1 - ratio) * AUTO_TILT_SAVE_SHARE, 4),
+        "autoLaunchProgress": AUTO_LAUNCH_PROGRESS,
+        "manualMaxAttackAngle": MANUAL_MAX_ATTACK_ANGLE,
+        "autoAttackAngleLimit": AUTO_ATTACK_ANGLE_LIMIT,
+        "hintPower": HINT_POWER,
+        "hintSafeArea": HINT_SAFE_AREA,
+        "limitLineUpperBlinkColor": LIMIT_LINE_UPPER_BLINK_COLOR}}
+
+
+def grindables():
+    return {"dataAsset": "GrindablesData", "fields": {
+        "order": [kind for kind, _, _, _ in GRINDABLES],
+        "grindableAssetDataPaths": {kind: grindable_record_path(kind) for kind, _, _, _ in GRINDABLES},
+        "controlSensitivity": CONTROL_SENSITIVITY,
+        "hintPowerByAngleDiff": HINT_POWER_BY_ANGLE_DIFF,
+        "autoRotateAndTiltAutoLaunchToleranceAngleDeg": AUTO_LAUNCH_TOLERANCE_ANGLE_DEG,
+        "grinderCutOffset": GRINDER_CUT_OFFSET,
+        "grinderIdleOffset": GRINDER_IDLE_OFFSET,
+        "limitLineWidth": LIMIT_LINE_WIDTH,
+        "limitLineColor": LIMIT_LINE_COLOR,
+        "limitBlinkColor": LIMIT_BLINK_COLOR,
+        "limitLineUpperBlinkSpeed": LIMIT_LINE_UPPER_BLINK_SPEED}}
+
+
+# [SECTION] Shooting gallery
+
+SHOOTING_GALLERY_PATH = "Data/ShootingGallery/Data_ShootingGallery"
+
+# Per aim zone, best first: (largest power that falls in it, the cannon's yaw off its rest in degrees, the share of
+# the score and tickets). The power swings between 0 and 1 and a tap near 0 is best; each worse zone takes a wider
+# stretch of the swing, and Yellow3 the rest up to 1.
+AIM_ZONES = [
+    ("Green", 0.1, 0, 1.0),
+    ("LightGreen1", 0.22, 2, 0.85),
+    ("LightGreen2", 0.36, 4, 0.7),
+    ("Yellow1", 0.55, 7, 0.5),
+    ("Yellow2", 0.77, 10, 0.35),
+    ("Yellow3", 1.0, 14, 0.2),
+]
+CANNON_SHOOT_VELOCITY = 30
+SHOT_SHAKE = {"shotShakeDuration": 0.6, "shotShakeAttackAngleLimit": 12, "shotShakeVibrato": 10}
+# The targets stand 4 units apart and their labels count 10 m per step; the boss stands 12 units out.
+DISTANCE_BETWEEN_TARGETS_VISUAL = 10
+DISTANCE_BETWEEN_TARGETS = 4
+BOSS_TARGET_DISTANCE = 12
+
+
+def shooting_gallery():
+    return {"dataAsset": "ShootingGalleryData", "fields": {
+        "cannonShootVelocity": CANNON_SHOOT_VELOCITY,
+        "aimZonesToAngleProgress": {zone: power for zone, power, _, _ in AIM_ZONES},
+        "aimZonesToCannonAngleY": {zone: yaw for zone, _, yaw, _ in AIM_ZONES},
+        "aimZonesToTicketsRewardProgress": {zone: share for zone, _, _, share in AIM_ZONES},
+        **SHOT_SHAKE,
+        "distanceBetweenTargetsVisual": DISTANCE_BETWEEN_TARGETS_VISUAL,
+        "distanceBetweenTargets": DISTANCE_BETWEEN_TARGETS,
+        "bossTargetDistance": BOSS_TARGET_DISTANCE}}
+
+
+# [SECTION] Lobby
+
+LOBBY_PATH = "Data/Lobby/Data_Lobby"
+# The records of the items lie at LOBBY_FOLDER + "/Items/Data_Lobby_Items_" + id.
+LOBBY_FOLDER = "Data/Lobby"
+
+# The decoration items in the order the player buys them; a name's number is the stage of its slot in the room
+# (a later stage replaces the earlier one).
+LOBBY_ITEMS = ["Carpet_00", "Lamp_00", "Plant_00", "Sofa_00", "Painting_00", "Tv_00", "Bar_00", "Jukebox_00",
+               "Sofa_01", "Aquarium_00", "Lamp_01", "Arcade_00", "Plant_01", "Fireplace_00", "Piano_00",
+               "Chandelier_00"]
+# A level pays a few hundred in money, so the first item takes about a level and each next one a little more.
+LOBBY_FIRST_PRICE = 300
+LOBBY_PRICE_STEP = 100
+FUN_FAIR_SHOW_LEVEL_INTERVAL = 5
+UNLOCK_WELCOME_PANEL_SHOW_LEVEL_INTERVAL = 3
+
+
+def lobby():
+    return {"dataAsset": "LobbyData", "fields": {
+        "dataFolder": LOBBY_FOLDER,
+        "allItemIds": LOBBY_ITEMS,
+        "unlockItemIdsOrder": LOBBY_ITEMS,
+        "funFairShowLevelInterval": FUN_FAIR_SHOW_LEVEL_INTERVAL,
+        "unlockWelcomePanelShowLevelInterval": UNLOCK_WELCOME_PANEL_SHOW_LEVEL_INTERVAL}}
+
+
+def lobby_item_path(item_id):
+    return LOBBY_FOLDER + "/Items/Data_Lobby_Items_" + item_id
+
+
+# [SECTION] Shop
+
+SHOP_PATH = "Data/Shop/Data_Shop"
+UNLOCK_ITEM_ROOT = "Data/Shop/UnlockItems/Data_Shop_UnlockItems_"
+
+# The star unlock order takes one entry of each list in turn (target, grinder, cannon) until all are used. The
+# skins every player starts with (Star, Purple) and the targets owned from the start are not in it.
+UNLOCK_TARGETS = ["Common_Target_XL", "Common_IceBox_S", "Common_Vase_Green", "Common_IcePlank_M",
+                  "Common_Shield_Bronze", "Common_PlankMetallic_S", "Common_Column_00", "Common_Vase_Orange",
+                  "Common_IcePlank_S", "Common_Shield_Silver", "Common_PiggyBank", "Common_Tube_L",
+                  "Common_IceBox_L", "Common_Column_01", "Common_Vase_Red", "Common_Hourglass",
+                  "Common_IcePlank_L", "Common_Shield_Gold", "Common_PlankMetallic_L", "Common_Lamp",
+                  "Common_Column_02", "Common_Tube_XL", "Common_Target_XXL", "Common_WC", "Common_Llama",
+                  "Common_IceBox_XL"]
+UNLOCK_GRINDERS = ["Brown", "Blue", "Green", "Red", "Yellow", "LightBlue", "Crystal", "Space", "SpaceTurquoise"]
+UNLOCK_CANNONS = ["Speed", "Classic", "American", "Fire", "YellowBlue", "RedBlue", "RedGreen", "Amphora", "Moon",
+                  "Crankle", "Batcat", "Shine", "Gold", "Englishbreakfast", "Hat_American", "Hat_Casino",
+                  "Hat_Violet"]
+# A level gives up to 3 stars: the first entries cost 3 and every 4 entries one more, up to 10.
+UNLOCK_FIRST_COST = 3
+UNLOCK_COST_STEP_ENTRIES = 4
+UNLOCK_MAX_COST = 10
+# The shop's rewarded video pays a third of a random unlock's price.
+SHOP_AD_REWARD = 150
+OPEN_NEW_TICKETS_COST = 500
+
+# The asset type and the field of each kind of unlock-order entry.
+UNLOCK_ASSETS = {
+    "Target": ("TargetUnlockItemAsset", "targetType"),
+    "Grinder": ("GrinderSkinUnlockItemAsset", "skinType"),
+    "Cannon": ("CannonSkinUnlockItemAsset", "skinType"),
+}
+
+
+def unlock_order():
+    lists = [("Target", list(UNLOCK_TARGETS)), ("Grinder", list(UNLOCK_GRINDERS)), ("Cannon", list(UNLOCK_CANNONS))]
+    order = []
+    while any(values for _, values in lists):
+        for kind, values in lists:
+            if values:
+                order.append((kind, values.pop(0)))
+    return order
+
+
+def unlock_cost(index):
+    return min(UNLOCK_FIRST_COST + index // UNLOCK_COST_STEP_ENTRIES, UNLOCK_MAX_COST)
+
+
+def unlock_item_path(kind, value):
+    return f"{UNLOCK_ITEM_ROOT}{kind}_{value}"
+
+
+def shop():
+    return {"dataAsset": "ShopData", "fields": {
+        "unlockOrder": [{"asset": unlock_item_path(kind, value)} for kind, value in unlock_order()],
+        "adReward": SHOP_AD_REWARD,
+        "openNewTicketsCost": OPEN_NEW_TICKETS_COST}}
+
+
+# [SECTION] GUI
+
+GUI_PATH = "Data/Gui/Data_Gui"
+
+
+def gui():
+    return {"dataAsset": "GuiData", "fields": {"buttonStaticController": None, "buttonBounceController": None}}
+
+
+# [SECTION] Chests
+
+CHESTS_PATH = "Data/Chests/Data_Chests"
+PRIZE_ROOT = "Data/Chests/Prizes/Data_Chests_Prizes_"
+
+# The prizes by name: (asset type, field, value). Tickets prizes are named by their amount.
+PRIZE_KINDS = {
+    "Cannon": ("CannonChestItem", "skinType"),
+    "Grinder": ("GrinderChestItem", "skinType"),
+    "Grindable": ("GrindebleChestItem", "grindableType"),
+    "Tickets": ("TicketsChestItem", "rewardAmount"),
+}
+# The nine chests' best prizes, in order of preference: the showiest skins first.
+BEST_PRIZES = [("Cannon", "Hat_American"), ("Grinder", "Space"), ("Cannon", "Hat_Casino"),
+               ("Grinder", "SpaceTurquoise"), ("Cannon", "Hat_Violet"), ("Cannon", "Gold")]
+# When every best prize is owned, one of these takes the best prize's chest.
+TOP_COMMON_PRIZES = [("Tickets", 500), ("Tickets", 400)]
+# Eight of these fill the other chests, so there are at least eight.
+COMMON_PRIZES = [("Tickets", 25), ("Tickets", 50), ("Tickets", 75), ("Tickets", 100), ("Tickets", 150),
+                 ("Tickets", 200), ("Grindable", "Bat"), ("Grindable", "Bone"), ("Grindable", "Candle"),
+                 ("Grindable", "Pencil")]
+# The single chest gives the first of these grindables the player does not own, and tickets once all are owned.
+SINGLE_CHEST_REWARDS = [("Grindable", name) for name in
+                        ["Bat", "Bone", "Candle", "Pencil", "Bolt", "Pin", "Plunger", "Spyglass", "Flashlight",
+                         "Battery", "Cactus", "Gnome", "Lollipop", "Baluster"]] + [("Tickets", 100)]
+
+
+def prize_path(kind, value):
+    return f"{PRIZE_ROOT}{kind}_{value}"
+
+
+def prize(kind, value):
+    asset, field = PRIZE_KINDS[kind]
+    return {"dataAsset": asset, "fields": {field: value}}
+
+
+def chests():
+    return {"dataAsset": "ChestsData", "fields": {
+        "chestsScreenSettings": {
+            "bestPrizePaths": [prize_path(*entry) for entry in BEST_PRIZES],
+            "topCommonPrizePaths": [prize_path(*entry) for entry in TOP_COMMON_PRIZES],
+            "commonPrizePaths": [prize_path(*entry) for entry in COMMON_PRIZES]},
+        "singleChestSettings": {"rewards": [prize_path(*entry) for entry in SINGLE_CHEST_REWARDS]}}}
+
+
+# [SECTION] Output
+
+def build(out):
+    out.json(CAMERA_PATH + ".json", camera())
+    out.json(JUDGES_PATH + ".json", judges())
+    out.json(GRINDABLES_PATH + ".json", grindables())
+    for entry in GRINDABLES:
+        out.json(grindable_record_path(entry[0]) + ".json", grindable_record(*entry))
+    out.json(SHOOTING_GALLERY_PATH + ".json", shooting_gallery())
+    out.json(LOBBY_PATH + ".json", lobby())
+    for index, item_id in enumerate(LOBBY_ITEMS):
+        out.json(lobby_item_path(item_id) + ".json",
+                 {"dataAsset": "LobbyItemAssetData", "fields": {"price": LOBBY_FIRST_PRICE + index * LOBBY_PRICE_STEP}})
+    out.json(SHOP_PATH + ".json", shop())
+    for index, (kind, value) in enumerate(unlock_order()):
+        asset, field = UNLOCK_ASSETS[kind]
+        out.json(unlock_item_path(kind, value) + ".json",
+                 {"dataAsset": asset, "fields": {field: value, "cost": unlock_cost(index)}})
+    out.json(GUI_PATH + ".json", gui())
+    out.json(CHESTS_PATH + ".json", chests())
+    prizes = []
+    for entry in BEST_PRIZES + TOP_COMMON_PRIZES + COMMON_PRIZES + SINGLE_CHEST_REWARDS:
+        if entry not in prizes:
+            prizes.append(entry)
+    for kind, value in prizes:
+        out.json(prize_path(kind, value) + ".json", prize(kind, value))
