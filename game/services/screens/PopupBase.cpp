@@ -1,7 +1,9 @@
 #include "game/services/screens/PopupBase.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/ScenarioProbe.h"
 #include "game/services/ServicesHub.h"
+#include "runtime/EnumInfo.h"
 
 BRINDLE_COMPONENT(Gx::Gui::PopupBase);
 
@@ -23,6 +25,7 @@ void PopupBase::ResetStaticEventsForTests() {
 }
 
 void PopupBase::Start() {
+    Engine::ScenarioProbe::ReportShown(Engine::ScenarioProbe::Shown::Popup, Runtime::EnumName(popupType));
     OnShowPopup().Invoke(popupType);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // PopupBase: the base component of the pop-ups (Settings, NoInternet). The screen service opens a pop-up by
 // building its template under the late GUI root; the pop-up raises the static OnShowPopup on its first frame
-// (Start) and OnClosePopup when it is destroyed, whoever destroys it. While enabled, each of its closeButtons
-// asks the screen service to destroy it. A subclass writes its own PopupType when it wakes and calls the base's
-// handler from each one it overrides.
+// (Start, also reported by its type's name to the scenario probe) and OnClosePopup when it is destroyed, whoever
+// destroys it. While enabled, each of its closeButtons asks the screen service to destroy it. A subclass writes its own
+// PopupType when it wakes and calls the base's handler from each one it overrides.
 //
 // Like ScreenBase, it stands in the game services because the screen service opens and destroys pop-ups.
 //

@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScenarioProbe.h"
+#include "runtime/EnumInfo.h"
 
 BRINDLE_COMPONENT(Gx::Gui::ScreenBase);
 
@@ -24,6 +26,7 @@ void ScreenBase::ResetStaticEventsForTests() {
 
 void ScreenBase::Initialize(ScreenType type) {
     screenType = type;
+    Engine::ScenarioProbe::ReportShown(Engine::ScenarioProbe::Shown::Screen, Runtime::EnumName(type));
     OnShowScreen().Invoke(type);
 }
 

@@ -5,6 +5,7 @@
 // The class stands here, below the presentation that derives its screens from it, because the screen service
 // builds and closes screens.
 //
+// Initialize also reports the screen by its type's name to the scenario probe (engine/core/ScenarioProbe.h).
 // The static events carry only the type; any object may subscribe. For one screen OnShowScreen comes once, at its
 // Initialize, and OnCloseScreen once, at its Close.
 //
