@@ -15,6 +15,7 @@
 #include "game/services/abtest/AbTestServiceExtension.h"
 #include "game/services/abtest/RewardedVideoAbTestData.h"
 #include "game/services/ads/AdvertisingNecessaryInfoImpl.h"
+#include "game/services/screens/ScreenBase.h"
 #include "monetization/abtest/AbTestService.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "monetization/ads/AdvertisingManager.h"
@@ -96,8 +97,19 @@ std::vector<AdvertisingPlacement> GameManager::CustomAdvertisingPlacements() {
             })};
 }
 
+Engine::Transform* GameManager::GuiRootTransform() const {
+    const Engine::Canvas* canvas = guiRoot.Get();
+    return canvas != nullptr ? canvas->transform() : nullptr;
+}
+
+Engine::Transform* GameManager::LateGuiRootTransform() const {
+    const Engine::Canvas* canvas = lateGuiRoot.Get();
+    return canvas != nullptr ? canvas->transform() : nullptr;
+}
+
 void GameManager::Awake() {
     SingletonComponent<GameManager>::Awake();
+    Gx::Services::GuiRoots::SetCurrent(this);
     StartUp();
 }
 
@@ -234,17 +246,20 @@ void GameManager::EnterState(GameStateType next) {
     switch (next) {
     case GameStateType::Menu:
         // The level service disposes the active level; the lobby room is created if needed and set active, and
-        // the menu-entry chain runs, as their services come.
+        // the menu-entry chain runs, as their services come. The Menu screen is the chain's last step; until its
+        // other steps are built, the screen is shown here.
         servicesHub->LevelService()->DisposeActiveLevel();
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Menu);
         break;
     case GameStateType::Grinding: {
         // The level is rebuilt; a boss level coming back from the shooting gallery will keep its level (and go on
-        // with its next grindable) once the boss mode controller is built. Then the lobby room is set inactive and
-        // the Grinding screen shown, as their services come.
+        // with its next grindable) once the boss mode controller is built. Then the lobby room is set inactive, as
+        // its service comes, and the Grinding screen shown.
         LevelReset();
         if (const auto advertising = Services::AdvertisingManager()) {
             advertising->SetIsInterstitialShouldBeBlocked(false);
         }
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Grinding);
         servicesHub->GameEventService()->GetGrindEvents().StartGrind();
         break;
     }
@@ -253,10 +268,12 @@ void GameManager::EnterState(GameStateType next) {
         ShowResultScreen();
         break;
     case GameStateType::Shop:
-        // The level service disposes the active level; the screen service shows the Shop screen as it comes.
         servicesHub->LevelService()->DisposeActiveLevel();
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Shop);
         break;
-    case GameStateType::ShootingGallery: // the screen service shows the ShootingGallery screen
+    case GameStateType::ShootingGallery:
+        servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::ShootingGallery);
+        break;
     case GameStateType::None:
     case GameStateType::Reset:
         break;
@@ -275,8 +292,8 @@ void GameManager::LevelReset() {
 }
 
 void GameManager::ShowResultScreen() {
-    // The rate-us prompt is offered first and its answer blocks interstitials until the next Grinding; then the
-    // screen service shows the Result screen.
+    // The rate-us prompt is offered first and its answer blocks interstitials until the next Grinding.
+    servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Result);
 }
 
 } // namespace Brindle::Game

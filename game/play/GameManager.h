@@ -30,13 +30,14 @@
 // actions it requests Grinding, unless something else was requested meanwhile, which then stands. Any state may
 // follow any state. Before the game has started nothing is resolved.
 //
-// The entry actions of the services the game has so far: Menu and Shop dispose the active level; Grinding rebuilds
-// the level (LevelReset), unblocks interstitials (when an advertising manager is registered) and raises
-// GrindEvents::StartGrind; Reset rebuilds the level; Result shows the result (ShowResultScreen). The level is built
-// by the level service under the game root (GameLevelHost, set at start-up); a level that cannot be built is
-// logged as an error ("[GameManager] The level cannot be built: ...") and the state is entered without it. The
-// screen, lobby, menu-entry, result and rate-us steps join as their services are built (marked in the source
-// where they go).
+// The entry actions of the services the game has so far: each state shows its screen through the screen service
+// (Menu, Grinding, ShootingGallery, Result through ShowResultScreen, Shop); Menu and Shop dispose the active level
+// first; Grinding rebuilds the level (LevelReset), unblocks interstitials (when an advertising manager is
+// registered) and raises GrindEvents::StartGrind; Reset rebuilds the level. The level is built by the level service
+// under the game root (GameLevelHost, set at start-up); a level that cannot be built is logged as an error
+// ("[GameManager] The level cannot be built: ...") and the state is entered without it. The manager is the holder
+// of the GUI roots that the screen service builds under (Gx::Services::GuiRoots) from when it wakes. The lobby,
+// menu-entry, result and rate-us steps join as their services are built (marked in the source where they go).
 //
 // The advertising manager is the fourth service of the start-up queue (CustomAdvertisingPlacements gives the two
 // nine-chest placements of its settings). The simulated provider reports itself unsupported, so the manager
@@ -56,6 +57,7 @@
 #include "game/play/GameStateType.h"
 #include "game/play/ILoaderScreen.h"
 #include "game/services/ServicesHub.h"
+#include "game/services/screens/IGuiRoots.h"
 #include "runtime/Event.h"
 #include "runtime/Reflection.h"
 
@@ -74,7 +76,7 @@ class RewardedVideoAbTestData;
 
 namespace Brindle::Game {
 
-class GameManager final : public SingletonComponent<GameManager> {
+class GameManager final : public SingletonComponent<GameManager>, public Gx::Services::IGuiRoots {
 public:
     BRINDLE_OBJECT(GameManager)
 
@@ -97,6 +99,9 @@ public:
     Engine::Camera* GameCamera() const { return gameCamera.Get(); }
     Engine::Camera* GuiCamera() const { return guiCamera.Get(); }
     Engine::Light* LightSource() const { return lightSource.Get(); }
+    // The GUI roots the screen service builds under (set as the current ones when the manager wakes).
+    Engine::Transform* GuiRootTransform() const override;
+    Engine::Transform* LateGuiRootTransform() const override;
     GameStateType GameState() const noexcept { return gameState; }
     GameStateType RequestedGameState() const noexcept { return requestedGameState; }
     // Whether StartGame has run.

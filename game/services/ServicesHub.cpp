@@ -5,9 +5,11 @@
 #include "game/services/EngineTimeService.h"
 #include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
+#include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
 #include "game/services/feedback/SoundsServiceImpl.h"
 #include "game/services/feedback/VibrationService.h"
+#include "game/services/screens/ScreenServiceImpl.h"
 
 namespace Gx::Services {
 
@@ -40,7 +42,7 @@ void ServicesHub::Register(Foundation::Ioc::TypedFactory<TImplementation> factor
 ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::ServiceContainer>()) {
     // The fixed order; the places of the services still to come are named where they go.
     Register<Brindle::Services::Events::GameEventService, IGameEventService>();
-    // 2: the asset services.
+    Register<Assets::AssetServices, Assets::IAssetServices>();
     Register<EngineTimeService, ITimeService>();
     Register<CustomPrefsService, IPrefsService>();
     // 5: the analytics data.
@@ -52,7 +54,10 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
         auto events = GetService<IGameEventService>(provider);
         return std::make_shared<PlayerDataServiceImpl>(std::move(prefs), std::move(events));
     });
-    // 8, 9: the tuning and screen services.
+    // 8: the tuning service.
+    Register<ScreenServiceImpl, IScreenService>([](IServiceProvider& provider) {
+        return std::make_shared<ScreenServiceImpl>(GetService<Assets::IAssetServices>(provider)->Popups());
+    });
     Register<Brindle::Level::LevelServiceImpl, Brindle::Level::ILevelService>([](IServiceProvider& provider) {
         return std::make_shared<Brindle::Level::LevelServiceImpl>(GetService<IPlayerDataService>(provider));
     });
@@ -68,6 +73,14 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
         return std::make_shared<SoundsServiceImpl>(std::move(prefs), events);
     });
     // 19 to 24: inventory, shop, chests, the fun fair, the menu-entry chain and the level-exit chain.
+}
+
+std::shared_ptr<Assets::IAssetServices> ServicesHub::AssetServices() const {
+    return Foundation::Ioc::GetRequiredService<Assets::IAssetServices>(*serviceContainer);
+}
+
+std::shared_ptr<IScreenService> ServicesHub::ScreenService() const {
+    return Foundation::Ioc::GetRequiredService<IScreenService>(*serviceContainer);
 }
 
 std::shared_ptr<ITimeService> ServicesHub::TimeService() const {

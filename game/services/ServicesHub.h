@@ -13,11 +13,11 @@
 // that subscribes to game events in its constructor hears them only from then on.
 //
 // The registrations, in their fixed order, are those of the services the game has so far: the event hub (1st),
-// the time service (3rd), the prefs service (4th), the vibration service (6th), the player data (7th), the levels
-// (10th), the currencies (11th) and the sounds service (18th). The others of the fixed order (assets, analytics data,
-// tuning, screens, results, rate-us, shooting, lobby, trophies, inventory, shop, chests, fun fair, menu entry and
-// level exit) are registered at their places as their services are built. The vibration service makes a scene
-// object when it is built, so it needs a running frame loop.
+// the asset services (2nd), the time service (3rd), the prefs service (4th), the vibration service (6th), the player
+// data (7th), the screen service (9th), the levels (10th), the currencies (11th) and the sounds service (18th). The
+// others of the fixed order (analytics data, tuning, results, rate-us, shooting, lobby, trophies, inventory, shop,
+// chests, fun fair, menu entry and level exit) are registered at their places as their services are built. The
+// vibration service makes a scene object when it is built, so it needs a running frame loop.
 //
 // The framework services (advertising, analytics, A/B tests, system pop-ups) do not live here but in the static
 // locator Modules::General::Services.
@@ -30,9 +30,11 @@
 #include "game/services/IPlayerDataService.h"
 #include "game/services/IPrefsService.h"
 #include "game/services/ITimeService.h"
+#include "game/services/assets/IAssetServices.h"
 #include "game/services/events/IGameEventService.h"
 #include "game/services/feedback/ISoundsService.h"
 #include "game/services/feedback/IVibrationService.h"
+#include "game/services/screens/IScreenService.h"
 
 #include <memory>
 #include <vector>
@@ -65,6 +67,8 @@ public:
     std::shared_ptr<IVibrationService> VibrationService() const;
     std::shared_ptr<ISoundsService> SoundsService() const;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> GameEventService() const;
+    std::shared_ptr<Assets::IAssetServices> AssetServices() const;
+    std::shared_ptr<IScreenService> ScreenService() const;
 
 private:
     template <class TImplementation, class TAbstraction> void Register();

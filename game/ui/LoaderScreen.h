@@ -1,9 +1,11 @@
 #pragma once
 // The presentation room: screens and pop-ups, in-level displays, the lobby and the game's sounds. So far it holds
-// the start-up loader picture (here), the money display (money/: MoneyFormat, AutomaticMoneyCounter,
-// CoinsFlightController), the sound player (sound/: SoundManager, AudioSourceWrapper, SoundConfig), the game's
-// sound keys and the button and pop-up cues (sound/AudioKeys.h, sound/ButtonSound.h, sound/PopupSound.h), and the
-// room's content needs (UiContentNeeds.h).
+// the start-up loader picture (here), the fade panel and the animation-event relay (screens/), the pop-ups with the
+// settings button (popups/), the money display (money/: MoneyFormat, AutomaticMoneyCounter, CoinsFlightController),
+// the sound player (sound/: SoundManager, AudioSourceWrapper, SoundConfig), the game's sound keys and the button and
+// pop-up cues (sound/AudioKeys.h, sound/ButtonSound.h, sound/PopupSound.h), and the room's content needs
+// (UiContentNeeds.h). The screens' and pop-ups' bases and the screen service stand in the game services
+// (game/services/screens/).
 //
 // LoaderScreen: the full-screen picture the game shows while it starts (the game manager's loader).
 // - Show(): activates the picture, opaque white, sized to its texture in pixels (the layout element's preferred

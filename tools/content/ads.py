@@ -1,6 +1,8 @@
 """The advertising content: the mediation SDK's settings (QxMoPubSettings) and the simulated ad screen's two
 templates (AdvertisingEditorCanvas, AdvertisingEditorEventSystem)."""
 
+from templates import component, node, stretch, text
+
 # The ad unit id of each format.
 AD_UNITS = [("RewardedVideo", "brindle-rewarded-video"), ("Interstitial", "brindle-interstitial"),
             ("Banner", "brindle-banner")]
@@ -27,29 +29,6 @@ CLOSE_BUTTON_INSET = 90
 CLOSE_BUTTON_COLOR = [0.9, 0.9, 0.9, 1]
 CLOSE_LABEL = ("X", 64)  # (text, font size)
 CLOSE_LABEL_COLOR = [0.1, 0.1, 0.1, 1]
-
-
-def component(type_name, **fields):
-    return {"type": type_name, "fields": fields} if fields else {"type": type_name}
-
-
-def node(name, components, children=(), layer="UI"):
-    value = {"name": name}
-    if layer:
-        value["layer"] = layer
-    value["components"] = components
-    if children:
-        value["children"] = list(children)
-    return value
-
-
-def stretch(**fields):
-    return component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], **fields)
-
-
-def text(size, color, content=None):
-    fields = {"text": content} if content is not None else {}
-    return component("Engine.UI.Text", **fields, fontSize=size, alignment="MiddleCenter", color=color)
 
 
 def canvas():

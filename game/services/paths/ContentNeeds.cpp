@@ -14,6 +14,7 @@
 #include "game/services/LevelType.h"
 #include "game/services/LevelsData.h"
 #include "game/services/TargetsData.h"
+#include "game/services/assets/PopupAssetService.h"
 #include "game/services/paths/Paths.h"
 #include "monetization/ads/simulated/AdvertisingEditorCanvas.h"
 #include "monetization/mediation/QxMoPubSettings.h"
@@ -51,6 +52,17 @@ std::string ResourcePathOfContentFile(std::string_view file) {
         file.remove_prefix(folder.size());
     }
     return std::string(file.substr(0, file.rfind('.')));
+}
+
+// Whether the type, or a class it derives from, has the name (short or full): a required base (a screen's
+// ScreenBase) is met by the derived component that a screen's template carries.
+bool IsOrDerivesFrom(const Runtime::TypeInfo& type, std::string_view name) {
+    for (const Runtime::TypeInfo* each = &type; each != nullptr; each = each->BaseType()) {
+        if (each->Name() == name || each->FullName() == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsType(const Engine::Object& asset, std::string_view type) {
@@ -125,13 +137,20 @@ void AddServicesNeeds(ContentNeeds& needs) {
         add("screens", Screens::Get(type), ContentKind::Template, "screen",
             "the " + name + " screen, shown when the game opens it");
     });
-    add("screens", Screens::FadePanel, ContentKind::Template, "", "the fade panel drawn over a change of screens");
-    add("screens", Screens::LobbyUnlockedPanel, ContentKind::Template, "",
+    for (const auto& [type, name] : Gx::Services::Assets::PopupAssetService::TypeToName()) {
+        add("popups", Gx::Services::Assets::PopupAssetService::GetPath(type), ContentKind::Template,
+            type == Gx::Gui::PopupType::Settings ? "settings popup" : "popup",
+            "the " + name + " pop-up, opened through the screen service");
+    }
+    add("fade panel", Screens::FadePanel, ContentKind::Template, "fade panel",
+        "the fade panel drawn over a change of screens");
+    add("menu panels", Screens::LobbyUnlockedPanel, ContentKind::Template, "",
         "the menu's panel shown when the lobby is unlocked");
-    add("screens", Screens::LobbyUnlockWelcomePanel, ContentKind::Template, "",
+    add("menu panels", Screens::LobbyUnlockWelcomePanel, ContentKind::Template, "",
         "the menu's panel that welcomes the player to the lobby");
-    add("screens", Screens::NewItemUnlockPanel, ContentKind::Template, "", "the panel shown when an item is unlocked");
-    add("screens", Toasts::Game, ContentKind::Template, "", "the game's toast message");
+    add("unlock panel", Screens::NewItemUnlockPanel, ContentKind::Template, "",
+        "the panel shown when an item is unlocked");
+    add("toasts", Toasts::Game, ContentKind::Template, "", "the game's toast message");
 
     ForEachValue<Upgrade::CannonSkinType>([&add](Upgrade::CannonSkinType type, const std::string& name) {
         add("cannons", Skins::GetCannonSkin(type), ContentKind::Template, "cannon",
@@ -192,6 +211,20 @@ void AddServicesTables(ContentNeeds& needs) {
                                           {"closeButton", "bannerView", "fullScreenAdView", "fullScreenAdText",
                                            "timerText", "placementText", "eventSystemTemplate"}});
     needs.RequireInTemplate("ad screen", {"BannerView", "Modules.Advertising.BannerView", {"viewRect", "viewText"}});
+    // A screen: the root that the screen service initializes and closes, with the animations it shows and hides.
+    needs.RequireInTemplate("screen", {"", "Gx.Gui.ScreenBase", {}});
+    needs.RequireInTemplate("screen",
+                            {"", "Gx.Services.ScreenAnimations", {"screenAnimator", "showTrigger", "hideTrigger"}});
+    for (const char* popup : {"popup", "settings popup"}) {
+        needs.RequireInTemplate(popup, {"", "Gx.Gui.PopupBase", {"closeButtons"}});
+    }
+    needs.RequireInTemplate("settings popup",
+                            {"",
+                             "Brindle.Gui.SettingsPopup",
+                             {"vibrationButton", "vibrationButtonOn", "vibrationButtonOff", "musicButton",
+                              "musicButtonOn", "musicButtonOff", "sfxButton", "sfxButtonOn", "sfxButtonOff"}});
+    needs.RequireInTemplate("fade panel", {"", "Engine.CanvasGroup", {}});
+    needs.RequireInTemplate("fade panel", {"", "Brindle.Gui.FadePanel", {}});
     // The main component that the asset services hand back from each of these templates.
     needs.RequireInTemplate("cannon", {"", "Cannon", {}});
     needs.RequireInTemplate("grinder", {"", "Grinder", {}});
@@ -320,7 +353,7 @@ void ContentNeeds::CheckTemplate(const ContentNeed& need, std::vector<ContentFau
         }
         const auto& components = loaded->nodes()[static_cast<std::size_t>(node)].components;
         const auto component = std::find_if(components.begin(), components.end(), [&](const auto& entry) {
-            return entry.type != nullptr && entry.type->IsNamed(required.component);
+            return entry.type != nullptr && IsOrDerivesFrom(entry.type->type(), required.component);
         });
         if (component == components.end()) {
             faults.push_back({need.path,
@@ -385,9 +418,9 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data",   "level scenes", "target data", "hub data",
-                                                 "settings",     "build",        "ads",         "scene",
-                                                 "sound player", "money display"};
+    static const std::vector<std::string> groups{
+        "level data", "level scenes", "target data",   "hub data", "settings", "build",     "ads",
+        "scene",      "sound player", "money display", "screens",  "popups",   "fade panel"};
     return groups;
 }
 

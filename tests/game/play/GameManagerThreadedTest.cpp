@@ -8,6 +8,7 @@
 #include "bridge/JavaVmAttachment.h"
 #include "bridge/QxActivity.h"
 #include "bridge/QxApplicationStateRegister.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/files/Paths.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,8 @@
 #include "framework/runtime/ThreadDispatcher.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/abtest/RewardedVideoPlacements.h"
+#include "game/services/paths/Paths.h"
+#include "game/services/screens/ScreenBase.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "monetization/ads/AdvertisingManager.h"
 #include "monetization/ads/simulated/EditorAdvertisingServiceImplementor.h"
@@ -77,10 +80,23 @@ protected:
         GameManager::OnGameStateChanged().Add(
             [this](GameManager& manager) { journal.push_back("changed " + Runtime::EnumName(manager.GameState())); });
         Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents().GrindStarted.Add(grindStarted);
+        // Plain screens, so that this room's tests need none of the presentation's types.
+        for (const auto& entry : Runtime::EnumInfoOf<Gx::Gui::ScreenType>().Declared()) {
+            if (entry.value != 0) {
+                const auto type = static_cast<Gx::Gui::ScreenType>(entry.value);
+                Engine::Resources::AddFile(
+                    Brindle::Paths::Screens::Get(type) + ".json",
+                    R"({"template": {"name": "Screen", "components": [{"type": "ScreenBase"}]}})");
+            }
+        }
+        Gx::Gui::ScreenBase::OnShowScreen().Add(
+            [this](Gx::Gui::ScreenType type) { screens.push_back(Runtime::EnumName(type)); });
     }
     void TearDown() override {
         Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents().GrindStarted.Remove(grindStarted);
+        Gx::Gui::ScreenBase::ResetStaticEventsForTests();
         loop.reset();
+        Engine::Resources::Reset();
         ResetStatics();
         Modules::General::ThreadDispatcher::SetJavaVm(nullptr);
         AbTest::AbTestServiceSettings::SetDefaultEndpoint(AbTest::AbTestServiceSettings::BuiltInEndpoint);
@@ -134,6 +150,7 @@ protected:
     TestSupport::TempDirectory data;
     std::shared_ptr<Engine::PrefsStore> previousStore;
     Lines journal;
+    Lines screens;
     Brindle::Services::Events::GameEvent<>::Handler grindStarted{[this] { journal.push_back("StartGrind"); }};
 };
 
@@ -179,6 +196,8 @@ TEST_F(GameManagerThreadedTest, OneRequestIsAppliedPerFrameTheLastOneWinsAndTheC
     EXPECT_EQ(Take(), (Lines{"will Result->ShootingGallery", "changed ShootingGallery"}));
     Frame();
     EXPECT_EQ(Take(), (Lines{"will ShootingGallery->Shop", "changed Shop"}));
+    // Each state entered showed its screen.
+    EXPECT_EQ(screens, (Lines{"Menu", "Result", "ShootingGallery", "Shop"}));
 }
 
 TEST_F(GameManagerThreadedTest, ResetIsAnnouncedButNeverStoredAndARequestMadeDuringItStands) {

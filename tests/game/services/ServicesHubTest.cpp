@@ -5,9 +5,11 @@
 #include "game/services/EngineTimeService.h"
 #include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
+#include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
 #include "game/services/feedback/SoundsServiceImpl.h"
 #include "game/services/feedback/VibrationService.h"
+#include "game/services/screens/ScreenServiceImpl.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -40,10 +42,12 @@ TEST_F(ServicesHubTest, TheServicesAreRegisteredInTheFixedOrderEachBoundToItsOne
     };
     const std::vector<Expected> order{
         {&Runtime::TypeOf<GameEventService>(), &Runtime::TypeOf<IGameEventService>()},
+        {&Runtime::TypeOf<Assets::AssetServices>(), &Runtime::TypeOf<Assets::IAssetServices>()},
         {&Runtime::TypeOf<EngineTimeService>(), &Runtime::TypeOf<ITimeService>()},
         {&Runtime::TypeOf<CustomPrefsService>(), &Runtime::TypeOf<IPrefsService>()},
         {&Runtime::TypeOf<VibrationService>(), &Runtime::TypeOf<IVibrationService>()},
         {&Runtime::TypeOf<PlayerDataServiceImpl>(), &Runtime::TypeOf<IPlayerDataService>()},
+        {&Runtime::TypeOf<ScreenServiceImpl>(), &Runtime::TypeOf<IScreenService>()},
         {&Runtime::TypeOf<Brindle::Level::LevelServiceImpl>(), &Runtime::TypeOf<Brindle::Level::ILevelService>()},
         {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()},
         {&Runtime::TypeOf<SoundsServiceImpl>(), &Runtime::TypeOf<ISoundsService>()}};
@@ -68,6 +72,8 @@ TEST_F(ServicesHubTest, EveryGetterBuildsItsServiceOnceAndAnswersThatInstanceEve
         {"PrefsService", [&] { return hub.PrefsService(); }, &Runtime::TypeOf<CustomPrefsService>()},
         {"CurrencyService", [&] { return hub.CurrencyService(); }, &Runtime::TypeOf<CurrencyServiceImpl>()},
         {"GameEventService", [&] { return hub.GameEventService(); }, &Runtime::TypeOf<GameEventService>()},
+        {"AssetServices", [&] { return hub.AssetServices(); }, &Runtime::TypeOf<Assets::AssetServices>()},
+        {"ScreenService", [&] { return hub.ScreenService(); }, &Runtime::TypeOf<ScreenServiceImpl>()},
         {"LevelService", [&] { return hub.LevelService(); }, &Runtime::TypeOf<Brindle::Level::LevelServiceImpl>()},
         {"SoundsService", [&] { return hub.SoundsService(); }, &Runtime::TypeOf<SoundsServiceImpl>()},
     };

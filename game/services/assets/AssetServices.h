@@ -1,0 +1,30 @@
+#pragma once
+// AssetServices: the hub's IAssetServices. It makes the shared pool, then its services, each without a pool, so
+// every load goes to the engine's resource loading and the shared pool stays empty (Clean has nothing to unload).
+// A service that should share the pool is given it where it is built (TemplatePool.h).
+//
+// Thread: the main thread only.
+
+#include "game/services/assets/IAssetServices.h"
+#include "game/services/assets/TemplatePool.h"
+#include "runtime/TypeInfo.h"
+
+namespace Gx::Services::Assets {
+
+class AssetServices final : public IAssetServices {
+public:
+    BRINDLE_OBJECT(AssetServices)
+
+    AssetServices();
+
+    std::shared_ptr<PopupAssetService> Popups() const override { return popups; }
+    void Clean() override;
+
+private:
+    std::shared_ptr<TemplatePool> pool;
+    std::shared_ptr<PopupAssetService> popups;
+};
+
+BRINDLE_TYPE(AssetServices, "Gx.Services.Assets", "AssetServices", Bases<IAssetServices>);
+
+} // namespace Gx::Services::Assets

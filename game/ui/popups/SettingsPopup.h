@@ -1,0 +1,43 @@
+#pragma once
+// SettingsPopup: the settings pop-up with its three switches (vibration, music, sound), each a button with an
+// "on" and an "off" object that show its state, and the close buttons of PopupBase. It writes its type
+// (Settings) when it wakes.
+//
+// The switches act through the vibration and sounds services of the game services (a click reads the value,
+// writes its negation, and shows it; the visuals are refreshed on the first frame); those services are not in the
+// hub yet, so for now the pop-up shows its switches and closes, and the switches are wired when they come.
+//
+// Thread: the main thread only.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "game/services/screens/PopupBase.h"
+
+namespace Brindle::Gui {
+
+class SettingsPopup final : public Gx::Gui::PopupBase {
+public:
+    BRINDLE_OBJECT(SettingsPopup)
+
+    Engine::Ref<Engine::Button> vibrationButton;
+    Engine::Ref<Engine::GameObject> vibrationButtonOn;
+    Engine::Ref<Engine::GameObject> vibrationButtonOff;
+    Engine::Ref<Engine::Button> musicButton;
+    Engine::Ref<Engine::GameObject> musicButtonOn;
+    Engine::Ref<Engine::GameObject> musicButtonOff;
+    Engine::Ref<Engine::Button> sfxButton;
+    Engine::Ref<Engine::GameObject> sfxButtonOn;
+    Engine::Ref<Engine::GameObject> sfxButtonOff;
+
+protected:
+    void Awake() override;
+
+    BRINDLE_DERIVED_FIELDS(SettingsPopup, Gx::Gui::PopupBase, BRINDLE_FIELD(vibrationButton),
+                           BRINDLE_FIELD(vibrationButtonOn), BRINDLE_FIELD(vibrationButtonOff),
+                           BRINDLE_FIELD(musicButton), BRINDLE_FIELD(musicButtonOn), BRINDLE_FIELD(musicButtonOff),
+                           BRINDLE_FIELD(sfxButton), BRINDLE_FIELD(sfxButtonOn), BRINDLE_FIELD(sfxButtonOff))
+};
+BRINDLE_TYPE(SettingsPopup, "Brindle.Gui", "SettingsPopup", Bases<Gx::Gui::PopupBase>);
+
+} // namespace Brindle::Gui

@@ -1,0 +1,114 @@
+// The shipped menu screen and pop-ups drawn into a real (hidden) window through the game's two GUI canvases: the
+// menu's title band across the top, each pop-up's light panel in the middle over the dimmed screen. With
+// BRINDLE_SCREENSHOT_DIR set, each drawn frame is also written there as a PNG, for looking at.
+
+#include "tests/engine/render/WindowFixture.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Ui.h"
+#include "game/services/ServicesHub.h"
+#include "game/services/screens/IGuiRoots.h"
+#include "game/services/screens/ScreenServiceImpl.h"
+
+#include <cstdlib>
+#include <span>
+#include <string>
+
+namespace Engine::Testing {
+namespace {
+
+using Gx::Gui::PopupType;
+using Gx::Gui::ScreenType;
+
+class WindowCanvases final : public Behaviour, public Gx::Services::IGuiRoots {
+public:
+    BRINDLE_OBJECT(WindowCanvases)
+    Transform* GuiRootTransform() const override { return gui->transform(); }
+    Transform* LateGuiRootTransform() const override { return late->transform(); }
+    Canvas* gui = nullptr;
+    Canvas* late = nullptr;
+};
+
+class ScreensWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+        Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Camera* camera = MakeCamera("GuiCamera", Color(0.15F, 0.12F, 0.3F, 1));
+        camera->SetOrthographic(true);
+        canvases = Make("Canvases")->AddComponent<WindowCanvases>();
+        canvases->gui = MakeCanvas("GuiRoot", camera, 0);
+        canvases->late = MakeCanvas("LateGuiRoot", camera, 10);
+        Gx::Services::GuiRoots::SetCurrent(canvases);
+    }
+    void TearDown() override {
+        Gx::Services::GuiRoots::SetCurrent(nullptr);
+        Resources::Reset();
+        WindowTest::TearDown();
+    }
+
+    Canvas* MakeCanvas(const std::string& name, Camera* camera, int order) {
+        GameObject* object = Make(name, canvases->gameObject());
+        auto* canvas = object->AddComponent<Canvas>();
+        canvas->renderMode = RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
+        canvas->planeDistance = 1.0F - 0.01F * static_cast<float>(order);
+        canvas->sortingOrder = order;
+        auto* scaler = object->AddComponent<CanvasScaler>();
+        scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution(Vector2(1080, 1920));
+        return canvas;
+    }
+
+    // Lets the show animations end, draws, and writes the frame when asked to.
+    void DrawAndKeep(const std::string& name) {
+        for (int frame = 0; frame < 40; ++frame) {
+            Frame();
+        }
+        Draw();
+        if (const char* folder = std::getenv("BRINDLE_SCREENSHOT_DIR")) {
+            const auto png = ScreenCapture::EncodePng(pixels, width, height);
+            AtomicFile::Write(std::string(folder) + "/" + name + ".png",
+                              std::span<const std::uint8_t>(png.data(), png.size()));
+        }
+    }
+
+    WindowCanvases* canvases = nullptr;
+};
+
+TEST_F(ScreensWindowTest, TheMenuAndEachPopupAboveItAreDrawn) {
+    const auto screens = Gx::Services::ServicesHub::Instance().ScreenService();
+    screens->ShowScreen(ScreenType::Menu);
+    DrawAndKeep("Gui_Screens_Menu");
+    const float middleX = static_cast<float>(width) / 2.0F;
+    const float middleY = static_cast<float>(height) / 2.0F;
+    const Color background = At(middleX, middleY);
+    // The title band is lighter than the body below it.
+    const Color band = At(middleX / 4.0F, static_cast<float>(height) - 4.0F);
+    EXPECT_GT(band.r + band.g + band.b, background.r + background.g + background.b + 0.05F);
+
+    for (const PopupType type : {PopupType::Settings, PopupType::NoInternet}) {
+        Gx::Gui::PopupBase& popup = screens->ShowPopup(type);
+        DrawAndKeep("Gui_Popups_" + Runtime::EnumName(type));
+        // The panel's light paper in the middle (between the rows), the dimmed menu at the edge.
+        const Color panel = At(middleX - static_cast<float>(width) * 0.3F, middleY);
+        EXPECT_GT(panel.r, 0.8F) << Runtime::EnumName(type);
+        const Color edge = At(2.0F, middleY);
+        EXPECT_LT(edge.r + edge.g + edge.b, background.r + background.g + background.b) << Runtime::EnumName(type);
+        screens->DestroyPopup(popup);
+        Frame();
+    }
+    screens->DestroyActiveScreens();
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+    }
+}
+
+} // namespace
+} // namespace Engine::Testing
