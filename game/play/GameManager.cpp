@@ -7,6 +7,7 @@
 #include "framework/runtime/CustomDebug.h"
 #include "framework/runtime/InitializationQueue.h"
 #include "framework/runtime/Services.h"
+#include "framework/runtime/StartUpTimes.h"
 #include "framework/runtime/SystemPopupService.h"
 #include "game/services/DataHub.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
@@ -99,6 +100,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::StartUp() {
+    Modules::General::StartUpTimes::Step("game manager wakes");
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Input::SetMultiTouchEnabled(false);
     if (ILoaderScreen* loader = loaderScreen.Get()) {
@@ -147,6 +149,7 @@ void GameManager::StartUp() {
             }
         }))
         .Apply();
+    Modules::General::StartUpTimes::Step("start-up queue applied");
 }
 
 void GameManager::RegisterAdvertisingSettings(
@@ -189,6 +192,7 @@ void GameManager::StartGame() {
         return;
     }
     gameStarted = true;
+    Modules::General::StartUpTimes::Step("game starts");
     // The components added to the manager here (the analytics controller, the seven interstitial presenters and
     // updaters, the tuning menu's level updater), the tuning menu's camera and canvas hooks, the light rotator and
     // the gameplay music join as they are built, in that order.
