@@ -47,6 +47,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
+#include "framework/runtime/StartUpTimes.h"
 #include "game/play/PlayContentNeeds.h"
 #include "monetization/abtest/AbTestServiceSettings.h"
 #include "platform/haptics/HapticPlayer.h"
@@ -159,9 +160,11 @@ int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
         runner = std::make_unique<App::ScenarioRunner>(std::move(*scenario), line.screens);
         runner->Attach();
     }
+    Modules::General::StartUpTimes::Step("engine ready");
     Engine::LoadHooks::Shared().RunOnce();
     // The game's one scene; its root component starts the game as it wakes.
     Engine::Instantiate(Engine::Resources::LoadOrThrow<Engine::Template>(kSceneTemplate));
+    Modules::General::StartUpTimes::Step("scene made");
 
     std::int64_t framesRun = 0;
     // Frames still to run once the scenario has ended (the pictures it asked for are written in the next one).

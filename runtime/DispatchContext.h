@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace Runtime {
 
@@ -24,6 +25,12 @@ public:
     // Queues the action to run later on this context's thread, after the actions posted before it. The action
     // never runs inside Post itself. The action must not be empty.
     virtual void Post(std::function<void()> action) = 0;
+
+    // Queues the resumption of an awaiting coroutine or task continuation, whose task has just ended. Like Post it
+    // never runs the action inside the call, and by default it is Post; a context may run resumptions sooner than
+    // other posted work (the main-thread dispatcher runs those that come while it drains in the same drain), so
+    // that a chain of awaits does not wait one turn of the context per link.
+    virtual void PostResumption(std::function<void()> action) { Post(std::move(action)); }
 
     // Queues the action to run on this context's thread once the context's own clock has moved on by `delay`
     // (a delay of zero or less means "at the next turn of the clock"). Actions due at the same time run in the

@@ -11,7 +11,7 @@ bool SuspendUntilEnd(const std::shared_ptr<TaskStateBase>& awaited, std::corouti
     DispatchContext* context = DispatchContext::Current();
     TaskStateBase::Continuation resume = [context, token](const std::shared_ptr<TaskStateBase>&) {
         if (context != nullptr) {
-            context->Post([token] { token->Resume(); });
+            context->PostResumption([token] { token->Resume(); });
         } else {
             token->Resume();
         }

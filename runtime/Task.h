@@ -13,9 +13,9 @@
 // - A task ends exactly once: succeeded (with its value), faulted (with its error) or cancelled (with its
 //   OperationCanceledError, "A task was canceled." unless the canceller gave another).
 // - co_await on an ended task does not suspend. Otherwise the awaiting coroutine resumes, once the task
-//   ends, on the dispatch context that was current where the await began: posted to it, so always in a later
-//   turn of that context, even when the task ends on the context's own thread. Without a current context it
-//   resumes inline, on the thread that ends the task.
+//   ends, on the dispatch context that was current where the await began: posted to it (PostResumption), so
+//   always in a later turn of that context, even when the task ends on the context's own thread, never inside
+//   the call that ended it. Without a current context it resumes inline, on the thread that ends the task.
 // - Awaiting gives a copy of the value (Result() a reference to the stored one), or rethrows the error: the
 //   first inner error for a task made by WhenAll, whose Exception() is the AggregateError of them all.
 // - Handles are cheap to copy and share one state; any number of awaiters may wait on one task. Dropping
@@ -295,7 +295,7 @@ template <class T> template <class F> auto Detail::TaskBase<T>::ContinueWith(F f
                 CompleteWith(*producer->State(), [&]() -> R { return InvokeContinuation(fn, antecedent); });
             };
             if (context != nullptr) {
-                context->Post(std::move(run));
+                context->PostResumption(std::move(run));
             } else {
                 run();
             }

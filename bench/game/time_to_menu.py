@@ -6,14 +6,20 @@ script) with a data folder whose stored progress is past level 1 (so the first s
 when the game logs "[GameManager] Game state: Menu". The baseline, measured in the same run, is the bare process:
 `brindle --version`, which starts and ends without the engine.
 
+The runs set BRINDLE_STARTUP_TIMES=1, so the game logs a "[StartUp] <step> at <ms> ms, frame <n>" line per step of
+its start-up; the script prints each step's median time from the process start (taken when the line arrives) and
+the median frame it came in, so that one sees where the time goes.
+
 Usage: bench/game/time_to_menu.py [path/to/brindle] [--runs N]   (default: build/release/brindle, 10 runs)
 The game must be a build that logs (the dev and release presets both do).
 """
 
 import argparse
+import collections
 import http.server
 import os
 import pathlib
+import re
 import statistics
 import subprocess
 import sys
@@ -24,6 +30,7 @@ import time
 MANIFEST = (b'{"config":{"Version":"1","Data":{"levelRewardTickets":50}},'
             b'"ab_test":{"percent":0,"data":{}},"sampling":{"percent":0,"blocklist":[]}}')
 MENU = "[GameManager] Game state: Menu"
+STEP = re.compile(r"\[StartUp\] (.*) at [0-9.]+ ms, frame (-?[0-9]+)")
 FIRST_LEVEL = pathlib.Path(__file__).resolve().parent.parent.parent / "scenarios" / "first_level.json"
 
 
@@ -44,18 +51,26 @@ class Manifest(http.server.BaseHTTPRequestHandler):
 
 
 def time_to_menu(game, arguments):
-    """Seconds from the process start to the Menu line, or None when the run ended without it."""
+    """Seconds from the process start to the Menu line (None when the run ended without it), and the start-up steps
+    logged before it as (step, seconds from the process start, frame)."""
+    environment = dict(os.environ, BRINDLE_STARTUP_TIMES="1")
     start = time.perf_counter()
     process = subprocess.Popen([game, "--headless"] + arguments, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                               text=True)
+                               text=True, env=environment)
     found = None
+    steps = []
     for line in process.stderr:
+        now = time.perf_counter() - start
+        step = STEP.search(line)
+        if step:
+            steps.append((step.group(1), now, int(step.group(2))))
         if MENU in line:
-            found = time.perf_counter() - start
+            found = now
+            steps.append(("Menu state", now, None))
             break
     process.terminate()
     process.wait()
-    return found
+    return found, steps
 
 
 def bare_process(game):
@@ -81,13 +96,20 @@ def main():
         subprocess.run([game, "--scenario", str(FIRST_LEVEL)] + common,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         menu, bare = [], []
+        # Step name -> its times and frames over the runs, in the order the steps first came.
+        steps = collections.OrderedDict()
         for _ in range(options.runs):
             bare.append(bare_process(game))
-            seconds = time_to_menu(game, common + ["--frames", "600"])
+            seconds, run_steps = time_to_menu(game, common + ["--frames", "600"])
             if seconds is None:
                 print("a run ended without reaching Menu", file=sys.stderr)
                 return 1
             menu.append(seconds)
+            for name, at, frame in run_steps:
+                steps.setdefault(name, ([], []))
+                steps[name][0].append(at)
+                if frame is not None:
+                    steps[name][1].append(frame)
     server.shutdown()
 
     def ms(values):
@@ -97,6 +119,11 @@ def main():
     print("runs: %d" % options.runs)
     print("process start to Menu   %s" % ms(menu))
     print("baseline: bare process  %s" % ms(bare))
+    if steps:
+        print("start-up steps (median from the process start, median frame):")
+        for name, (times, frames) in steps.items():
+            frame = "frame %3d" % statistics.median(frames) if frames else ""
+            print("  %-56s %7.1f ms   %s" % (name, 1000 * statistics.median(times), frame))
     return 0
 
 

@@ -56,6 +56,17 @@ void MainThreadDispatcher::Post(std::function<void()> action) {
     posted_.push_back(std::move(action));
 }
 
+void MainThreadDispatcher::PostResumption(std::function<void()> action) {
+    if (!action) {
+        throw Runtime::ArgumentNullError("action");
+    }
+    if (IsMainThread() && draining_ && resumptionRounds_ < kResumptionRounds) {
+        resumptions_.push_back(std::move(action));
+        return;
+    }
+    Post(std::move(action));
+}
+
 void MainThreadDispatcher::PostAfter(std::chrono::milliseconds delay, std::function<void()> action) {
     if (!action) {
         throw Runtime::ArgumentNullError("action");
@@ -92,15 +103,31 @@ void MainThreadDispatcher::Drain(double unscaledTime) {
     // The drained work has left the queues, so even in the guard's rethrow mode all of it runs and the first
     // error comes out at the end.
     Guard::Deferral deferral;
+    // The resumptions that one action or timer queued, round by round; once its rounds are used up
+    // PostResumption posts to the next frame, so the last round adds nothing here.
+    const auto runResumptions = [this] {
+        while (!resumptions_.empty()) {
+            ++resumptionRounds_;
+            std::vector<std::function<void()>> round;
+            round.swap(resumptions_);
+            for (auto& action : round) {
+                Guard::Call(kGuardContext, action);
+                action = nullptr;
+            }
+        }
+        resumptionRounds_ = 0;
+    };
     for (auto& action : posted) {
         Guard::Call(kGuardContext, action);
         // Release what the action holds now, not at the end of the drain.
         action = nullptr;
+        runResumptions();
     }
     // Nothing is added to timers_ while it is drained: new timers wait in newTimers_ for the next drain.
     while (!timers_.empty() && timers_.begin()->first.first <= now_) {
         auto node = timers_.extract(timers_.begin());
         Guard::Call(kGuardContext, node.mapped());
+        runResumptions();
     }
     deferral.RethrowFirst();
 }

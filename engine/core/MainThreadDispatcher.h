@@ -10,8 +10,13 @@
 // Drain: each frame runs the actions that were posted before the drain began, in posting order, then the
 // timers whose due time has come, earliest first and ties in posting order. Work posted while draining
 // (also timers of zero delay) waits for the next frame's drain, so a task that re-posts itself cannot keep a
-// frame from ending. Every action runs inside the engine's Guard: one that throws is logged and the others
-// still run (in the guard's rethrow mode the first error comes out once the drain is done).
+// frame from ending. Resumptions are the exception: an awaiting coroutine or task continuation whose task ends on
+// the main thread while the dispatcher drains (PostResumption) runs later in the same drain, after the action
+// or timer that ended the task, in rounds (what the resumptions of one round end resumes in the next), at most
+// kResumptionRounds rounds after each action or timer; later ones wait for the next frame like posted work. So a chain
+// of awaits that ends link by link inside the drain (a delay's timer ending a request, which ends the call that awaited
+// it, and so on) costs one frame, not one frame per link. Every action runs inside the engine's Guard: one that throws
+// is logged and the others still run (in the guard's rethrow mode the first error comes out once the drain is done).
 //
 // Thread: Post and PostAfter from any thread (one small lock guards the queues); IsMainThread from any
 // thread; Drain and the destructor on the main thread. The dispatcher must outlive every thread that posts.
@@ -45,6 +50,10 @@ public:
 
     // Throws Runtime::ArgumentNullError ("action") for an empty action.
     void Post(std::function<void()> action) override;
+    // Runs in this drain when called on the main thread while draining (see above); otherwise as Post.
+    void PostResumption(std::function<void()> action) override;
+    // The rounds of resumptions run after one action or timer at most.
+    static constexpr int kResumptionRounds = 32;
     // Due once the unscaled time read at the latest drain has moved on by `delay` (a delay of zero or less:
     // at the next drain). Throws Runtime::ArgumentNullError ("action") for an empty action.
     void PostAfter(std::chrono::milliseconds delay, std::function<void()> action) override;
@@ -78,6 +87,10 @@ private:
     std::map<TimerKey, std::function<void()>> timers_;
     double now_ = 0.0;
     bool draining_ = false;
+    // Main thread only: the resumptions waiting to run in this drain, and the rounds of them run so far after the
+    // current action or timer.
+    std::vector<std::function<void()>> resumptions_;
+    int resumptionRounds_ = 0;
 };
 
 } // namespace Engine

@@ -23,6 +23,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& value) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(value) : value;
+    PoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -33,6 +34,7 @@ void Transform::SetRotation(const Quaternion& value) {
     const Quaternion world = Quaternion::Normalize(value);
     localRotation_ =
         parent_ != nullptr ? Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * world) : world;
+    PoseChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -60,6 +62,7 @@ void Transform::KeepWorldPose(const WorldPose& pose) {
         const Matrix4x4 local = Matrix4x4::Rotate(Quaternion::Inverse(localRotation_)) * toParent * pose.matrix;
         localScale_ = Vector3(local(0, 0), local(1, 1), local(2, 2));
     }
+    PoseChanged();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -9,6 +9,11 @@
 // world rotation. Directions (TransformDirection, right, up, forward) ignore scale; vectors
 // (TransformVector) do not.
 //
+// Pose version. Every change of a transform's local pose (by any setter) or of its parent stamps it with a new,
+// ever larger number from one counter; worldPoseVersion() is the largest stamp along the chain to the root, so it
+// changes exactly when the world pose may have: a reader that keeps it (the physics mirror) tells a transform at
+// rest from a moved one without computing a world value.
+//
 // Hierarchy. A transform without a parent is a root of its scene; the sibling operations of a root work on
 // the scene's ordered root list. Re-parenting moves the subtree into the parent's scene and gives the
 // subtree its lifecycle calls when that changes whether it is active in the hierarchy. A transform cannot
@@ -23,6 +28,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -36,14 +42,26 @@ public:
     BRINDLE_OBJECT(Transform)
 
     const Vector3& localPosition() const noexcept { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) noexcept { localPosition_ = value; }
+    void SetLocalPosition(const Vector3& value) noexcept {
+        localPosition_ = value;
+        PoseChanged();
+    }
     const Quaternion& localRotation() const noexcept { return localRotation_; }
     // The rotation is stored normalised.
-    void SetLocalRotation(const Quaternion& value) noexcept { localRotation_ = Quaternion::Normalize(value); }
+    void SetLocalRotation(const Quaternion& value) noexcept {
+        localRotation_ = Quaternion::Normalize(value);
+        PoseChanged();
+    }
     const Vector3& localScale() const noexcept { return localScale_; }
-    void SetLocalScale(const Vector3& value) noexcept { localScale_ = value; }
+    void SetLocalScale(const Vector3& value) noexcept {
+        localScale_ = value;
+        PoseChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& value) { localRotation_ = Quaternion::Euler(value); }
+    void SetLocalEulerAngles(const Vector3& value) {
+        localRotation_ = Quaternion::Euler(value);
+        PoseChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& value);
@@ -52,6 +70,15 @@ public:
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& value) { SetRotation(Quaternion::Euler(value)); }
     Vector3 lossyScale() const;
+
+    // The largest pose stamp from this transform up to its root (see Pose version above).
+    std::uint64_t worldPoseVersion() const noexcept {
+        std::uint64_t version = poseVersion_;
+        for (const Transform* node = parent_; node != nullptr; node = node->parent_) {
+            version = node->poseVersion_ > version ? node->poseVersion_ : version;
+        }
+        return version;
+    }
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -132,6 +159,12 @@ private:
     // The list this transform is in: its parent's children, or its scene's roots.
     Detail::TransformList& Siblings() const;
 
+    // Stamps this transform's pose as changed (Pose version above).
+    void PoseChanged() noexcept { poseVersion_ = ++poseClock_; }
+
+    // The counter of pose stamps (main thread only, like every transform).
+    static inline std::uint64_t poseClock_ = 0;
+
     Transform* parent_ = nullptr;
     Detail::TransformList children_;
     // The place in Siblings() (TransformList.h).
@@ -139,6 +172,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;
+    std::uint64_t poseVersion_ = 0;
 };
 
 } // namespace Engine

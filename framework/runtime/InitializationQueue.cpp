@@ -8,6 +8,7 @@
 #include "framework/runtime/Scheduler.h"
 #include "framework/runtime/SchedulerTask.h"
 #include "framework/runtime/Services.h"
+#include "framework/runtime/StartUpTimes.h"
 #include "framework/runtime/ThreadDispatcher.h"
 #include "runtime/Errors.h"
 
@@ -160,6 +161,7 @@ void InitializationQueue::Continue(const std::shared_ptr<State>& state) {
     if (!state->queue.empty()) {
         RegisterNext(state);
     } else if (state->onComplete) {
+        StartUpTimes::Step("start-up queue complete");
         // A copy: the callback may replace itself.
         const CompleteCallback onComplete = state->onComplete;
         onComplete();
@@ -184,6 +186,7 @@ void InitializationQueue::RegisterNext(const std::shared_ptr<State>& state) {
     const CompleteCallback complete([registration] { Report(registration, std::nullopt); });
     const ErrorCallback error(
         [registration](IRegisterable& /*service*/, InitializationStatus status) { Report(registration, status); });
+    StartUpTimes::Step(registration->name + " registers");
     try {
         item.service->Register(state->defaultContainer, complete, error);
     } catch (const std::exception& failure) {
@@ -219,6 +222,7 @@ void InitializationQueue::Handle(const std::shared_ptr<Registration>& registrati
                                 " reported again; the report is ignored");
         return;
     }
+    StartUpTimes::Step(registration->name + (status ? " reported an error" : " reported complete"));
     if (!status) {
         Continue(state);
         return;

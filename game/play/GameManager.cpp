@@ -7,6 +7,7 @@
 #include "framework/runtime/CustomDebug.h"
 #include "framework/runtime/InitializationQueue.h"
 #include "framework/runtime/Services.h"
+#include "framework/runtime/StartUpTimes.h"
 #include "framework/runtime/SystemPopupService.h"
 #include "game/play/GameLevelHost.h"
 #include "game/play/LightRotator.h"
@@ -114,6 +115,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::StartUp() {
+    Modules::General::StartUpTimes::Step("game manager wakes");
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Input::SetMultiTouchEnabled(false);
     if (ILoaderScreen* loader = loaderScreen.Get()) {
@@ -163,6 +165,7 @@ void GameManager::StartUp() {
             }
         }))
         .Apply();
+    Modules::General::StartUpTimes::Step("start-up queue applied");
 }
 
 void GameManager::RegisterAdvertisingSettings(
@@ -205,6 +208,7 @@ void GameManager::StartGame() {
         return;
     }
     gameStarted = true;
+    Modules::General::StartUpTimes::Step("game starts");
     // The components added to the manager here (the analytics controller, the seven interstitial presenters and
     // updaters, the tuning menu's level updater) and the tuning menu's camera and canvas hooks join as they are
     // built, in that order, before the light rotator; the gameplay music after it.

@@ -146,6 +146,7 @@ void World::SetParent(Transform& child, Transform* parent, bool worldPositionSta
     ++hierarchyRevision_;
     child.Siblings().Remove(child);
     child.parent_ = parent;
+    child.PoseChanged();
     if (worldPositionStays) {
         child.KeepWorldPose(pose);
     }

@@ -13,6 +13,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "runtime/Errors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Detail {
@@ -403,9 +404,11 @@ void PhysicsWorld::Sync() {
             placement = body->body->isDynamic() && !trigger ? Placement::InBody : Placement::Follower;
         }
         const bool asHull = placement == Placement::InBody;
-        const Vector3 scale = collider.transform()->lossyScale();
-        const bool reshape =
-            entry.builtRevision != collider.revision_ || !Same(scale, entry.builtScale) || asHull != entry.builtAsHull;
+        // The world scale and pose can only have changed when the transform reports a change.
+        const std::uint64_t pose = collider.transform()->worldPoseVersion();
+        const bool poseChanged = pose != entry.syncedPose;
+        const bool reshape = entry.builtRevision != collider.revision_ || asHull != entry.builtAsHull ||
+                             (poseChanged && !Same(collider.transform()->lossyScale(), entry.builtScale));
         const bool moved = placement != entry.placement || body != entry.body || trigger != entry.trigger;
         if (reshape || moved) {
             if (entry.placement == Placement::InBody && entry.body != nullptr) {
@@ -424,9 +427,10 @@ void PhysicsWorld::Sync() {
             }
         }
         entry.layer = collider.gameObject()->layer();
-        if (placement != Placement::InBody) {
+        if (placement != Placement::InBody && (poseChanged || reshape || moved || !entry.object)) {
             PlaceShape(entry);
         }
+        entry.syncedPose = pose;
     }
     for (BodyEntry* body : bodyList_) {
         SyncBody(*body);
@@ -444,6 +448,14 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
     }
     if (!body.dirty) {
         if (!body.rigid) {
+            return;
+        }
+        // Nothing to check while neither the body's transform nor a solid's reports a change.
+        std::uint64_t pose = transform.worldPoseVersion();
+        for (const ShapeEntry* solid : body.solids) {
+            pose = std::max(pose, solid->collider->transform()->worldPoseVersion());
+        }
+        if (pose == body.syncedPose) {
             return;
         }
         // A dynamic body whose solids moved on their own (relative to the body) is rebuilt; one whose transform
@@ -483,6 +495,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
             body.writtenRotation = rotation;
         }
         if (!body.dirty) {
+            body.syncedPose = pose;
             return;
         }
     }
@@ -492,6 +505,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
 void PhysicsWorld::BuildRigid(BodyEntry& body) {
     Rigidbody& rigidbody = *body.body;
     RemoveRigid(body);
+    body.syncedPose = UINT64_MAX;
     const Vector3 linear = rigidbody.velocity_;
     const Vector3 angular = rigidbody.angularVelocity_;
     body.dirty = false;

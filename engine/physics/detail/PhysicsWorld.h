@@ -17,7 +17,9 @@
 // solid) is part of that body's btRigidBody (its shape, or a child of its compound shape); every other entry has
 // a btCollisionObject of its own that Sync moves to the collider's pose. Sync re-derives everything from the scene
 // (attachments, shapes by revision and scale, poses, teleports of dynamic bodies), so no change in the scene needs
-// to tell the world about itself but the colliders' and bodies' enabling.
+// to tell the world about itself but the colliders' and bodies' enabling. The scale and pose of an entry, and the
+// teleport and solid checks of a body, are looked at only when a transform they come from reports a change
+// (Transform::worldPoseVersion): a scene at rest costs Sync a few comparisons per entry.
 //
 // Sleep. A dynamic body at rest falls asleep as Bullet decides (a while below its speed thresholds) and costs
 // nothing until it wakes; a sleeping pair keeps the contacts it had, so it stays touching and makes no new calls.
@@ -154,6 +156,8 @@ private:
         int childIndex = -1;
         // The collider's world position at the end of the last step (at its registration before one).
         Vector3 stepPosition;
+        // The collider's transform's worldPoseVersion when Sync last looked at its scale and pose.
+        std::uint64_t syncedPose = UINT64_MAX;
         // CachedBody's answer and the hierarchy and bodies revisions it was found at.
         BodyEntry* foundBody = nullptr;
         std::pair<std::uint64_t, std::uint64_t> bodyFoundAt{UINT64_MAX, UINT64_MAX};
@@ -175,6 +179,9 @@ private:
         // The pose last written to (or read from) the body's transform.
         Vector3 writtenPosition;
         Quaternion writtenRotation;
+        // The largest worldPoseVersion of the body's transform and its solids' when SyncBody last found the rigid
+        // body matching them (UINT64_MAX: to be checked).
+        std::uint64_t syncedPose = UINT64_MAX;
         bool dirty = true;
         // In forced_ (ForcesPending).
         bool forced = false;

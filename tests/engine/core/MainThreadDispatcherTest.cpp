@@ -7,6 +7,7 @@
 #include "runtime/Delay.h"
 #include "runtime/Errors.h"
 #include "runtime/Task.h"
+#include "runtime/TaskCompletionSource.h"
 
 #include <gtest/gtest.h>
 
@@ -165,16 +166,73 @@ Runtime::Task<void> WaitThenNote(std::chrono::milliseconds delay, std::vector<st
 }
 
 TEST_F(MainThreadDispatcherTest, DelayCountsFramesOfUnscaledTime) {
-    // 110 ms at 60 frames per second is due in frame 7 (6 frames are 100 ms); the awaiting coroutine is posted
-    // to the dispatcher then and resumes in frame 8. A time scale of 0 changes nothing.
+    // 110 ms at 60 frames per second is due in frame 7 (6 frames are 100 ms); the awaiting coroutine's
+    // resumption comes while the dispatcher drains, so it resumes in that same drain. A time scale of 0 changes
+    // nothing.
     Time::SetTimeScale(0.0F);
     std::vector<std::string> notes;
     const auto delay = Runtime::Delay(110ms);
     const auto task = WaitThenNote(110ms, notes, nullptr);
-    EXPECT_EQ(FramesUntil([&] { return delay.IsCompleted(); }), 7);
-    EXPECT_FALSE(task.IsCompleted());
-    EXPECT_EQ(FramesUntil([&] { return task.IsCompleted(); }), 8);
-    EXPECT_EQ(notes, (Lines{"start 0", "resumed 8 on main"}));
+    EXPECT_EQ(FramesUntil([&] { return delay.IsCompleted(); }), 6 + 1);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(notes, (Lines{"start 0", "resumed 7 on main"}));
+}
+
+// Awaits `source` through `depth` nested coroutines and notes the frame in which each level resumes.
+Runtime::Task<void> AwaitNested(int depth, Runtime::Task<void> source, std::vector<std::string>& notes) {
+    if (depth == 0) {
+        co_await source;
+    } else {
+        co_await AwaitNested(depth - 1, std::move(source), notes);
+    }
+    notes.push_back(std::to_string(depth) + " in " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(MainThreadDispatcherTest, AChainOfAwaitsEndedInADrainResumesLinkByLinkInThatDrain) {
+    struct Case {
+        const char* name;
+        // The task at the bottom of the chain ends in a posted action (frame 1) or by a 20 ms timer (frame 2).
+        bool byTimer;
+        int expectedFrame;
+    };
+    for (const Case& c : {Case{"posted action", false, 1}, Case{"timer", true, 2}}) {
+        SCOPED_TRACE(c.name);
+        Runtime::TaskCompletionSource<void> source;
+        std::vector<std::string> notes;
+        const auto chain = AwaitNested(3, source.Task(), notes);
+        const auto end = [&] {
+            source.SetResult();
+            notes.emplace_back("ended");
+            // Work posted by the action that ended the task still waits for the next frame.
+            dispatcher().Post([&] { notes.emplace_back("posted"); });
+        };
+        if (c.byTimer) {
+            dispatcher().PostAfter(20ms, end);
+        } else {
+            dispatcher().Post(end);
+        }
+        const int start = Time::frameCount();
+        EXPECT_EQ(FramesUntil([&] { return chain.IsCompleted(); }) - start, c.expectedFrame);
+        Frame();
+        // Never inside the call that ended the task: after the action or timer that did.
+        const std::string in = " in " + std::to_string(start + c.expectedFrame);
+        EXPECT_EQ(notes, (Lines{"ended", "0" + in, "1" + in, "2" + in, "3" + in, "posted"}));
+    }
+}
+
+TEST_F(MainThreadDispatcherTest, ResumptionsAfterOneActionRunForABoundedNumberOfRoundsThenWaitForTheNextFrame) {
+    // Each level of a chain deeper than the bound is one round: the rounds past the bound go on in the next frame.
+    constexpr int kDepth = MainThreadDispatcher::kResumptionRounds + 4;
+    Runtime::TaskCompletionSource<void> source;
+    std::vector<std::string> notes;
+    const auto chain = AwaitNested(kDepth, source.Task(), notes);
+    dispatcher().Post([&] { source.SetResult(); });
+    Frame();
+    EXPECT_FALSE(chain.IsCompleted());
+    EXPECT_EQ(notes.size(), static_cast<std::size_t>(MainThreadDispatcher::kResumptionRounds));
+    Frame();
+    EXPECT_TRUE(chain.IsCompleted());
+    EXPECT_EQ(notes.back(), std::to_string(kDepth) + " in " + std::to_string(Time::frameCount()));
 }
 
 TEST_F(MainThreadDispatcherTest, EndingTheLoopDropsQueuedWorkAndDestroysWaitingCoroutines) {

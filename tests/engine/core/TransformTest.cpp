@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace Engine::Testing {
 namespace {
@@ -390,6 +393,90 @@ TEST_F(TransformTest, DetachChildrenMakesRootsThatKeepTheirWorldPose) {
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"R", "a", "b"}));
     EXPECT_TRUE(Near(a->transform()->position(), {12, 0, 0}));
     EXPECT_TRUE(Near(a->transform()->localScale(), {2, 2, 2}));
+}
+
+TEST_F(TransformTest, TheWorldPoseVersionMovesOnEveryPoseChangeOnTheChainAndOnlyThen) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& parent, Transform& child, Transform& other)> change;
+        bool changes;
+    };
+    const std::vector<Case> cases{
+        {"child local position",
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"child local rotation",
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalRotation(Quaternion::Euler({0, 9, 0}));
+         },
+         true},
+        {"child local scale",
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"child local euler",
+         [](Transform&, Transform& c, Transform&) {
+             c.SetLocalEulerAngles({5, 0, 0});
+         },
+         true},
+        {"child world position",
+         [](Transform&, Transform& c, Transform&) {
+             c.SetPosition({0, 3, 0});
+         },
+         true},
+        {"child world rotation",
+         [](Transform&, Transform& c, Transform&) {
+             c.SetRotation(Quaternion::Euler({0, 0, 7}));
+         },
+         true},
+        {"child translate",
+         [](Transform&, Transform& c, Transform&) {
+             c.Translate({0, 0, 1});
+         },
+         true},
+        {"child rotate",
+         [](Transform&, Transform& c, Transform&) {
+             c.Rotate({0, 30, 0});
+         },
+         true},
+        {"parent moved",
+         [](Transform& p, Transform&, Transform&) {
+             p.SetPosition({4, 0, 0});
+         },
+         true},
+        {"parent scaled",
+         [](Transform& p, Transform&, Transform&) {
+             p.SetLocalScale({1, 3, 1});
+         },
+         true},
+        {"re-parented, world pose kept", [](Transform&, Transform& c, Transform& o) { c.SetParent(&o, true); }, true},
+        {"re-parented, local pose kept", [](Transform&, Transform& c, Transform& o) { c.SetParent(&o, false); }, true},
+        {"made a root", [](Transform&, Transform& c, Transform&) { c.SetParent(nullptr, false); }, true},
+        {"another object moved",
+         [](Transform&, Transform&, Transform& o) {
+             o.SetPosition({0, 0, 9});
+         },
+         false},
+        {"only read",
+         [](Transform& p, Transform& c, Transform&) {
+             (void)c.position();
+             (void)c.lossyScale();
+             (void)p.localToWorldMatrix();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* parent = Make("P")->transform();
+        Transform* child = Make("C", parent->gameObject())->transform();
+        Transform* other = Make("O")->transform();
+        const std::uint64_t before = child->worldPoseVersion();
+        c.change(*parent, *child, *other);
+        EXPECT_EQ(child->worldPoseVersion() != before, c.changes);
+    }
 }
 
 } // namespace
