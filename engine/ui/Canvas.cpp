@@ -181,25 +181,31 @@ void Canvas::UpdatePlacement() {
 }
 
 bool Canvas::ScreenPointToLocal(RectTransform& element, const Vector2& screenPoint, Vector2& local) {
-    const Transform* plane = element.transform();
-    Vector3 origin(screenPoint.x, screenPoint.y, -1.0e6F);
-    Vector3 direction(0.0F, 0.0F, 1.0F);
+    return RayToLocal(element, ScreenPointRay(screenPoint), local);
+}
+
+Ray Canvas::ScreenPointRay(const Vector2& screenPoint) const {
     if (const Camera* camera = eventCamera()) {
-        const Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0F));
-        origin = ray.origin();
-        direction = ray.direction();
+        return camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0F));
     }
-    const Vector3 normal = plane->forward();
-    const float facing = Vector3::Dot(direction, normal);
-    if (std::fabs(facing) < 1.0e-6F) {
+    return Ray(Vector3(screenPoint.x, screenPoint.y, -1.0e6F), Vector3(0.0F, 0.0F, 1.0F));
+}
+
+bool Canvas::RayToLocal(const RectTransform& element, const Ray& ray, Vector2& local) {
+    // The ray in the element's local space, where its plane is z = 0: the ray's parameter at the plane is the same
+    // in both spaces, so its sign says whether the plane lies ahead. One world matrix for the element and its
+    // inverse, instead of one for each of its normal, its place and the way back.
+    const Matrix4x4 toLocal = element.transform()->worldToLocalMatrix();
+    const Vector3 origin = toLocal.MultiplyPoint3x4(ray.origin());
+    const Vector3 direction = toLocal.MultiplyVector(ray.direction());
+    if (std::fabs(direction.z) <= 1.0e-6F * direction.magnitude()) {
         return false;
     }
-    const float distance = Vector3::Dot(plane->position() - origin, normal) / facing;
-    if (distance < 0.0F) {
+    const float distance = -origin.z / direction.z;
+    if (!(distance >= 0.0F)) {
         return false;
     }
-    const Vector3 hit = plane->InverseTransformPoint(origin + direction * distance);
-    local = Vector2(hit.x, hit.y);
+    local = Vector2(origin.x + direction.x * distance, origin.y + direction.y * distance);
     return true;
 }
 

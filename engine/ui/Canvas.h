@@ -26,6 +26,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Ray.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/render/Camera.h"
@@ -84,6 +85,10 @@ public:
 
     // The screen point as a point of the element's local plane; false when the point's ray misses the plane.
     bool ScreenPointToLocal(RectTransform& element, const Vector2& screenPoint, Vector2& local);
+    // [Internal] The two halves of ScreenPointToLocal, for a test of many elements against one point: the
+    // point's ray into this canvas, and where a ray meets an element's local plane.
+    Ray ScreenPointRay(const Vector2& screenPoint) const;
+    static bool RayToLocal(const RectTransform& element, const Ray& ray, Vector2& local);
     // The camera through which screen points meet this canvas's plane (nullptr for an overlay: screen pixels
     // are its world units). For world space: worldCamera, else the main camera.
     Camera* eventCamera() const;

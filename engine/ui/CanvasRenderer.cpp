@@ -11,6 +11,8 @@
 #include "engine/ui/detail/UiMesh.h"
 #include "engine/ui/detail/UiSystem.h"
 
+#include <vector>
+
 namespace Engine {
 
 BRINDLE_COMPONENT(CanvasRenderer);
@@ -25,6 +27,22 @@ const std::shared_ptr<Material>& DefaultUiMaterial() {
 const std::shared_ptr<Material>& DefaultTextMaterial() {
     static const auto material = std::make_shared<Material>("GUI/Text Shader", "Default UI Text Material");
     return material;
+}
+
+// Turns the vertices' normals by a matrix: a UI mesh's vertices share one normal as a rule, so each distinct run
+// is turned and normalised once.
+void TurnNormals(std::vector<RenderVertex>& vertices, const Matrix4x4& toWorld) {
+    Vector3 from;
+    Vector3 to;
+    bool known = false;
+    for (RenderVertex& vertex : vertices) {
+        if (!known || vertex.normal.x != from.x || vertex.normal.y != from.y || vertex.normal.z != from.z) {
+            from = vertex.normal;
+            to = toWorld.MultiplyVector(from).normalized();
+            known = true;
+        }
+        vertex.normal = to;
+    }
 }
 
 } // namespace
@@ -96,14 +114,14 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
         Detail::ClipTriangles(geometry, 0, 0, *clip_);
         for (RenderVertex& vertex : geometry.vertices) {
             vertex.position = rootToWorld.MultiplyPoint3x4(vertex.position);
-            vertex.normal = rootToWorld.MultiplyVector(vertex.normal).normalized();
         }
+        TurnNormals(geometry.vertices, rootToWorld);
         return true;
     }
     for (RenderVertex& vertex : geometry.vertices) {
         vertex.position = toWorld.MultiplyPoint3x4(vertex.position);
-        vertex.normal = toWorld.MultiplyVector(vertex.normal).normalized();
     }
+    TurnNormals(geometry.vertices, toWorld);
     return true;
 }
 

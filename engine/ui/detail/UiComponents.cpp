@@ -120,4 +120,15 @@ UiComponents UiComponents::Of(const GameObject& object) {
     return found;
 }
 
+RectTransform* UiComponents::RectOf(const GameObject& object) {
+    const Runtime::TypeInfo* rect = TheKinds().rect;
+    RectTransform* found = nullptr;
+    object.ForEachComponent([&found, rect](Component& each) {
+        if (found == nullptr && &each.GetType() == rect) {
+            found = static_cast<RectTransform*>(&each);
+        }
+    });
+    return found;
+}
+
 } // namespace Engine::Detail

@@ -46,6 +46,8 @@ struct UiComponents {
     ContentSizeFitter* fitter = nullptr;
 
     static UiComponents Of(const GameObject& object);
+    // The object's RectTransform alone, found by its exact type.
+    static RectTransform* RectOf(const GameObject& object);
 };
 
 } // namespace Engine::Detail

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 namespace Engine {
@@ -43,6 +44,12 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(const Vector2& screenPoi
             continue;
         }
         auto* rootRect = root->GetComponent<RectTransform>();
+        // The point's ray and its place in the root are the same for every element of the canvas.
+        const Ray ray = root->ScreenPointRay(screenPoint);
+        std::optional<Vector2> inRoot;
+        if (Vector2 point; rootRect != nullptr && Canvas::RayToLocal(*rootRect, ray, point)) {
+            inRoot = point;
+        }
         int walkIndex = 0;
         Detail::WalkCanvas(
             *root, true,
@@ -54,15 +61,11 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(const Vector2& screenPoi
                     return;
                 }
                 Vector2 local;
-                if (!root->ScreenPointToLocal(*rect, screenPoint, local) || !graphic->Raycast(local)) {
+                if (!Canvas::RayToLocal(*rect, ray, local) || !graphic->Raycast(local)) {
                     return;
                 }
-                if (state.clip.has_value()) {
-                    Vector2 inRoot;
-                    if (rootRect == nullptr || !root->ScreenPointToLocal(*rootRect, screenPoint, inRoot) ||
-                        !state.clip->Contains(inRoot)) {
-                        return;
-                    }
+                if (state.clip.has_value() && (!inRoot.has_value() || !state.clip->Contains(*inRoot))) {
+                    return;
                 }
                 hits.push_back({&object, mode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
                                 camera != nullptr && mode == RenderMode::ScreenSpaceCamera ? camera->depth() : 0.0F,

@@ -45,18 +45,24 @@ bool On(const Behaviour* behaviour) {
     return behaviour != nullptr && behaviour->isActiveAndEnabled();
 }
 
-bool HasGroup(const GameObject& object) {
-    return On(Detail::UiComponents::Of(object).layoutGroup);
+bool HasGroup(const Detail::UiComponents& components) {
+    return On(components.layoutGroup);
 }
 
-bool HasController(const GameObject& object) {
-    const Detail::UiComponents components = Detail::UiComponents::Of(object);
+bool HasController(const Detail::UiComponents& components) {
     return On(components.layoutGroup) || On(components.fitter);
 }
 
-bool HasElement(const GameObject& object) {
-    const Detail::UiComponents components = Detail::UiComponents::Of(object);
+bool HasElement(const Detail::UiComponents& components) {
     return On(components.layoutGroup) || On(components.layoutElement) || components.graphicElement != nullptr;
+}
+
+bool HasGroup(const GameObject& object) {
+    return HasGroup(Detail::UiComponents::Of(object));
+}
+
+bool HasController(const GameObject& object) {
+    return HasController(Detail::UiComponents::Of(object));
 }
 
 template <class Visit> void ForEachChildRect(const RectTransform& rect, Visit visit) {
@@ -66,7 +72,7 @@ template <class Visit> void ForEachChildRect(const RectTransform& rect, Visit vi
         if (!child->gameObject()->activeInHierarchy()) {
             continue;
         }
-        if (auto* childRect = child->GetComponent<RectTransform>()) {
+        if (RectTransform* childRect = Detail::UiComponents::RectOf(*child->gameObject())) {
             visit(*childRect);
         }
     }
@@ -74,7 +80,7 @@ template <class Visit> void ForEachChildRect(const RectTransform& rect, Visit vi
 
 void Calculate(RectTransform& rect, int axis) {
     const GameObject& object = *rect.gameObject();
-    if (!HasElement(object) && !HasGroup(object)) {
+    if (!HasElement(Detail::UiComponents::Of(object))) {
         return;
     }
     ForEachChildRect(rect, [axis](RectTransform& child) { Calculate(child, axis); });
@@ -172,7 +178,7 @@ void Sign(const RectTransform& rect, Signature& signature) {
         signature.Add(flag(text) | (text->resizeTextForBestFit ? 2U : 0U) |
                       (text->horizontalOverflow == HorizontalWrapMode::Wrap ? 4U : 0U));
     }
-    if (!HasElement(object) && !HasGroup(object) && !HasController(object)) {
+    if (!HasElement(components) && !HasController(components)) {
         return;
     }
     std::uint64_t children = 0;

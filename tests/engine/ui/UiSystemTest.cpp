@@ -1,0 +1,186 @@
+// The UI pass on a screen that stays still for several frames and then changes: whatever kind the change is, the
+// next frame draws and hits the changed screen, never the one kept from the still frames.
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderGeometry.h"
+#include "engine/text/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+#include <functional>
+#include <sstream>
+
+namespace Engine::Testing {
+namespace {
+
+class UiSystemTest : public UiTest {
+protected:
+    // A camera canvas with a panel holding two pictures, a layout column of three rows, a label and a free
+    // picture; every drawn element is named so that the drawing shows which one is where.
+    void SetUp() override {
+        UiTest::SetUp();
+        camera = Make("GuiCamera")->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        GameObject* root = Make("GuiRoot");
+        canvas = root->AddComponent<Canvas>();
+        canvas->renderMode = RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
+        root->AddComponent<GraphicRaycaster>();
+        panel = MakeRect("Panel", canvas, {0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}, {300, 300});
+        group = panel->gameObject()->AddComponent<CanvasGroup>();
+        first = MakeImage("First", panel, {-50, 0}, {80, 80});
+        second = MakeImage("Second", panel, {50, 0}, {80, 80});
+        column = MakeRect("Column", canvas, {0, 1}, {0, 1}, {60, -100}, {100, 200});
+        layout = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+        layout->SetChildForceExpandHeight(false);
+        rows.clear();
+        for (int index = 0; index < 3; ++index) {
+            Image* row = MakeImage("Row" + std::to_string(index), column, {0, 0}, {100, 10});
+            rows.push_back(row->gameObject()->AddComponent<LayoutElement>());
+            rows.back()->SetPreferredHeight(20);
+        }
+        label =
+            MakeRect("Label", canvas, {0.5F, 0}, {0.5F, 0}, {0, 100}, {300, 60})->gameObject()->AddComponent<Text>();
+        label->gameObject()->AddComponent<CanvasRenderer>();
+        label->text = "Still";
+        label->fontSize = 30;
+        free = MakeImage("Free", canvas, {0, 300}, {40, 40});
+    }
+
+    // What the camera draws (each element's name, order, vertices and texture) and what the pointer hits at a
+    // few points, after one frame.
+    std::string Shown() {
+        Frame();
+        std::ostringstream out;
+        std::vector<CanvasRenderer*> drawn;
+        for (Renderer* renderer : Renderer::Enabled()) {
+            if (auto* each = dynamic_cast<CanvasRenderer*>(renderer)) {
+                drawn.push_back(each);
+            }
+        }
+        std::sort(drawn.begin(), drawn.end(), [](const CanvasRenderer* a, const CanvasRenderer* b) {
+            return a->sortingOrder() < b->sortingOrder();
+        });
+        for (CanvasRenderer* renderer : drawn) {
+            RenderGeometry geometry;
+            renderer->BuildGeometry(*camera, geometry);
+            out << renderer->gameObject()->name() << '@' << renderer->sortingOrder() << ' ' << geometry.texture.get();
+            for (const RenderVertex& vertex : geometry.vertices) {
+                out << " (" << vertex.position.x << ',' << vertex.position.y << ',' << vertex.position.z << ' '
+                    << vertex.color.r << ',' << vertex.color.g << ',' << vertex.color.b << ',' << vertex.color.a << ' '
+                    << vertex.uv.x << ',' << vertex.uv.y << ')';
+            }
+            out << '\n';
+        }
+        for (const Vector2 point : {ScreenPoint({-50, 0}), ScreenPoint({50, 0}), ScreenPoint({0, 300})}) {
+            out << "hit";
+            for (const RaycastResult& result : GraphicRaycaster::RaycastAll(point)) {
+                out << ' ' << result.gameObject->name();
+            }
+            out << '\n';
+        }
+        return out.str();
+    }
+
+public:
+    // What the cases below change.
+    Camera* camera = nullptr;
+    Canvas* canvas = nullptr;
+    RectTransform* panel = nullptr;
+    CanvasGroup* group = nullptr;
+    Image* first = nullptr;
+    Image* second = nullptr;
+    RectTransform* column = nullptr;
+    VerticalLayoutGroup* layout = nullptr;
+    std::vector<LayoutElement*> rows;
+    Text* label = nullptr;
+    Image* free = nullptr;
+};
+
+TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(UiSystemTest&)> change;
+    };
+    const auto texture = std::make_shared<Texture2D>(64, 32);
+    const Case cases[] = {
+        {"move",
+         [](UiSystemTest& t) {
+             t.free->rectTransform()->SetAnchoredPosition({10, 300});
+         }},
+        {"move through the Transform",
+         [](UiSystemTest& t) { t.free->transform()->SetLocalPosition(Vector3(0, 250, 0)); }},
+        {"resize",
+         [](UiSystemTest& t) {
+             t.free->rectTransform()->SetSizeDelta({60, 20});
+         }},
+        {"anchors",
+         [](UiSystemTest& t) {
+             t.free->rectTransform()->SetAnchorMax({0.6F, 0.5F});
+         }},
+        {"pivot",
+         [](UiSystemTest& t) {
+             t.free->rectTransform()->SetPivot({0, 0});
+         }},
+        {"rotation", [](UiSystemTest& t) { t.free->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"scale", [](UiSystemTest& t) { t.free->transform()->SetLocalScale(Vector3(2, 2, 1)); }},
+        {"text", [](UiSystemTest& t) { t.label->text = "Changed"; }},
+        {"font size", [](UiSystemTest& t) { t.label->fontSize = 40; }},
+        {"sprite", [texture](UiSystemTest& t) { t.free->sprite = Sprite::Create(texture, Rect(0, 0, 32, 16)); }},
+        {"colour", [](UiSystemTest& t) { t.free->color = Color(1, 0, 0, 1); }},
+        {"fill",
+         [](UiSystemTest& t) {
+             t.free->type = ImageType::Filled;
+             t.free->SetFillAmount(0.5F);
+         }},
+        {"disable the picture", [](UiSystemTest& t) { t.first->SetEnabled(false); }},
+        {"deactivate the object", [](UiSystemTest& t) { t.first->gameObject()->SetActive(false); }},
+        {"deactivate the parent", [](UiSystemTest& t) { t.panel->gameObject()->SetActive(false); }},
+        {"not a raycast target", [](UiSystemTest& t) { t.first->raycastTarget = false; }},
+        {"reorder", [](UiSystemTest& t) { t.second->transform()->SetAsFirstSibling(); }},
+        {"re-parent", [](UiSystemTest& t) { t.free->transform()->SetParent(t.panel->transform(), false); }},
+        {"parent move",
+         [](UiSystemTest& t) {
+             t.panel->SetAnchoredPosition({20, 20});
+         }},
+        {"parent resize",
+         [](UiSystemTest& t) {
+             t.column->SetSizeDelta({140, 200});
+         }},
+        {"layout input", [](UiSystemTest& t) { t.rows[1]->SetPreferredHeight(35); }},
+        {"layout setting", [](UiSystemTest& t) { t.layout->SetSpacing(7); }},
+        {"layout child removed", [](UiSystemTest& t) { t.rows[0]->gameObject()->SetActive(false); }},
+        {"canvas group alpha", [](UiSystemTest& t) { t.group->alpha = 0.5F; }},
+        {"canvas group blocks raycasts", [](UiSystemTest& t) { t.group->blocksRaycasts = false; }},
+        {"mask added",
+         [](UiSystemTest& t) {
+             t.panel->gameObject()->AddComponent<RectMask2D>();
+             t.panel->SetSizeDelta({60, 300});
+         }},
+        {"canvas resize", [](UiSystemTest&) { Screen::SetSize(600, 1000); }},
+        {"camera move", [](UiSystemTest& t) { t.camera->SetOrthographicSize(3); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TearDown();
+        SetUp();
+        const std::string still = Shown();
+        // The screen with the change made before its first frame: what the changed screen must look like.
+        TearDown();
+        SetUp();
+        each.change(*this);
+        const std::string expected = Shown();
+        ASSERT_NE(expected, still) << "the change shows";
+        TearDown();
+        SetUp();
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_EQ(Shown(), still) << "a still screen draws as it did";
+        }
+        each.change(*this);
+        EXPECT_EQ(Shown(), expected);
+        EXPECT_EQ(Shown(), expected) << "the changed screen stays";
+    }
+}
+
+} // namespace
+} // namespace Engine::Testing
