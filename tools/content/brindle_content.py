@@ -28,7 +28,8 @@ RESOURCES = os.path.join(REPO, "assets", "Resources")
 
 # The generator modules, in the order they run. Each is a module of this folder with build(out); a later issue
 # adds its own module here.
-MODULES = ["levels", "targets", "ads", "project", "hub_data", "scene", "pictures", "materials", "sounds"]
+MODULES = ["levels", "targets", "ads", "project", "hub_data", "scene", "pictures", "materials", "sounds", "grindables",
+           "grinders"]
 
 sys.path.insert(0, HERE)
 from writer import Writer  # noqa: E402
