@@ -31,8 +31,10 @@ SURFACE_WOOD = "Textures/Surfaces/Surfaces_Wood"
 
 # Lathe segments round the axis, and the implicit shapes' grid and triangle budget.
 LATHE_SEGMENTS = 28
-IMPLICIT_RESOLUTION = 64
-IMPLICIT_TRIANGLES = 1800
+IMPLICIT_RESOLUTION = 44
+IMPLICIT_TRIANGLES = 1500
+# How far an implicit shape's natural end stands above the root's origin before it is cut flat there.
+TOP_OVERSHOOT = 0.03
 # Texels of the colour bands along the height.
 BAND_TEXELS = 128
 
@@ -80,9 +82,10 @@ def bark_log(colour, seed, stub=None):
     parts = [BARK_LOG["field"]]
     if stub is not None:
         y, angle = stub
-        parts.append(node("capsule", radius=0.09, height=0.5, position=[0.3, y, 0], rotation=[0, 0, angle]))
+        parts.append(node("capsule", radius=0.09, height=0.45, position=[0.4, y, -0.1], rotation=[0, 0, angle]))
     return (implicit(union(*parts, blend=0.06), 1.4, [(0, colour)],
-                     noise={"amplitude": 0.035, "frequency": 6, "seed": seed, "octaves": 3}), ("bark", colour))
+                     noise={"amplitude": 0.03, "frequency": 5, "seed": seed, "octaves": 2}, resolution=24),
+            ("bark", colour))
 
 
 GRINDABLES = {
@@ -124,7 +127,8 @@ GRINDABLES = {
     "Bolt": (implicit(union(hexagon_prism(0.4, 0.22, 0.11),
                             node("cylinder", radius=0.11, height=1.1, position=[0, 0.75, 0]),
                             *[node("torus", majorRadius=0.11, minorRadius=0.03, position=[0, 0.45 + 0.09 * i, 0])
-                              for i in range(10)]), 1.3, [(0, "metal_dark"), (0.22, "metal")]), "bands"),
+                              for i in range(10)]), 1.3, [(0, "metal_dark"), (0.22, "metal")], resolution=40),
+             "bands"),
     "Pin": (lathe([[0.17, 0, "plastic_white"], [0.2, 0.08, "plastic_white"], [0.26, 0.35, "plastic_white"],
                    [0.26, 0.5, "plastic_white"], [0.2, 0.75, "plastic_white"], [0.1, 0.98, "plastic_red"],
                    [0.09, 1.05, "plastic_white"], [0.09, 1.1, "plastic_red"], [0.1, 1.17, "plastic_white"],
@@ -147,21 +151,26 @@ GRINDABLES = {
                  "bands"),
     "Flashlight": (lathe([[0.1, 0, "rubber"], [0.11, 0.04, "rubber"], [0.11, 0.9, "metal"], [0.12, 0.95, "metal"],
                           [0.17, 1.15, "metal"], [0.17, 1.27, "lens"], [0.0, 1.27, None]]), "bands"),
-    "Bark_00": bark_log("bark", 24, stub=(0.5, -60)),
-    "PisaTower": (implicit(union(*[node("cylinder", radius=0.28, height=0.2, position=[0, 0.1 + 0.22 * i, 0])
-                                   for i in range(7)],
-                                 *[node("torus", majorRadius=0.28, minorRadius=0.03, position=[0, 0.21 + 0.22 * i, 0])
+    "Bark_00": bark_log("bark", 25, stub=(0.5, -60)),
+    # Six galleries round a marble drum, the belfry on top, the whole leaning.
+    "PisaTower": (implicit(union(node("cylinder", radius=0.24, height=1.45, position=[0, 0.725, 0]),
+                                 node("cylinder", radius=0.29, height=0.12, position=[0, 0.06, 0]),
+                                 *[node("cylinder", radius=0.27, height=0.05, position=[0, 0.3 + 0.22 * i, 0])
                                    for i in range(6)],
-                                 node("cylinder", radius=0.2, height=0.22, position=[0, 1.6, 0]),
-                                 node("cylinder", radius=0.3, height=0.06, position=[0, 0.03, 0]),
-                                 rotation=[0, 0, 6], position=[0.08, 0, 0]), 1.71,
-                           [(0, "marble"), (1.45, "marble_dark")]), "bands"),
+                                 node("cylinder", radius=0.18, height=0.2, position=[0, 1.55, 0]),
+                                 node("cylinder", radius=0.2, height=0.04, position=[0, 1.67, 0]),
+                                 blend=0.02, rotation=[0, 0, 7], position=[0.1, 0, 0]), 1.72,
+                           [(0, "marble_dark"), (0.12, "marble")]
+                           + [band for i in range(6) for band in ((0.27 + 0.22 * i, "marble_dark"),
+                                                                  (0.33 + 0.22 * i, "marble"))]
+                           + [(1.45, "marble_dark")], resolution=32, triangles=1000),
+                  "bands"),
     "Rocket_01": (implicit(union(node("ellipsoid", radii=[0.24, 0.7, 0.24], position=[0, 0.8, 0]),
                                  node("cylinder", radius=0.12, height=0.2, position=[0, 0.1, 0]),
-                                 *[node("capsule", radius=0.05, height=0.55, position=[0.24 * math.cos(math.radians(a)),
-                                                                                     0.35,
-                                                                                     0.24 * math.sin(math.radians(a))],
-                                        rotation=[0, -a, 20]) for a in (0, 90, 180, 270)], blend=0.05), 1.5,
+                                 *[node("box", size=[0.3, 0.45, 0.04], position=[0.26 * math.cos(math.radians(a)),
+                                                                                 0.3,
+                                                                                 0.26 * math.sin(math.radians(a))],
+                                        rotation=[0, -a, 0]) for a in (45, 135, 225, 315)], blend=0.04), 1.5,
                            [(0, "metal_dark"), (0.2, "plastic_blue"), (0.62, "metal"), (1.2, "plastic_blue")]),
                   "bands"),
     "Spin": (lathe([[0.0, 0, "metal_dark"], [0.03, 0.04, "plastic_red"], [0.3, 0.3, "pencil_yellow"],
@@ -182,13 +191,14 @@ GRINDABLES = {
                                     node("segment", **{"from": [-0.3, 1.05, 0], "to": [-0.32, 1.35, 0]},
                                          radius=0.08), blend=0.06)), 1.6,
                         [(0, "terracotta"), (0.33, "cactus_green")],
-                        noise={"amplitude": 0.01, "frequency": 12, "seed": 32, "octaves": 1}), "bands"),
+                        noise={"amplitude": 0.01, "frequency": 12, "seed": 32, "octaves": 1}, resolution=36,
+                        triangles=1100), "bands"),
     "ChickenLeg": (implicit(union(node("ellipsoid", radii=[0.3, 0.45, 0.28], position=[0, 1.0, 0]),
                                   node("capsule", radius=0.06, height=0.7, position=[0, 0.45, 0]),
                                   node("sphere", radius=0.09, position=[0.06, 0.1, 0]),
                                   node("sphere", radius=0.09, position=[-0.06, 0.1, 0]), blend=0.1), 1.45,
                             [(0, "bone"), (0.5, "chicken")],
-                            noise={"amplitude": 0.015, "frequency": 8, "seed": 33, "octaves": 2}), "bands"),
+                            noise={"amplitude": 0.01, "frequency": 6, "seed": 33, "octaves": 1}, resolution=36), "bands"),
     "Gnome": (implicit(union(node("cylinder", radius=0.3, height=0.1, position=[0, 0.05, 0]),
                              node("cone", radius=0.3, topRadius=0.2, height=0.5, position=[0, 0.35, 0]),
                              node("ellipsoid", radii=[0.2, 0.22, 0.14], position=[0, 0.6, 0.1]),
@@ -197,7 +207,7 @@ GRINDABLES = {
                              node("cone", radius=0.2, topRadius=0.01, height=0.7, position=[0, 1.2, 0],
                                   rotation=[0, 0, 8]), blend=0.02), 1.56,
                        [(0, "rubber"), (0.1, "gnome_blue"), (0.5, "plastic_white"), (0.75, "skin_hand"),
-                        (0.88, "plastic_red")]), "bands"),
+                        (0.88, "plastic_red")], resolution=40, triangles=1100), "bands"),
     "Lollipop": (implicit(union(node("cylinder", radius=0.035, height=1.0, position=[0, 0.5, 0]),
                                 node("cylinder", radius=0.34, height=0.14, position=[0, 1.3, 0], rotation=[90, 0, 0]),
                                 node("torus", majorRadius=0.3, minorRadius=0.07, position=[0, 1.3, 0],
@@ -229,7 +239,8 @@ GRINDABLES = {
                                        node("cylinder", radius=0.05, height=0.2, position=[-0.02, 1.45, 0]),
                                        blend=0.05), 1.55,
                                  [(0, "zucchini_tip"), (0.06, "zucchini"), (1.38, "zucchini_stem")],
-                                 noise={"amplitude": 0.01, "frequency": 10, "seed": 1003, "octaves": 1}), "bands"),
+                                 noise={"amplitude": 0.008, "frequency": 8, "seed": 1003, "octaves": 1}, resolution=36),
+                        "bands"),
     "PiratesLeg": (lathe([[0.06, 0, None], [0.07, 0.05, None], [0.06, 0.1, None], [0.07, 0.6, None],
                           [0.1, 0.65, None], [0.1, 0.7, None], [0.12, 1.1, None], [0.26, 1.4, None],
                           [0.27, 1.55, None], [0.0, 1.55, None]]), ("wood", "wood_dark")),
@@ -319,12 +330,17 @@ def mesh_parameters(kind, shape):
         return {"generator": "lathe", "parameters": {"profile": lathe_profile(kind, shape),
                                                      "segments": shape["segments"],
                                                      "creaseAngle": shape["crease"]}}
+    # The shape stands a little above the root's origin and is cut flat there, so that its top lies at 0 exactly
+    # whatever the grid makes of its rounded end.
     height = shape["height"]
     placed = {"type": "union", "children": [shape["field"]]}
     if kind in UPSIDE_DOWN:
         placed["rotation"] = [0, 0, 180]
+        placed["position"] = [0, TOP_OVERSHOOT, 0]
     else:
-        placed["position"] = [0, -height, 0]
+        placed["position"] = [0, TOP_OVERSHOOT - height, 0]
+    below = {"type": "box", "size": [4, 4, 4], "position": [0, -2, 0]}
+    placed = {"type": "intersect", "children": [placed, below]}
     parameters = {"resolution": shape["resolution"], "maxTriangles": shape["triangles"], "field": placed}
     if shape["noise"]:
         parameters["noise"] = shape["noise"]

@@ -13,11 +13,15 @@ The skins recolour the housing and stand ("body") and the rim and axle ("trim"):
 (kitchen, pirates) carry their own parts besides.
 """
 
+from palette import material_color
+
 TEMPLATE_ROOT = "Prefabs/Grinders/Grinders_"
 MESH_ROOT = "Meshes/Grinders/Grinders_"
 SKIN_MATERIALS = "Materials/Skins/Skins_Grinder_"
 STONE_MATERIAL = "Materials/Grinders/Grinders_Stone"
 CRYSTAL_STONE_MATERIAL = "Materials/Grinders/Grinders_Stone_Crystal"
+# The wheel's face: growth rings read as the grooves of a grinding stone.
+STONE_SURFACE = "Textures/Surfaces/Surfaces_Rings"
 
 # Template postfix -> the palette skin it wears and the wheel's material.
 GRINDERS = {
@@ -107,10 +111,8 @@ axis; "CutPoint", "SparksParent" and "BlinkZone" are the grinding code's anchors
 def build(out):
     for name, mesh in MESHES.items():
         out.json(MESH_ROOT + name + ".json", {"mesh": mesh})
-    out.json(STONE_MATERIAL + ".json", {"material": {"shader": "Standard", "colors": {"_Color": [0.56, 0.54, 0.52]},
-                                                      "textures": {"_MainTex": {"asset": "Textures/Surfaces/Surfaces_Rings"}}}})
-    out.json(CRYSTAL_STONE_MATERIAL + ".json", {"material": {"shader": "Standard",
-                                                              "colors": {"_Color": [0.75, 0.95, 1.0]},
-                                                              "textures": {"_MainTex": {"asset": "Textures/Surfaces/Surfaces_Rings"}}}})
+    for path, colour in ((STONE_MATERIAL, "grinder_stone"), (CRYSTAL_STONE_MATERIAL, "crystal_light")):
+        out.json(path + ".json", {"material": {"shader": "Standard", "colors": {"_Color": material_color(colour)},
+                                               "textures": {"_MainTex": {"asset": STONE_SURFACE}}}})
     for postfix in GRINDERS:
         out.json(TEMPLATE_ROOT + postfix + ".json", template(postfix), comment=COMMENT)

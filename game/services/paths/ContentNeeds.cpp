@@ -382,7 +382,7 @@ ContentNeeds ContentNeeds::ForGameServices() {
 
 const std::vector<std::string>& MadeGroups() {
     static const std::vector<std::string> groups{"level data", "target data", "hub data", "settings",
-                                                 "build",      "ads",         "scene"};
+                                                 "build",      "ads",         "scene",    "grindables"};
     return groups;
 }
 
