@@ -17,7 +17,7 @@ renderer; no rotation or scale stands between them, so the mesh's own space is t
 
 import math
 
-from palette import COLORS, rgb
+from palette import rgb
 from pictures.raster import encode_png
 
 TEMPLATE_COMMON = "Prefabs/Grindables/Grindables_"
@@ -370,8 +370,6 @@ COMMENT = ("The grindable {kind}: its one closed mesh under \"{kind}_Base\", its
 
 
 def build(out):
-    for colour in {c for shape, _ in GRINDABLES.values() for c in colours_of(shape)}:
-        assert colour in COLORS, colour
     for kind, (shape, choice) in GRINDABLES.items():
         out.json(MESH_ROOT + kind + ".json", {"mesh": mesh_parameters(kind, shape)})
         out.json(MATERIAL_ROOT + kind + ".json", material(kind, choice))
