@@ -11,6 +11,8 @@
 //                        named by its resource path) and every registered mesh generator with its example
 //                        parameters (named "generator NAME"), in a grid with the name under each picture; a
 //                        model that cannot be made is left out with a line on standard error
+//     --templates PREFIX with --contact-sheet: every template whose resource path starts with the prefix (given
+//                        once or more, "Prefabs/Grindables/"), instantiated and framed whole, instead of the meshes
 //     --columns N        pictures in a row of the sheet (default 4)
 //     --assets DIR       the content root (default: the game's assets folder)
 // Pictures are written whole or not at all, with a transparent background; the sheet is on a light grey.
@@ -55,7 +57,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brindle_picture (--template PATH | --mesh GENERATOR [PARAMS-JSON]) --out FILE.png [--size N]\n"
-    "       brindle_picture --contact-sheet FILE.png [--size N] [--columns N] [--assets DIR]";
+    "       brindle_picture --contact-sheet FILE.png [--templates PREFIX]... [--size N] [--columns N] [--assets DIR]";
 
 struct Options {
     std::optional<std::string> templatePath;
@@ -64,6 +66,7 @@ struct Options {
     std::optional<std::string> out;
     std::optional<std::string> sheet;
     std::optional<std::string> assets;
+    std::vector<std::string> templatePrefixes;
     int size = 256;
     int columns = 4;
 };
@@ -95,6 +98,8 @@ std::variant<Options, std::string> Parse(int argc, char** argv) {
             }
         } else if ((argument == "--out" || argument == "--contact-sheet" || argument == "--assets") && hasValue) {
             (argument == "--out" ? options.out : argument == "--assets" ? options.assets : options.sheet) = argv[++i];
+        } else if (argument == "--templates" && hasValue) {
+            options.templatePrefixes.emplace_back(argv[++i]);
         } else if ((argument == "--size" || argument == "--columns") && hasValue) {
             const auto value = Number(argv[++i], 1, argument == "--size" ? 4096 : 64);
             if (!value) {
@@ -109,6 +114,9 @@ std::variant<Options, std::string> Parse(int argc, char** argv) {
     const int picked = (options.templatePath ? 1 : 0) + (options.generator ? 1 : 0) + (options.sheet ? 1 : 0);
     if (picked != 1 || (options.sheet.has_value() == options.out.has_value())) {
         return std::string("give one of --template, --mesh (each with --out) or --contact-sheet");
+    }
+    if (!options.templatePrefixes.empty() && !options.sheet) {
+        return std::string("--templates goes with --contact-sheet");
     }
     return options;
 }
@@ -136,8 +144,9 @@ std::vector<Engine::Color32> PictureOfTemplate(const std::string& path, const En
     }
 }
 
-// The resource paths of the content's meshes: JSON files under the root whose top level has "mesh".
-std::vector<std::string> ContentMeshes() {
+// The resource paths of the content's JSON files whose top level has `member`, in byte order; with prefixes, only
+// the paths that start with one of them.
+std::vector<std::string> ContentFiles(const std::string& member, const std::vector<std::string>& prefixes) {
     std::vector<std::string> paths;
     const std::filesystem::path root = Engine::Resources::rootDirectory();
     std::error_code error;
@@ -147,11 +156,15 @@ std::vector<std::string> ContentMeshes() {
             continue;
         }
         std::ifstream file(it->path());
-        const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
-        if (document.is_object() && document.contains("mesh")) {
+        const nlohmann::json document = nlohmann::json::parse(file, nullptr, false, true);
+        if (document.is_object() && document.contains(member)) {
             std::filesystem::path relative = std::filesystem::relative(it->path(), root);
             relative.replace_extension();
-            paths.push_back(relative.generic_string());
+            std::string path = relative.generic_string();
+            if (prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
+                                                [&](const std::string& prefix) { return path.starts_with(prefix); })) {
+                paths.push_back(std::move(path));
+            }
         }
     }
     std::sort(paths.begin(), paths.end());
@@ -214,12 +227,19 @@ int ContactSheet(const Options& options, const Engine::PictureSettings& settings
             std::cerr << "brindle_picture: " << name << " left out: " << Runtime::DescribeError(error) << "\n";
         }
     };
-    for (const std::string& path : ContentMeshes()) {
+    if (!options.templatePrefixes.empty()) {
+        for (const std::string& path : ContentFiles("template", options.templatePrefixes)) {
+            add(path.substr(path.find_last_of('/') + 1), [&] { return PictureOfTemplate(path, settings); });
+        }
+    }
+    for (const std::string& path :
+         options.templatePrefixes.empty() ? ContentFiles("mesh", {}) : std::vector<std::string>{}) {
         add(path, [&] {
             return Engine::ModelPicture::Render(Engine::Resources::LoadOrThrow<Engine::Mesh>(path), nullptr, settings);
         });
     }
-    for (const std::string& generator : Engine::MeshGenerators::Names()) {
+    for (const std::string& generator :
+         options.templatePrefixes.empty() ? Engine::MeshGenerators::Names() : std::vector<std::string>{}) {
         add("generator " + generator, [&] {
             return Engine::ModelPicture::Render(
                 Engine::MeshGenerators::Generate(generator, Engine::MeshGenerators::Example(generator)), nullptr,

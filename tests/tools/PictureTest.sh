@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The picture tool: a mesh generator's model and a template's are written as PNGs of the size asked for, with a
-# transparent corner; the contact sheet holds a content mesh and every generator; bad arguments fail with code 2
+# transparent corner; the contact sheet holds a content mesh and every generator, or the templates under the prefixes
+# given; bad arguments fail with code 2
 # and a model that cannot be made with code 1. Needs a display (code 77 skips the test without one).
 set -euo pipefail
 tool=$1
@@ -40,9 +41,23 @@ rows=$(( (count + 1) / 2 ))
 [[ $(png_size "$root/sheet.png") == 64x$(( rows * 56 )) ]] || fail "sheet.png is $(png_size "$root/sheet.png")"
 grep -q "Meshes/Broken left out" "$root/err" || fail "the broken mesh is not named: $(cat "$root/err")"
 
+# With --templates the sheet holds the templates under the prefixes, a file with comment lines among them, and
+# no meshes or generators.
+mkdir -p "$root/assets/Resources/Prefabs/Posts"
+printf '%s\n%s' '// A post with a comment line above it.' \
+    '{"template": {"name": "Tall", "components": [
+  {"type": "MeshFilter", "fields": {"sharedMesh": {"asset": "Meshes/Post"}}}, {"type": "MeshRenderer"}]}}' \
+    > "$root/assets/Resources/Prefabs/Posts/Tall.json"
+out=$("$tool" --assets "$root/assets" --contact-sheet "$root/templates.png" --templates Prefabs/Posts/ \
+    --templates Prefabs/Po --size 32 --columns 2 2>"$root/err") || fail "the sheet of templates: $(cat "$root/err")"
+[[ $out == *" 2 models "* ]] || fail "the sheet of templates: $out"
+[[ $(png_size "$root/templates.png") == 64x56 ]] || fail "templates.png is $(png_size "$root/templates.png")"
+
 set +e
 "$tool" --mesh sphere --size 0 --out "$root/x.png" 2>/dev/null; [[ $? -eq 2 ]] || fail "size 0 is a usage error"
 "$tool" --mesh sphere 2>/dev/null; [[ $? -eq 2 ]] || fail "--mesh without --out is a usage error"
 "$tool" --mesh pyramid --out "$root/x.png" 2>/dev/null; [[ $? -eq 1 ]] || fail "an unknown generator fails"
+"$tool" --mesh sphere --templates Prefabs/ --out "$root/x.png" 2>/dev/null; [[ $? -eq 2 ]] ||
+    fail "--templates without --contact-sheet is a usage error"
 [[ ! -e $root/x.png ]] || fail "a failed picture left a file"
 echo "ok"
