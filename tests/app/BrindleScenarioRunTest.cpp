@@ -103,7 +103,7 @@ TEST_F(BrindleScenarioRunTest, AFirstRunLeavesLevelOneAndTheNextStartReachesMenu
     ASSERT_FALSE(record.empty());
     EXPECT_TRUE(Has(record, {{"type", "state"}, {"state", "Menu"}}));
     EXPECT_FALSE(Has(record, {{"type", "state"}, {"state", "Grinding"}}));
-    EXPECT_TRUE(Has(record, {{"type", "step"}, {"index", 1}, {"step", "wait state Menu"}, {"result", "passed"}}));
+    EXPECT_TRUE(Has(record, {{"type", "step"}, {"index", 2}, {"step", "wait state Menu"}, {"result", "passed"}}));
     EXPECT_EQ(record.back(), (nlohmann::json{{"frame", record.back()["frame"]},
                                              {"time", record.back()["time"]},
                                              {"type", "end"},
@@ -151,7 +151,7 @@ TEST_F(BrindleScenarioRunTest, WithAWindowEachStateAndScreenReachedIsWrittenOnce
         EXPECT_EQ(head, "\x89PNG\r\n\x1a\n") << files.back();
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"screen_Loader.png", "state_Grinding.png"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"screen_Grinding.png", "screen_Loader.png", "state_Grinding.png"}));
     const auto record = ReadRecord(data.Path() + "/tour.jsonl");
     EXPECT_TRUE(Has(record, {{"type", "screenshot"}, {"file", "state_Grinding.png"}}));
 }
