@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/screens/IGuiRoots.h"
@@ -12,12 +13,14 @@
 #include "game/services/screens/ScreenServiceImpl.h"
 #include "game/ui/popups/SettingsButton.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/ui/sound/SoundManager.h"
 #include "runtime/Errors.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +55,8 @@ protected:
         roots->gui = Make("GuiRoot", object)->transform();
         roots->late = Make("LateGuiRoot", object)->transform();
         Gx::Services::GuiRoots::SetCurrent(roots);
+        // The game's scene holds the sound player, which the settings pop-up's sounds service reaches.
+        Make("SoundManager")->AddComponent<Modules::Sound::SoundManager>();
         ScreenBase::OnShowScreen().Add(
             [this](ScreenType type) { events.push_back("show " + Runtime::EnumName(type)); });
         ScreenBase::OnCloseScreen().Add(
@@ -175,6 +180,59 @@ TEST_F(ShippedScreensTest, TheMenusSettingsButtonPressedTwiceOpensOneSettingsPop
     screens->DestroyPopup(*popup);
     screens->DestroyActiveScreens();
     Run(0.5);
+}
+
+// Each switch of the settings pop-up flips its stored value through its service and shows the new state; a pop-up
+// opened again shows what was stored.
+TEST_F(ShippedScreensTest, EachSettingsSwitchFlipsItsStoredValueAndShowsIt) {
+    using Popup = Brindle::Gui::SettingsPopup;
+    const auto& hub = Gx::Services::ServicesHub::Instance();
+    const auto screens = hub.ScreenService();
+    const struct {
+        const char* name;
+        Engine::Ref<Engine::Button> Popup::*button;
+        Engine::Ref<Engine::GameObject> Popup::*on;
+        Engine::Ref<Engine::GameObject> Popup::*off;
+        std::function<bool()> isOn;
+    } switches[] = {
+        {"vibration", &Popup::vibrationButton, &Popup::vibrationButtonOn, &Popup::vibrationButtonOff,
+         [&] { return !hub.VibrationService()->IsVibrationDisabled(); }},
+        {"music", &Popup::musicButton, &Popup::musicButtonOn, &Popup::musicButtonOff,
+         [&] { return hub.SoundsService()->IsMusicEnabled(); }},
+        {"sound", &Popup::sfxButton, &Popup::sfxButtonOn, &Popup::sfxButtonOff,
+         [&] { return hub.SoundsService()->IsSoundEnabled(); }},
+    };
+    const auto open = [&]() -> Popup& {
+        screens->ShowPopup(PopupType::Settings);
+        Run(0.1);
+        auto* popup = roots->late->GetChild(0)->gameObject()->GetComponent<Popup>();
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    };
+    for (const auto& each : switches) {
+        SCOPED_TRACE(each.name);
+        Popup& popup = open();
+        const bool before = each.isOn();
+        EXPECT_TRUE(before) << "every switch starts on";
+        EXPECT_EQ((popup.*each.on)->activeSelf(), before);
+        EXPECT_EQ((popup.*each.off)->activeSelf(), !before);
+        Engine::Button* button = (popup.*each.button).Get();
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke(button);
+        EXPECT_EQ(each.isOn(), !before);
+        EXPECT_EQ((popup.*each.on)->activeSelf(), !before);
+        EXPECT_EQ((popup.*each.off)->activeSelf(), before);
+        screens->DestroyPopup(popup);
+        Run(0.1);
+
+        Popup& again = open();
+        EXPECT_EQ((again.*each.on)->activeSelf(), !before) << "the stored value shows when the pop-up opens again";
+        screens->DestroyPopup(again);
+        Run(0.1);
+    }
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("is_vibration_disabled", 0), 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("music_enabled", 1), 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("sound_enabled", 1), 0);
 }
 
 } // namespace
