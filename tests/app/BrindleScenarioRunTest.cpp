@@ -3,19 +3,17 @@
 // with exit code 3 and the step's name; with a window, each state and screen reached is pictured once; a
 // malformed scenario file is refused before the game starts.
 
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -36,20 +34,14 @@ std::string Example(const std::string& name) {
 
 // Standard output and standard error together.
 RunResult RunBrindle(const std::string& arguments) {
-    RunResult result;
     const std::string command = Brindle() + " --ab-endpoint http://127.0.0.1:9 " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
+    const TestSupport::CommandResult ran = TestSupport::RunCommand(command);
+    if (ran.exitCode == -1 && ran.output.empty()) {
         ADD_FAILURE() << "could not start " << command;
-        return result;
     }
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.output.append(buffer.data(), read);
-    }
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    RunResult result;
+    result.exitCode = ran.exitCode;
+    result.output = ran.output;
     return result;
 }
 

@@ -5,17 +5,15 @@
 // next in one data folder (given by a scenario that leaves levels once the game has started).
 
 #include "tests/support/FolderHttpServer.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -34,20 +32,14 @@ std::string Brindle() {
 
 // `environment` is put before the command ("NAME=value ...").
 RunResult RunBrindle(const std::string& arguments, const std::string& environment = "") {
-    RunResult result;
     const std::string command = environment + " " + Brindle() + " --headless --frames 300 " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
+    const TestSupport::CommandResult ran = TestSupport::RunCommand(command);
+    if (ran.exitCode == -1 && ran.output.empty()) {
         ADD_FAILURE() << "could not start " << command;
-        return result;
     }
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.output.append(buffer.data(), read);
-    }
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    RunResult result;
+    result.exitCode = ran.exitCode;
+    result.output = ran.output;
     return result;
 }
 
