@@ -9,8 +9,9 @@
 // clock, or run back to back with --fast. The run ends after --frames frames, on SIGINT / SIGTERM or when the
 // game asks to quit (Application::Quit), and always through the normal quit path (Loop::SendQuitSequence):
 // OnApplicationPause(true) and then OnApplicationQuit to every behaviour (with their hooks, which commit the
-// stored settings), then every object is disabled and destroyed with its OnDisable and OnDestroy calls, and the
-// simulated Java side's threads are stopped and joined before static objects end. A second signal during that
+// stored settings), then the simulated Java side's threads are stopped and joined while the loop's main-thread
+// dispatcher still stands, and every object is disabled and destroyed with its OnDisable and OnDestroy calls,
+// all before static objects end. A second signal during that
 // ends the process at once, as a signal normally would.
 //
 // With --scenario FILE the file is read first (a malformed one is refused before anything starts), and the run is
@@ -93,8 +94,8 @@ void InstallQuitSignals() {
 }
 
 // Stops the simulated Java side's threads (the SDK stand-ins' callbacks) when the run ends, normally or by an
-// error, after the loop's end has destroyed the remaining objects and before main returns: a callback that ran
-// on while exit() destroys static objects would deliver into events that are gone.
+// error, before the loop ends and before main returns: a callback that ran on while the loop's dispatcher or
+// the process's static objects end would deliver into what is gone.
 struct JavaThreadsStop {
     JavaThreadsStop() = default;
     JavaThreadsStop(const JavaThreadsStop&) = delete;
@@ -105,8 +106,6 @@ struct JavaThreadsStop {
 constexpr int kScenarioFailed = 3;
 
 int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
-    // Declared before the loop, so that it ends after it.
-    const JavaThreadsStop javaThreadsStop;
     if (line.dataDir) {
         Engine::Paths::SetDataDirectory(*line.dataDir);
     }
@@ -122,6 +121,10 @@ int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
     // A scenario's fast clock moves one frame at the target rate before each frame.
     const std::shared_ptr<Engine::ManualClock> fastClock = scenario ? std::make_shared<Engine::ManualClock>() : nullptr;
     Engine::Loop loop(fastClock);
+    // Declared after the loop, so that it ends before it: the threads are joined while the loop's main-thread
+    // dispatcher, which their callbacks post to, still stands; the objects the loop's end destroys may still call
+    // the Java side, which then starts no callback thread.
+    const JavaThreadsStop javaThreadsStop;
     Engine::PlayerPrefs::RegisterHooks(loop);
     Engine::Input::RegisterHooks(loop);
     // The window's focus and minimise, and the network's reachability, reported as a phone's plug-in would.
