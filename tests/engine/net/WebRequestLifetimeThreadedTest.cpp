@@ -82,21 +82,24 @@ TEST_F(WebRequestLifetimeThreadedTest, TimeoutEndsASlowAnswer) {
 
 // Without a time-out of its own a request still ends against a hostile server: one that never completes the
 // connection, one that accepts and never answers, and one that trickles a byte every 100 ms. Each case has a
-// limit of its own, well below the servers' 10 s, so that each one shows which limit ended it.
+// limit of its own, well below the servers' 10 s, so that each one shows which limit ended it. The trickling case
+// gives its no-progress limit room (2.5 s against the trickle's 100 ms), so that a server thread held up on a
+// loaded machine cannot end it by that limit before the total one.
 TEST_F(WebRequestLifetimeThreadedTest, DefaultTimeLimitsEndHostileServers) {
-    const NetTest::ScopedDefaultTimeouts limits({500ms, 1s, 3s});
     const NetTest::UnansweredPort unanswered;
     const struct {
         const char* name;
         std::string url;
+        Engine::WebRequest::Timeouts limits;
         std::chrono::milliseconds atLeast;
     } cases[] = {
-        {"connection never completed", unanswered.Url("/"), 400ms},
-        {"accepted, never answered", server.Url("/slow"), 900ms},
-        {"trickling", server.Url("/trickle"), 2900ms},
+        {"connection never completed", unanswered.Url("/"), {500ms, 1s, 3s}, 400ms},
+        {"accepted, never answered", server.Url("/slow"), {500ms, 1s, 3s}, 900ms},
+        {"trickling", server.Url("/trickle"), {500ms, 2500ms, 3s}, 2900ms},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const NetTest::ScopedDefaultTimeouts limits(c.limits);
         const auto request = WebRequest::Get(c.url);
         const auto before = std::chrono::steady_clock::now();
         request->SendWebRequest();
