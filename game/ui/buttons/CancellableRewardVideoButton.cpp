@@ -14,6 +14,8 @@ void CancellableRewardVideoButton::ResetButtonCondition() {
     if (Engine::Text* label = counter.Get()) {
         label->gameObject()->SetActive(true);
     }
+    // The label shows the counter it is reset to, not the last second of an earlier wait.
+    RefreshCounterLabel();
     if (Engine::GameObject* loader = advertisingLoaderComponent.Get()) {
         loader->SetActive(false);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // CancellableRewardVideoButton (namespace Gx::Gui): the offer button the screens hold (SingleRewardedVideoButton.h
 // has the family). On top of the layers below: ResetButtonCondition also restores the look (video icon and
-// counter shown, waiting indicator hidden); every answer of the manager is passed on through
+// counter shown with its label back at 9, waiting indicator hidden); every answer of the manager is passed on through
 // OnRewardedVideoButtonShow(button, result) after the button has handled it; StopRewardRequest ends the waiting
 // and leaves the look as it is until the next reset; SetEnabled switches the offer's UI button component.
 //
