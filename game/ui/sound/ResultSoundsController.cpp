@@ -27,7 +27,11 @@ void ResultSoundsController::OnDisable() {
 }
 
 void ResultSoundsController::GameManager_OnGameStateChanged(Game::GameManager& manager) {
-    if (manager.GameState() != Game::GameStateType::Result) {
+    OnGameStateEntered(manager.GameState());
+}
+
+void ResultSoundsController::OnGameStateEntered(Game::GameStateType state) {
+    if (state != Game::GameStateType::Result) {
         return;
     }
     soundsService->Play(std::string(AudioKeys::Ui::PopupConfettiResult), {});

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/play/GameStateType.h"
+
 namespace Brindle::Game {
 class GameManager;
 } // namespace Brindle::Game
@@ -30,6 +32,8 @@ public:
 
     const Handle& ResultLoopWrapper() const noexcept { return resultLoopWrapper; }
     void SafeStopResultWrapper();
+    // What a change of the game's state brings: the cue for Result, nothing for the others.
+    void OnGameStateEntered(Game::GameStateType state);
 
 protected:
     void Awake() override;
