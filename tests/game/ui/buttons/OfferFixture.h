@@ -21,6 +21,8 @@
 #include "game/ui/buttons/CancellableRewardVideoButton.h"
 #include "game/ui/sound/SoundManager.h"
 #include "monetization/ads/AdvertisingManager.h"
+#include "monetization/mediation/QxMoPubManager.h"
+#include "monetization/mediation/QxMoPubSettings.h"
 #include "platform/java/JavaVm.h"
 #include "platform/java/tarnkit/QxNetworkReachabilityPlugin.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -94,6 +96,8 @@ protected:
         Modules::General::Services::ResetForTests();
         Modules::Advertising::AdvertisingManager::ResetForTests();
         Modules::Networking::ReachabilityHandler::ResetForTests();
+        Modules::MoPub::QxMoPubManager::ResetForTests();
+        Modules::MoPub::QxMoPubSettings::ResetForTests();
         Platform::Java::JavaVm::Current().ResetForTests();
     }
 
