@@ -127,9 +127,9 @@ void InventoryService::Load() {
     if (read.skipped.size() > kReasonsLogged) {
         message += " and " + std::to_string(read.skipped.size() - kReasonsLogged) + " more";
     }
-    message += ". " + std::to_string(itemsCache.size()) +
-               " items were read and stored back; the old text is kept under \"" + std::string(Keys::ItemsBackup) +
-               "\".";
+    const std::size_t count = itemsCache.size();
+    message += ". What was read is stored back (" + std::to_string(count) + (count == 1 ? " item" : " items") +
+               "); the old text is kept under \"" + std::string(Keys::ItemsBackup) + "\".";
     Engine::Debug::LogWarning(message);
     Save();
 }
