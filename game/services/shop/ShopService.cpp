@@ -54,7 +54,8 @@ ShopService::ShopService(std::shared_ptr<IInventoryService> inventory,
                          std::shared_ptr<IPlayerDataService> playerDataService,
                          std::shared_ptr<ICurrencyService> currencyService,
                          std::shared_ptr<Brindle::Services::Events::IGameEventService> gameEventService,
-                         std::shared_ptr<const ShopData> shopData, std::shared_ptr<const TargetsData> targetsData)
+                         std::shared_ptr<const ShopData> shopData,
+                         const std::shared_ptr<const TargetsData>& targetsData)
     : inventory(std::move(inventory)), playerDataService(std::move(playerDataService)),
       currencyService(std::move(currencyService)), gameEventService(std::move(gameEventService)),
       shopData(std::move(shopData)) {

@@ -52,7 +52,7 @@ public:
                 std::shared_ptr<ICurrencyService> currencyService,
                 std::shared_ptr<Brindle::Services::Events::IGameEventService> gameEventService,
                 std::shared_ptr<const Brindle::Data::Shop::ShopData> shopData,
-                std::shared_ptr<const Brindle::Data::Targets::TargetsData> targetsData);
+                const std::shared_ptr<const Brindle::Data::Targets::TargetsData>& targetsData);
 
     const std::vector<ShopItemPtr>& AllItems() override { return allItems; }
     std::vector<ShopItemPtr> GetItems(InventoryItemType itemType) override;

@@ -31,6 +31,7 @@ InventoryItemPtr Item(InventoryItemType kind, EnumValue value) {
 
 std::vector<std::string> Names(const std::vector<InventoryItemPtr>& items) {
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const auto& item : items) {
         names.push_back(item->ToString());
     }
