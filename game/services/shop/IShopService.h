@@ -9,7 +9,7 @@
 // then the targets of the unlock order, then the targets every player owns from the start, each item once; owned
 // entries come first and otherwise the order stays. It mirrors the inventory: an unlock adds the item to the stored
 // inventory, marks the entry unlocked and new, and moves it behind the other unlocked entries. The entries are the
-// same objects for the whole run; AllItems() is the live list, re-sorted at every unlock.
+// same objects for the whole run; AllItems() hands out the list as it stands, and each unlock makes a new one.
 //
 // - Unlocking (TryUnlockItem, every overload ending in the one for a ShopItem) finds the catalogue entry equal to the
 //   item; an item outside the catalogue (a bonus skin, a kitchen grindable) is refused with a warning in the log and
@@ -42,8 +42,9 @@ namespace Gx::Services {
 
 class IShopService : public virtual Runtime::Object {
 public:
-    // The live catalogue, unlocked entries first; an unlock re-sorts it (copy it to unlock while walking it).
-    virtual const std::vector<ShopItemPtr>& AllItems() = 0;
+    // The catalogue as it stands, unlocked entries first: a new list, so an unlock while walking it (which re-sorts
+    // the catalogue) leaves it as it was; the entries are the shop's own, so their flags show every change.
+    virtual std::vector<ShopItemPtr> AllItems() = 0;
     // A new list of the catalogue entries of the kind, in catalogue order.
     virtual std::vector<ShopItemPtr> GetItems(InventoryItemType itemType) = 0;
     // True for cannons, grindables and grinders, false for targets; another kind fails with

@@ -54,7 +54,7 @@ public:
                 std::shared_ptr<const Brindle::Data::Shop::ShopData> shopData,
                 const std::shared_ptr<const Brindle::Data::Targets::TargetsData>& targetsData);
 
-    const std::vector<ShopItemPtr>& AllItems() override { return allItems; }
+    std::vector<ShopItemPtr> AllItems() override { return allItems; }
     std::vector<ShopItemPtr> GetItems(InventoryItemType itemType) override;
     bool IsItemSelectable(const ShopItem& item) override;
     bool IsItemSelected(const ShopItem& item) override;

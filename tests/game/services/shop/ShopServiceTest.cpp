@@ -385,6 +385,20 @@ TEST_F(ShopServiceTest, AnUnlockStoresTheItemMovesItBehindTheOwnedOnesAndSelects
     }
 }
 
+TEST_F(ShopServiceTest, EveryEntryCanBeUnlockedWhileWalkingTheCatalogue) {
+    shopData->unlockOrder = {Unlock(TargetType::Common_Target_XL, 3)};
+    Shop();
+    const auto before = shop->AllItems();
+    std::size_t unlocked = 0;
+    for (const ShopItemPtr& entry : shop->AllItems()) {
+        unlocked += shop->TryUnlockItem(entry, false) ? 1 : 0;
+    }
+    EXPECT_EQ(unlocked, before.size());
+    EXPECT_EQ(NamesOf(shop->AllItems()), NamesOf(before)) << "unlocked in catalogue order, the order stays";
+    EXPECT_FALSE(shop->HasLockedItems());
+    EXPECT_EQ(shop->TryUnlockRandomItem(InventoryItemType::Cannon, false), nullptr);
+}
+
 TEST_F(ShopServiceTest, OnlyUnlockedSkinsAreSelectedAndTheSelectionIsReadBackByKind) {
     prefs->SetString("inventory_items", R"(["1_4","3_5","2_3","4_11"])");
     Shop();
