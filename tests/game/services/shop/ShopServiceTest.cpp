@@ -599,6 +599,45 @@ TEST_F(ShopServiceTest, TheCountsOverTheCatalogueAndTheObserverSeeTheUnlocks) {
     EXPECT_TRUE(observer->GetUnlockedItems(InventoryItemType::Cannon).empty()) << "a disabled observer records nothing";
 }
 
+TEST_F(ShopServiceTest, TheShippedUnlockOrderIsWalkedWholeByStars) {
+    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+    Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+    auto& hub = Brindle::Data::DataHub::Instance();
+    ASSERT_NE(hub.Shop(), nullptr);
+    player = std::make_shared<PlayerDataServiceImpl>(prefs, events);
+    currencies = std::make_shared<CurrencyServiceImpl>(prefs, events);
+    inventory = std::make_shared<InventoryService>(prefs);
+    shop = std::make_shared<ShopService>(inventory, player, currencies, events);
+    const auto& order = hub.Shop()->UnlockOrder();
+    std::int32_t total = 0;
+    for (const auto& entry : order) {
+        ASSERT_NE(entry, nullptr);
+        const auto catalogueEntry =
+            Entry(entry->CreateInventoryItem()->ItemType(), entry->CreateInventoryItem()->AsEnum());
+        ASSERT_NE(catalogueEntry, nullptr) << entry->CreateInventoryItem()->ToString();
+        EXPECT_FALSE(catalogueEntry->IsUnlocked);
+        total += entry->Cost();
+    }
+    const auto targets = hub.Targets()->TargetsUnlockedByDefault();
+    EXPECT_EQ(shop->GetItems(InventoryItemType::Target).size(),
+              targets.size() +
+                  static_cast<std::size_t>(std::count_if(order.begin(), order.end(), [](const auto& entry) {
+                      return entry->CreateInventoryItem()->ItemType() == InventoryItemType::Target;
+                  })));
+
+    RecordShopEvents();
+    currencies->EarnStars(total + 2);
+    const auto progress = shop->ProgressUnlockItems(total + 2);
+    EXPECT_EQ(shopEvents.size(), order.size());
+    EXPECT_EQ(currencies->GetStars(), 2);
+    EXPECT_FALSE(shop->HasLockedItems());
+    // The order ran out: the bar shows the last two entries full.
+    ASSERT_EQ(progress.size(), 2U);
+    EXPECT_EQ(progress[0].unlockItem, order[order.size() - 2]);
+    EXPECT_EQ(progress[1].unlockItem, order.back());
+    EXPECT_EQ(progress[1].endStarsCount, order.back()->Cost());
+}
+
 // [SECTION] A new run
 
 TEST_F(ShopServiceTest, WhatTheShopStoredIsThereAfterTheStoreIsOpenedAgain) {
