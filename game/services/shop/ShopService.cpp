@@ -107,15 +107,13 @@ void ShopService::CollectAllItems(const TargetsData* targetsData) {
 
 ShopItemPtr ShopService::Create(const InventoryItemPtr& item, const std::vector<InventoryItemPtr>& unlockedItems) {
     const bool owned = std::any_of(unlockedItems.begin(), unlockedItems.end(),
-                                   [&item](const InventoryItemPtr& owned) { return owned->Equals(*item); });
+                                   [&item](const InventoryItemPtr& held) { return held->Equals(*item); });
     return std::make_shared<ShopItem>(item, owned);
 }
 
 void ShopService::SortUnlockedFirst() {
-    // A new list each time, as the entries' order changes only here.
-    std::vector<ShopItemPtr> sorted = allItems;
-    std::stable_partition(sorted.begin(), sorted.end(), [](const ShopItemPtr& entry) { return entry->IsUnlocked; });
-    allItems = std::move(sorted);
+    // Callers hold copies of the list (AllItems), so it is re-sorted in place.
+    std::stable_partition(allItems.begin(), allItems.end(), [](const ShopItemPtr& entry) { return entry->IsUnlocked; });
 }
 
 std::vector<ShopItemPtr> ShopService::GetItems(InventoryItemType itemType) {
