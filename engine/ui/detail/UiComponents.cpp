@@ -120,6 +120,20 @@ UiComponents UiComponents::Of(const GameObject& object) {
     return found;
 }
 
+bool UiComponents::IsKit(const Component& component) {
+    const Kinds& kinds = TheKinds();
+    const Runtime::TypeInfo* type = &component.GetType();
+    for (const Runtime::TypeInfo* kind :
+         {kinds.rect, kinds.image, kinds.rawImage, kinds.colorPicker, kinds.renderer, kinds.text, kinds.canvas,
+          kinds.group, kinds.mask, kinds.rectMask, kinds.particles, kinds.particleSystem, kinds.layoutElement,
+          kinds.vertical, kinds.horizontal, kinds.grid, kinds.fitter}) {
+        if (type == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
 RectTransform* UiComponents::RectOf(const GameObject& object) {
     const Runtime::TypeInfo* rect = TheKinds().rect;
     RectTransform* found = nullptr;

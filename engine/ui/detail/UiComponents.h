@@ -48,6 +48,8 @@ struct UiComponents {
     static UiComponents Of(const GameObject& object);
     // The object's RectTransform alone, found by its exact type.
     static RectTransform* RectOf(const GameObject& object);
+    // Whether the component is of one of the kit's types that Of sorts.
+    static bool IsKit(const Component& component);
 };
 
 } // namespace Engine::Detail

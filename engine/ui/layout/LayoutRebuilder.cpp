@@ -13,6 +13,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -23,9 +24,15 @@ namespace Engine {
 
 namespace {
 
+// A layout root's signature at its last check, and the root canvas it was found under.
+struct Signed {
+    std::uint64_t signature = 0;
+    const Canvas* canvas = nullptr;
+};
+
 struct State {
     std::unordered_set<Ref<RectTransform>> marked;
-    std::unordered_map<Ref<RectTransform>, std::uint64_t> signatures;
+    std::unordered_map<Ref<RectTransform>, Signed> signatures;
     int lastRebuilds = 0;
 };
 
@@ -231,35 +238,68 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     }
     Rebuild(*rect);
     if (auto found = TheState().signatures.find(Ref<RectTransform>(rect)); found != TheState().signatures.end()) {
-        found->second = SignatureOf(*rect);
+        found->second.signature = SignatureOf(*rect);
     }
 }
 
-void LayoutRebuilder::RebuildLayouts(const std::vector<Canvas*>& canvases) {
+void LayoutRebuilder::BeginPass() noexcept {
+    TheState().lastRebuilds = 0;
+}
+
+bool LayoutRebuilder::RebuildIfChanged(RectTransform& root, const Canvas& canvas) {
+    State& state = TheState();
+    const Ref<RectTransform> key(&root);
+    std::uint64_t signature = SignatureOf(root);
+    const auto previous = state.signatures.find(key);
+    const bool marked = state.marked.count(key) != 0;
+    const bool rebuild = marked || previous == state.signatures.end() || previous->second.signature != signature;
+    if (rebuild) {
+        Rebuild(root);
+        ++state.lastRebuilds;
+        signature = SignatureOf(root);
+    }
+    state.signatures[key] = Signed{signature, &canvas};
+    return rebuild;
+}
+
+std::vector<RectTransform*> LayoutRebuilder::RebuildCanvasLayouts(const Canvas& canvas) {
     State& state = TheState();
     std::vector<RectTransform*> roots;
-    for (Canvas* canvas : canvases) {
-        if (auto* rect = canvas->GetComponent<RectTransform>()) {
-            FindRoots(*rect, roots);
+    if (auto* rect = canvas.GetComponent<RectTransform>()) {
+        FindRoots(*rect, roots);
+    }
+    // The roots found now replace those found under the canvas before (an element may have stopped being one).
+    std::unordered_map<Ref<RectTransform>, Signed> kept;
+    for (auto it = state.signatures.begin(); it != state.signatures.end();) {
+        if (it->second.canvas == &canvas) {
+            kept.insert(*it);
+            it = state.signatures.erase(it);
+        } else {
+            ++it;
         }
     }
-    std::unordered_map<Ref<RectTransform>, std::uint64_t> signatures;
-    int rebuilt = 0;
     for (RectTransform* root : roots) {
         const Ref<RectTransform> key(root);
-        std::uint64_t signature = SignatureOf(*root);
-        const auto previous = state.signatures.find(key);
-        const bool marked = state.marked.count(key) != 0;
-        if (marked || previous == state.signatures.end() || previous->second != signature) {
-            Rebuild(*root);
-            ++rebuilt;
-            signature = SignatureOf(*root);
+        if (auto found = kept.find(key); found != kept.end()) {
+            state.signatures.insert(*found);
         }
-        signatures.emplace(key, signature);
+        RebuildIfChanged(*root, canvas);
     }
-    state.signatures = std::move(signatures);
+    return roots;
+}
+
+bool LayoutRebuilder::anyMarked() noexcept {
+    return !TheState().marked.empty();
+}
+
+void LayoutRebuilder::EndPass(const std::vector<Canvas*>& canvases) {
+    State& state = TheState();
+    for (auto it = state.signatures.begin(); it != state.signatures.end();) {
+        const bool gone = it->first.Get() == nullptr ||
+                          std::find(canvases.begin(), canvases.end(), it->second.canvas) == canvases.end();
+        it = gone ? state.signatures.erase(it) : std::next(it);
+    }
     state.marked.clear();
-    state.lastRebuilds = rebuilt;
 }
 
 int LayoutRebuilder::lastRebuildCount() noexcept {
