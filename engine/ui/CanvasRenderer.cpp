@@ -120,12 +120,12 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
 }
 
 void CanvasRenderer::BuildPicture(const Graphic& graphic, const Rect& local, RenderGeometry& geometry) {
-    scratchKey_.Clear();
-    const bool keyed = graphic.AppendDrawKey(scratchKey_);
+    Detail::DrawKey drawKey;
+    const bool keyed = graphic.AppendDrawKey(drawKey);
     const std::uint64_t pose = transform()->worldPoseVersion();
     const std::uint64_t rootPose = clip_.has_value() ? root_.Get()->transform()->worldPoseVersion() : 0;
     if (keyed && built_.valid && built_.source == source_ && built_.pose == pose && built_.rootPose == rootPose &&
-        built_.local == local && built_.key == scratchKey_) {
+        built_.local == local && built_.key == drawKey) {
         CopyInto(built_.geometry.vertices, geometry.vertices);
         CopyInto(built_.geometry.indices, geometry.indices);
         geometry.texture = built_.geometry.texture;
@@ -142,7 +142,7 @@ void CanvasRenderer::BuildPicture(const Graphic& graphic, const Rect& local, Ren
         built_.pose = pose;
         built_.rootPose = rootPose;
         built_.local = local;
-        built_.key = scratchKey_;
+        built_.key = drawKey;
         CopyInto(geometry.vertices, built_.geometry.vertices);
         CopyInto(geometry.indices, built_.geometry.indices);
         built_.geometry.texture = geometry.texture;

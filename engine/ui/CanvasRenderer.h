@@ -80,7 +80,6 @@ private:
     // Counts the changes of the UI pass's findings (Assign, SetSource) that the kept triangles depend on.
     std::uint64_t source_ = 0;
     Built built_;
-    Detail::DrawKey scratchKey_;
 
     BRINDLE_DERIVED_FIELDS(CanvasRenderer, Renderer)
 };

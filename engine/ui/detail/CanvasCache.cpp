@@ -2,9 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Mathf.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -20,12 +22,15 @@ namespace Engine::Detail {
 
 namespace {
 
-// The behaviour whose enabled state the pass reads, when the component is one: the kit's own, and whatever takes
-// part in the layout or hears size changes.
-const Behaviour* Watched(const Component& component) {
+// The behaviour whose enabled state the pass reads, when the component is one: the kit's own (but the renderers,
+// which the pass gives their part whether enabled or not) and whatever takes part in the layout.
+const Behaviour* WatchedBehaviour(const Component& component) {
+    const Runtime::TypeInfo* type = &component.GetType();
+    if (type == &Runtime::TypeOf<CanvasRenderer>() || type == &Runtime::TypeOf<ParticleSystem>()) {
+        return nullptr;
+    }
     if (UiComponents::IsKit(component) || dynamic_cast<const ILayoutElement*>(&component) != nullptr ||
-        dynamic_cast<const ILayoutController*>(&component) != nullptr ||
-        dynamic_cast<const IRectSizeChangedHandler*>(&component) != nullptr) {
+        dynamic_cast<const ILayoutController*>(&component) != nullptr) {
         return dynamic_cast<const Behaviour*>(&component);
     }
     return nullptr;
@@ -35,11 +40,6 @@ bool On(const Behaviour* behaviour) {
     return behaviour != nullptr && behaviour->isActiveAndEnabled();
 }
 
-const void* SpriteOf(const UiComponents& components) {
-    // Of the pictures only an Image is a layout element (UiComponents).
-    return components.graphicElement != nullptr ? static_cast<const Image*>(components.graphic)->sprite.get() : nullptr;
-}
-
 } // namespace
 
 void CanvasCache::Begin() {
@@ -47,7 +47,8 @@ void CanvasCache::Begin() {
     keys_.clear();
     children_.clear();
     components_.clear();
-    texts_.clear();
+    watched_.clear();
+    extras_.clear();
     layoutRoots_.clear();
     touched_.clear();
     clips_ = false;
@@ -105,6 +106,11 @@ void CanvasCache::TakeStructure(std::size_t index) {
     const Record& record = records_[index];
     Keys& keys = keys_[index];
     const Transform* node = record.transform;
+    const UiComponents& components = record.components;
+    keys.transform = node;
+    keys.object = record.object;
+    keys.rect = components.rect;
+    keys.image = components.graphicElement != nullptr ? static_cast<const Image*>(components.graphic) : nullptr;
     keys.firstChild = static_cast<std::uint32_t>(children_.size());
     keys.childCount = static_cast<std::uint32_t>(node->childCount());
     for (int child = 0; child < node->childCount(); ++child) {
@@ -112,40 +118,57 @@ void CanvasCache::TakeStructure(std::size_t index) {
         children_.push_back({each, each->gameObject()->activeSelf()});
     }
     keys.firstComponent = static_cast<std::uint32_t>(components_.size());
+    keys.firstWatched = static_cast<std::uint32_t>(watched_.size());
     record.object->ForEachComponent([this](const Component& component) {
-        const Behaviour* behaviour = Watched(component);
-        components_.push_back({&component, behaviour, On(behaviour)});
+        components_.push_back(&component);
+        if (const Behaviour* behaviour = WatchedBehaviour(component)) {
+            watched_.push_back({behaviour, On(behaviour)});
+        }
     });
     keys.componentCount = static_cast<std::uint32_t>(components_.size()) - keys.firstComponent;
+    keys.watchedCount = static_cast<std::uint32_t>(watched_.size()) - keys.firstWatched;
     keys.layer = record.object->layer();
-    if (const Canvas* canvas = record.components.canvas) {
-        keys.renderMode = static_cast<int>(canvas->renderMode);
-        keys.worldCamera = canvas->worldCamera.Get();
-        keys.planeDistance = canvas->planeDistance;
-        keys.sortingLayer = canvas->sortingLayerID;
-        keys.sortingOrder = canvas->sortingOrder;
-        keys.overrideSorting = canvas->overrideSorting;
-        keys.enableSequence = canvas->enableSequence();
+    if (components.canvas == nullptr && components.group == nullptr && components.mask == nullptr &&
+        components.layoutElement == nullptr && components.layoutGroup == nullptr && components.fitter == nullptr &&
+        components.text == nullptr) {
+        return;
     }
-    if (const CanvasGroup* group = record.components.group) {
-        keys.groupAlpha = group->alpha;
-        keys.interactable = group->interactable;
-        keys.blocksRaycasts = group->blocksRaycasts;
-        keys.ignoreParentGroups = group->ignoreParentGroups;
+    keys.extra = static_cast<int>(extras_.size());
+    Extra& extra = extras_.emplace_back();
+    extra.canvas = components.canvas;
+    extra.group = components.group;
+    extra.mask = components.mask;
+    extra.element = components.layoutElement;
+    extra.layoutGroup = components.layoutGroup;
+    extra.fitter = components.fitter;
+    extra.text = components.text;
+    if (const Canvas* canvas = extra.canvas) {
+        extra.renderMode = static_cast<int>(canvas->renderMode);
+        extra.worldCamera = canvas->worldCamera.Get();
+        extra.planeDistance = canvas->planeDistance;
+        extra.sortingLayer = canvas->sortingLayerID;
+        extra.sortingOrder = canvas->sortingOrder;
+        extra.overrideSorting = canvas->overrideSorting;
+        extra.enableSequence = canvas->enableSequence();
     }
-    if (const Mask* mask = record.components.mask) {
-        keys.showMaskGraphic = mask->showMaskGraphic;
+    if (const CanvasGroup* group = extra.group) {
+        extra.groupAlpha = group->alpha;
+        extra.interactable = group->interactable;
+        extra.blocksRaycasts = group->blocksRaycasts;
+        extra.ignoreParentGroups = group->ignoreParentGroups;
+    }
+    if (const Mask* mask = extra.mask) {
+        extra.showMaskGraphic = mask->showMaskGraphic;
     }
 }
 
 void CanvasCache::TakeSoft(std::size_t index) {
-    const Record& record = records_[index];
     Keys& keys = keys_[index];
-    const Transform* node = record.transform;
+    const Transform* node = keys.transform;
     keys.localPosition = node->localPosition();
     keys.localRotation = node->localRotation();
     keys.localScale = node->localScale();
-    if (const RectTransform* rect = record.components.rect) {
+    if (const RectTransform* rect = keys.rect) {
         keys.anchorMin = rect->anchorMin();
         keys.anchorMax = rect->anchorMax();
         keys.pivot = rect->pivot();
@@ -153,32 +176,30 @@ void CanvasCache::TakeSoft(std::size_t index) {
         keys.anchoredPosition = rect->anchoredPosition();
         keys.drivenByCanvas = rect->drivenByCanvas();
     }
-    const UiComponents& components = record.components;
-    keys.elementVersion = components.layoutElement != nullptr ? components.layoutElement->version() : 0;
-    keys.groupVersion = components.layoutGroup != nullptr ? components.layoutGroup->version() : 0;
-    keys.fitterVersion = components.fitter != nullptr ? components.fitter->version() : 0;
-    keys.sprite = SpriteOf(components);
-    if (const Text* text = components.text) {
-        if (keys.text < 0) {
-            keys.text = static_cast<int>(texts_.size());
-            texts_.push_back(TextKeyOf(*text));
-        } else {
-            texts_[static_cast<std::size_t>(keys.text)] = TextKeyOf(*text);
-        }
+    keys.sprite = keys.image != nullptr ? keys.image->sprite.get() : nullptr;
+    if (keys.extra < 0) {
+        return;
+    }
+    Extra& extra = extras_[static_cast<std::size_t>(keys.extra)];
+    extra.elementVersion = extra.element != nullptr ? extra.element->version() : 0;
+    extra.groupVersion = extra.layoutGroup != nullptr ? extra.layoutGroup->version() : 0;
+    extra.fitterVersion = extra.fitter != nullptr ? extra.fitter->version() : 0;
+    if (extra.text != nullptr) {
+        TakeText(*extra.text, extra.textKey);
     }
 }
 
-CanvasCache::TextKey CanvasCache::TextKeyOf(const Text& text) {
-    return {text.text,
-            text.font.get(),
-            text.fontSize,
-            text.lineSpacing,
-            static_cast<int>(text.alignment),
-            static_cast<int>(text.horizontalOverflow),
-            static_cast<int>(text.verticalOverflow),
-            text.resizeTextForBestFit,
-            text.resizeTextMinSize,
-            text.resizeTextMaxSize};
+void CanvasCache::TakeText(const Text& text, TextKey& key) {
+    key.text = text.text;
+    key.font = text.font.get();
+    key.fontSize = text.fontSize;
+    key.lineSpacing = text.lineSpacing;
+    key.alignment = static_cast<int>(text.alignment);
+    key.horizontalOverflow = static_cast<int>(text.horizontalOverflow);
+    key.verticalOverflow = static_cast<int>(text.verticalOverflow);
+    key.bestFit = text.resizeTextForBestFit;
+    key.minSize = text.resizeTextMinSize;
+    key.maxSize = text.resizeTextMaxSize;
 }
 
 void CanvasCache::Refresh(int index) {
@@ -209,8 +230,8 @@ void CanvasCache::Refresh(int index) {
     }
 }
 
-bool CanvasCache::SameStructure(const Record& record, const Keys& keys) const {
-    const Transform* node = record.transform;
+bool CanvasCache::SameStructure(const Keys& keys) const {
+    const Transform* node = keys.transform;
     if (node->childCount() != static_cast<int>(keys.childCount)) {
         return false;
     }
@@ -223,49 +244,50 @@ bool CanvasCache::SameStructure(const Record& record, const Keys& keys) const {
     }
     std::uint32_t seen = 0;
     bool same = true;
-    record.object->ForEachComponent([&](const Component& component) {
-        if (!same) {
-            return;
-        }
-        if (seen >= keys.componentCount) {
-            same = false;
-            return;
-        }
-        const ComponentKey& key = components_[keys.firstComponent + seen];
-        same = key.component == &component && (key.behaviour == nullptr || On(key.behaviour) == key.enabled);
+    const Component* const* expected = components_.data() + keys.firstComponent;
+    keys.object->ForEachComponent([&](const Component& component) {
+        same = same && seen < keys.componentCount && expected[seen] == &component;
         ++seen;
     });
-    if (!same || seen != keys.componentCount || record.object->layer() != keys.layer) {
+    if (!same || seen != keys.componentCount || keys.object->layer() != keys.layer) {
         return false;
     }
-    // The component list is unchanged, so the kit components found at the walk are alive.
-    if (const Canvas* canvas = record.components.canvas) {
-        if (keys.renderMode != static_cast<int>(canvas->renderMode) || keys.worldCamera != canvas->worldCamera.Get() ||
-            keys.planeDistance != canvas->planeDistance || keys.sortingLayer != canvas->sortingLayerID ||
-            keys.sortingOrder != canvas->sortingOrder || keys.overrideSorting != canvas->overrideSorting ||
-            keys.enableSequence != canvas->enableSequence()) {
+    // The component list is unchanged, so the components kept for the element are alive.
+    for (std::uint32_t at = keys.firstWatched; at < keys.firstWatched + keys.watchedCount; ++at) {
+        if (watched_[at].behaviour->isActiveAndEnabled() != watched_[at].enabled) {
             return false;
         }
     }
-    if (const CanvasGroup* group = record.components.group) {
-        if (keys.groupAlpha != group->alpha || keys.interactable != group->interactable ||
-            keys.blocksRaycasts != group->blocksRaycasts || keys.ignoreParentGroups != group->ignoreParentGroups) {
+    if (keys.extra < 0) {
+        return true;
+    }
+    const Extra& extra = extras_[static_cast<std::size_t>(keys.extra)];
+    if (const Canvas* canvas = extra.canvas) {
+        if (extra.renderMode != static_cast<int>(canvas->renderMode) ||
+            extra.worldCamera != canvas->worldCamera.Get() || extra.planeDistance != canvas->planeDistance ||
+            extra.sortingLayer != canvas->sortingLayerID || extra.sortingOrder != canvas->sortingOrder ||
+            extra.overrideSorting != canvas->overrideSorting || extra.enableSequence != canvas->enableSequence()) {
             return false;
         }
     }
-    const Mask* mask = record.components.mask;
-    return mask == nullptr || keys.showMaskGraphic == mask->showMaskGraphic;
+    if (const CanvasGroup* group = extra.group) {
+        if (extra.groupAlpha != group->alpha || extra.interactable != group->interactable ||
+            extra.blocksRaycasts != group->blocksRaycasts || extra.ignoreParentGroups != group->ignoreParentGroups) {
+            return false;
+        }
+    }
+    return extra.mask == nullptr || extra.showMaskGraphic == extra.mask->showMaskGraphic;
 }
 
-bool CanvasCache::SameSoft(std::size_t index, const Record& record, const Keys& keys) const {
-    const Transform* node = record.transform;
+bool CanvasCache::SameSoft(std::size_t index, const Keys& keys) const {
+    const Transform* node = keys.transform;
+    // The root's own pose does not count: the records' places are in its space.
     if (index != 0 && (!ExactlyEqual(keys.localPosition, node->localPosition()) ||
                        !ExactlyEqual(keys.localRotation, node->localRotation()) ||
                        !ExactlyEqual(keys.localScale, node->localScale()))) {
         return false;
     }
-    const UiComponents& components = record.components;
-    if (const RectTransform* rect = components.rect) {
+    if (const RectTransform* rect = keys.rect) {
         if (!ExactlyEqual(keys.anchorMin, rect->anchorMin()) || !ExactlyEqual(keys.anchorMax, rect->anchorMax()) ||
             !ExactlyEqual(keys.pivot, rect->pivot()) || !ExactlyEqual(keys.sizeDelta, rect->sizeDelta()) ||
             !ExactlyEqual(keys.anchoredPosition, rect->anchoredPosition()) ||
@@ -273,20 +295,26 @@ bool CanvasCache::SameSoft(std::size_t index, const Record& record, const Keys& 
             return false;
         }
     }
-    if ((components.layoutElement != nullptr && keys.elementVersion != components.layoutElement->version()) ||
-        (components.layoutGroup != nullptr && keys.groupVersion != components.layoutGroup->version()) ||
-        (components.fitter != nullptr && keys.fitterVersion != components.fitter->version()) ||
-        keys.sprite != SpriteOf(components)) {
+    if (keys.image != nullptr && keys.sprite != keys.image->sprite.get()) {
         return false;
     }
-    if (const Text* text = components.text) {
-        const TextKey& key = texts_[static_cast<std::size_t>(keys.text)];
-        if (key.text != text->text || key.font != text->font.get() ||
-            key.alignment != static_cast<int>(text->alignment) ||
+    if (keys.extra < 0) {
+        return true;
+    }
+    const Extra& extra = extras_[static_cast<std::size_t>(keys.extra)];
+    if ((extra.element != nullptr && extra.elementVersion != extra.element->version()) ||
+        (extra.layoutGroup != nullptr && extra.groupVersion != extra.layoutGroup->version()) ||
+        (extra.fitter != nullptr && extra.fitterVersion != extra.fitter->version())) {
+        return false;
+    }
+    if (const Text* text = extra.text) {
+        const TextKey& key = extra.textKey;
+        if (key.text != text->text || key.font != text->font.get() || key.fontSize != text->fontSize ||
+            key.lineSpacing != text->lineSpacing || key.alignment != static_cast<int>(text->alignment) ||
             key.horizontalOverflow != static_cast<int>(text->horizontalOverflow) ||
-            key.verticalOverflow != static_cast<int>(text->verticalOverflow) || key.fontSize != text->fontSize ||
-            key.lineSpacing != text->lineSpacing || key.bestFit != text->resizeTextForBestFit ||
-            key.minSize != text->resizeTextMinSize || key.maxSize != text->resizeTextMaxSize) {
+            key.verticalOverflow != static_cast<int>(text->verticalOverflow) ||
+            key.bestFit != text->resizeTextForBestFit || key.minSize != text->resizeTextMinSize ||
+            key.maxSize != text->resizeTextMaxSize) {
             return false;
         }
     }
@@ -295,17 +323,16 @@ bool CanvasCache::SameSoft(std::size_t index, const Record& record, const Keys& 
 
 CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) const {
     soft.clear();
-    if (records_.empty() || unmatched_ || records_.front().object != root.gameObject()) {
+    if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject()) {
         return CanvasChange::Structure;
     }
-    for (std::size_t index = 0; index < records_.size(); ++index) {
-        const Record& record = records_[index];
+    for (std::size_t index = 0; index < keys_.size(); ++index) {
         const Keys& keys = keys_[index];
-        if (!SameStructure(record, keys)) {
+        if (!SameStructure(keys)) {
             soft.clear();
             return CanvasChange::Structure;
         }
-        if (!SameSoft(index, record, keys)) {
+        if (!SameSoft(index, keys)) {
             soft.push_back(static_cast<int>(index));
         }
     }
@@ -313,11 +340,11 @@ CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) cons
 }
 
 bool CanvasCache::IsCurrent(const Canvas& root) const {
-    if (records_.empty() || unmatched_ || records_.front().object != root.gameObject()) {
+    if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject()) {
         return false;
     }
-    for (std::size_t index = 0; index < records_.size(); ++index) {
-        if (!SameStructure(records_[index], keys_[index]) || !SameSoft(index, records_[index], keys_[index])) {
+    for (std::size_t index = 0; index < keys_.size(); ++index) {
+        if (!SameStructure(keys_[index]) || !SameSoft(index, keys_[index])) {
             return false;
         }
     }

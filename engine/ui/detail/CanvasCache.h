@@ -32,8 +32,15 @@
 
 namespace Engine {
 class Behaviour;
+class Canvas;
+class CanvasGroup;
 class Component;
+class ContentSizeFitter;
 class Font;
+class Image;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
 class Text;
 } // namespace Engine
 
@@ -92,32 +99,33 @@ private:
         const Transform* transform;
         bool active;
     };
-    struct ComponentKey {
-        const Component* component;
-        // The kit's behaviours (and layout parts) whose enabled state the pass reads; nullptr for others.
+    // A behaviour whose enabled state the pass reads: the kit's own, and whatever takes part in the layout.
+    struct Watched {
         const Behaviour* behaviour;
         bool enabled;
     };
     struct TextKey {
         std::string text;
-        const Font* font;
-        int fontSize;
-        float lineSpacing;
-        int alignment;
-        int horizontalOverflow;
-        int verticalOverflow;
-        bool bestFit;
-        int minSize;
-        int maxSize;
+        const Font* font = nullptr;
+        int fontSize = 0;
+        float lineSpacing = 0.0F;
+        int alignment = 0;
+        int horizontalOverflow = 0;
+        int verticalOverflow = 0;
+        bool bestFit = false;
+        int minSize = 0;
+        int maxSize = 0;
     };
-    // The values of a record that the check compares, besides its children and components.
-    struct Keys {
-        std::uint32_t firstChild = 0;
-        std::uint32_t childCount = 0;
-        std::uint32_t firstComponent = 0;
-        std::uint32_t componentCount = 0;
-        int layer = 0;
-        // Structure: the canvas's, canvas group's and mask's settings.
+    // What few elements have: the settings of a canvas, canvas group or mask (structure), the layout components'
+    // versions and a text's layout settings (soft).
+    struct Extra {
+        const Canvas* canvas = nullptr;
+        const CanvasGroup* group = nullptr;
+        const Mask* mask = nullptr;
+        const LayoutElement* element = nullptr;
+        const LayoutGroup* layoutGroup = nullptr;
+        const ContentSizeFitter* fitter = nullptr;
+        const Text* text = nullptr;
         int renderMode = 0;
         const void* worldCamera = nullptr;
         float planeDistance = 0.0F;
@@ -130,7 +138,27 @@ private:
         bool blocksRaycasts = true;
         bool ignoreParentGroups = false;
         bool showMaskGraphic = true;
-        // Soft.
+        std::uint32_t elementVersion = 0;
+        std::uint32_t groupVersion = 0;
+        std::uint32_t fitterVersion = 0;
+        TextKey textKey;
+    };
+    // What the check compares for every element, kept together.
+    struct Keys {
+        const Transform* transform = nullptr;
+        const GameObject* object = nullptr;
+        const RectTransform* rect = nullptr;
+        // The picture that is a layout element (an Image) and its sprite.
+        const Image* image = nullptr;
+        const void* sprite = nullptr;
+        std::uint32_t firstChild = 0;
+        std::uint32_t childCount = 0;
+        std::uint32_t firstComponent = 0;
+        std::uint32_t componentCount = 0;
+        std::uint32_t firstWatched = 0;
+        std::uint32_t watchedCount = 0;
+        int extra = -1;
+        int layer = 0;
         Vector3 localPosition;
         Quaternion localRotation;
         Vector3 localScale;
@@ -140,24 +168,20 @@ private:
         Vector2 sizeDelta;
         Vector2 anchoredPosition;
         bool drivenByCanvas = false;
-        std::uint32_t elementVersion = 0;
-        std::uint32_t groupVersion = 0;
-        std::uint32_t fitterVersion = 0;
-        const void* sprite = nullptr;
-        int text = -1;
     };
 
-    bool SameStructure(const Record& record, const Keys& keys) const;
-    bool SameSoft(std::size_t index, const Record& record, const Keys& keys) const;
+    bool SameStructure(const Keys& keys) const;
+    bool SameSoft(std::size_t index, const Keys& keys) const;
     void TakeStructure(std::size_t index);
     void TakeSoft(std::size_t index);
-    static TextKey TextKeyOf(const Text& text);
+    static void TakeText(const Text& text, TextKey& key);
 
     std::vector<Record> records_;
     std::vector<Keys> keys_;
     std::vector<ChildKey> children_;
-    std::vector<ComponentKey> components_;
-    std::vector<TextKey> texts_;
+    std::vector<const Component*> components_;
+    std::vector<Watched> watched_;
+    std::vector<Extra> extras_;
     std::vector<int> layoutRoots_;
     std::vector<char> touched_;
     bool clips_ = false;

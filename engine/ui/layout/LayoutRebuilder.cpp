@@ -41,11 +41,6 @@ State& TheState() {
     return state;
 }
 
-template <class T> bool IsOn(const T* component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
-    return behaviour == nullptr || behaviour->isActiveAndEnabled();
-}
-
 // The kit's layout components on the object, found by exact type (UiComponents.h): the walks that find the layout
 // roots and sign them run over every element every frame.
 bool On(const Behaviour* behaviour) {
@@ -91,8 +86,15 @@ void Calculate(RectTransform& rect, int axis) {
         return;
     }
     ForEachChildRect(rect, [axis](RectTransform& child) { Calculate(child, axis); });
-    for (ILayoutElement* element : object.GetComponents<ILayoutElement>()) {
-        if (IsOn(element)) {
+    std::vector<Detail::UiComponents::LayoutParts> parts;
+    object.ForEachComponent([&parts](Component& component) {
+        if (const Detail::UiComponents::LayoutParts found = Detail::UiComponents::LayoutPartsOf(component);
+            found.element != nullptr) {
+            parts.push_back(found);
+        }
+    });
+    for (const Detail::UiComponents::LayoutParts& part : parts) {
+        if (ILayoutElement* element = part.element; part.behaviour == nullptr || part.behaviour->isActiveAndEnabled()) {
             if (axis == 0) {
                 element->CalculateLayoutInputHorizontal();
             } else {
@@ -107,11 +109,19 @@ void Control(RectTransform& rect, int axis) {
     if (!HasController(object)) {
         return;
     }
-    const auto controllers = object.GetComponents<ILayoutController>();
+    std::vector<Detail::UiComponents::LayoutParts> controllers;
+    object.ForEachComponent([&controllers](Component& component) {
+        if (const Detail::UiComponents::LayoutParts found = Detail::UiComponents::LayoutPartsOf(component);
+            found.controller != nullptr) {
+            controllers.push_back(found);
+        }
+    });
     // Fitters size their own element before the groups place children in it.
     for (const bool groups : {false, true}) {
-        for (ILayoutController* controller : controllers) {
-            if (controller->isLayoutGroup() == groups && IsOn(controller)) {
+        for (const Detail::UiComponents::LayoutParts& part : controllers) {
+            ILayoutController* controller = part.controller;
+            if (controller->isLayoutGroup() == groups &&
+                (part.behaviour == nullptr || part.behaviour->isActiveAndEnabled())) {
                 if (axis == 0) {
                     controller->SetLayoutHorizontal();
                 } else {

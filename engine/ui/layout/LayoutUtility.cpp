@@ -102,13 +102,15 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const ILayoutIgnorer* ignorer : rect.GetComponents<ILayoutIgnorer>()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(ignorer);
-        if ((behaviour == nullptr || behaviour->isActiveAndEnabled()) && ignorer->ignoreLayout()) {
-            return true;
+    bool ignores = false;
+    rect.gameObject()->ForEachComponent([&ignores](Component& component) {
+        const Detail::UiComponents::LayoutParts parts = Detail::UiComponents::LayoutPartsOf(component);
+        if (parts.ignorer != nullptr && (parts.behaviour == nullptr || parts.behaviour->isActiveAndEnabled()) &&
+            parts.ignorer->ignoreLayout()) {
+            ignores = true;
         }
-    }
-    return false;
+    });
+    return ignores;
 }
 
 } // namespace Engine
