@@ -99,7 +99,8 @@ void UiSystem::Update() {
             slot->enableSequence = root->enableSequence();
         }
         Kept& kept = *slot;
-        const CanvasChange change = marked ? CanvasChange::Structure : kept.cache.Check(*root, soft_);
+        const bool sameMode = kept.renderMode == static_cast<int>(root->effectiveRenderMode());
+        const CanvasChange change = marked || !sameMode ? CanvasChange::Structure : kept.cache.Check(*root, soft_);
         if (change == CanvasChange::Soft && Refresh(*root, kept, soft_, sized)) {
             continue;
         }
@@ -159,6 +160,7 @@ void UiSystem::Walk(Canvas& root, Kept& kept, std::vector<Ref<RectTransform>>& s
     kept.entries.clear();
     kept.overlayLayers = 0;
     kept.cache.Begin();
+    kept.renderMode = static_cast<int>(root.effectiveRenderMode());
     const bool overlay = root.effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
     WalkCanvas(root, true, [&](GameObject& object, const UiComponents& components, const CanvasWalkState& state) {
         kept.cache.Add(object, components, state);

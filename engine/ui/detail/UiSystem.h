@@ -73,6 +73,8 @@ private:
     // What the pass keeps of one root canvas.
     struct Kept {
         std::uint64_t enableSequence = 0;
+        // The mode in force at the walk: a camera canvas whose camera stops drawing becomes an overlay.
+        int renderMode = -1;
         CanvasCache cache;
         std::vector<Entry> entries;
         int overlayLayers = 0;

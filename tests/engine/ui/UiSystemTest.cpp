@@ -175,6 +175,7 @@ TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
         {"canvas resize", [](UiSystemTest&) { Screen::SetSize(600, 1000); }},
         {"camera move", [](UiSystemTest& t) { t.camera->SetOrthographicSize(3); }},
         {"camera moved", [](UiSystemTest& t) { t.camera->transform()->SetPosition(Vector3(2, 1, 0)); }},
+        {"camera stops drawing", [](UiSystemTest& t) { t.camera->SetEnabled(false); }},
         {"tint", [](UiSystemTest& t) { t.free->SetTint(Color(0, 1, 0, 1)); }},
         {"material", [material](UiSystemTest& t) { t.free->material = material; }},
         {"raw texture", [texture](UiSystemTest& t) { t.raw->texture = texture; }},
