@@ -100,11 +100,10 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
     case RenderMode::WorldSpace:
         break;
     }
-    RectTransform* rect = rect_.Get();
-    if (rect == nullptr) {
+    if (rect_.Get() == nullptr) {
         return true;
     }
-    const Rect local = rect->rect();
+    const Rect& local = local_;
     const Graphic* graphic = graphic_.Get();
     if (graphic != nullptr && graphic->isActiveAndEnabled()) {
         BuildPicture(*graphic, local, geometry);

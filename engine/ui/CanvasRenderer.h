@@ -5,9 +5,9 @@
 // wake; a Text needs one on its object to be drawn.
 //
 // The pass draws an element only in the frame's UI pass it was found in (an element made after the pass draws
-// from the next frame), only for the camera of its canvas (a camera canvas's camera; for world space every camera
-// that draws its layer; for an overlay the UI's overlay camera) and only while its graphic is enabled. The
-// renderer's sorting order is set by the UI pass; setting it by hand has no lasting effect.
+// from the next frame), in the rectangle that pass left it, only for the camera of its canvas (a camera canvas's
+// camera; for world space every camera that draws its layer; for an overlay the UI's overlay camera) and only while its
+// graphic is enabled. The renderer's sorting order is set by the UI pass; setting it by hand has no lasting effect.
 //
 // A picture's triangles are kept from one build to the next: they are built again only when the picture's drawing
 // inputs (Graphic::AppendDrawKey), the element's rectangle or world pose (the pose stamps up its chain, and the
@@ -48,8 +48,10 @@ public:
     bool BuildGeometry(const Camera& camera, RenderGeometry& geometry) override;
     Bounds bounds() const override;
 
-    // [Internal] The element's rectangle and what it draws, as the UI pass found them this frame.
+    // [Internal] The element's rectangle and what it draws, as the UI pass found them this frame; SetLocalRect: the
+    // rectangle in the element's local space as the pass left it (drawn in until the pass gives another).
     void SetSource(RectTransform* rect, Graphic* graphic, Text* text);
+    void SetLocalRect(const Rect& local) noexcept { local_ = local; }
     // [Internal] The UI pass's findings for this frame.
     void Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden, std::int32_t frame);
 
@@ -74,6 +76,7 @@ private:
     Ref<Graphic> graphic_;
     Ref<Text> text_;
     float alpha_ = 1.0F;
+    Rect local_;
     std::optional<Rect> clip_;
     bool hidden_ = false;
     std::int32_t frame_ = -1;

@@ -184,6 +184,9 @@ void UiSystem::Walk(Canvas& root, Kept& kept, std::vector<Ref<RectTransform>>& s
         const Mask* mask = components.mask;
         const bool hidden = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
         renderer->SetSource(components.rect, components.graphic, components.text);
+        if (components.rect != nullptr) {
+            renderer->SetLocalRect(components.rect->rect());
+        }
         kept.entries.push_back({renderer, nullptr, &root, state.sortingCanvas->sortingLayerID,
                                 state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), state.alpha,
                                 state.clip, hidden});
@@ -220,6 +223,10 @@ bool UiSystem::Refresh(Canvas& root, Kept& kept, const std::vector<int>& soft, s
             sized.emplace_back(rect);
         }
         cache.Refresh(index);
+        const CanvasCache::Record& record = cache.records()[static_cast<std::size_t>(index)];
+        if (record.components.renderer != nullptr && record.components.rect != nullptr) {
+            record.components.renderer->SetLocalRect(record.local);
+        }
     }
     return true;
 }
