@@ -109,6 +109,7 @@ void CanvasCache::TakeStructure(std::size_t index) {
     const UiComponents& components = record.components;
     keys.transform = node;
     keys.object = record.object;
+    keys.objectId = record.object->GetInstanceID();
     keys.rect = components.rect;
     keys.image = components.graphicElement != nullptr ? static_cast<const Image*>(components.graphic) : nullptr;
     keys.firstChild = static_cast<std::uint32_t>(children_.size());
@@ -119,8 +120,8 @@ void CanvasCache::TakeStructure(std::size_t index) {
     }
     keys.firstComponent = static_cast<std::uint32_t>(components_.size());
     keys.firstWatched = static_cast<std::uint32_t>(watched_.size());
-    record.object->ForEachComponent([this](const Component& component) {
-        components_.push_back(&component);
+    record.object->ForEachComponent([this](Component& component) {
+        components_.emplace_back(&component);
         if (const Behaviour* behaviour = WatchedBehaviour(component)) {
             watched_.push_back({behaviour, On(behaviour)});
         }
@@ -231,8 +232,10 @@ void CanvasCache::Refresh(int index) {
 }
 
 bool CanvasCache::SameStructure(const Keys& keys) const {
+    // The transform is in its parent's live child list (or is the root's): its object is alive.
     const Transform* node = keys.transform;
-    if (node->childCount() != static_cast<int>(keys.childCount)) {
+    if (node->gameObject() != keys.object || keys.object->GetInstanceID() != keys.objectId ||
+        node->childCount() != static_cast<int>(keys.childCount)) {
         return false;
     }
     for (std::uint32_t child = 0; child < keys.childCount; ++child) {
@@ -244,9 +247,9 @@ bool CanvasCache::SameStructure(const Keys& keys) const {
     }
     std::uint32_t seen = 0;
     bool same = true;
-    const Component* const* expected = components_.data() + keys.firstComponent;
+    const Ref<Component>* expected = components_.data() + keys.firstComponent;
     keys.object->ForEachComponent([&](const Component& component) {
-        same = same && seen < keys.componentCount && expected[seen] == &component;
+        same = same && seen < keys.componentCount && expected[seen].Get() == &component;
         ++seen;
     });
     if (!same || seen != keys.componentCount || keys.object->layer() != keys.layer) {
@@ -323,7 +326,8 @@ bool CanvasCache::SameSoft(std::size_t index, const Keys& keys) const {
 
 CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) const {
     soft.clear();
-    if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject()) {
+    if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject() ||
+        keys_.front().transform != root.transform()) {
         return CanvasChange::Structure;
     }
     for (std::size_t index = 0; index < keys_.size(); ++index) {
@@ -340,7 +344,8 @@ CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) cons
 }
 
 bool CanvasCache::IsCurrent(const Canvas& root) const {
-    if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject()) {
+    if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject() ||
+        keys_.front().transform != root.transform()) {
         return false;
     }
     for (std::size_t index = 0; index < keys_.size(); ++index) {

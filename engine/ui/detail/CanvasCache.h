@@ -13,11 +13,13 @@
 // matrix to the root's space and, for an element that lies flat in the root's plane, its rectangle's box in that
 // plane, which lets the pointer test pass over elements far from the point without a matrix inverse.
 //
-// Records are checked in walk order, and an element's pointers are followed only after its parent's child list
-// and its own component list were found unchanged, so a destroyed object or component is never touched.
+// Records are checked in walk order, and an element's pointers are followed only after its parent's child list,
+// its object's instance id and its own component list (held by handles) were found unchanged, so a destroyed
+// object or component is never touched, nor another made at its address taken for it.
 //
 // Internal to the UI module. Thread: the main thread only.
 
+#include "engine/core/Ref.h"
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Rect.h"
@@ -147,6 +149,8 @@ private:
     struct Keys {
         const Transform* transform = nullptr;
         const GameObject* object = nullptr;
+        // The object's instance id: another object made at its address has another.
+        std::int32_t objectId = 0;
         const RectTransform* rect = nullptr;
         // The picture that is a layout element (an Image) and its sprite.
         const Image* image = nullptr;
@@ -179,7 +183,8 @@ private:
     std::vector<Record> records_;
     std::vector<Keys> keys_;
     std::vector<ChildKey> children_;
-    std::vector<const Component*> components_;
+    // Handles, so that a component destroyed and another made at its address never pass for it.
+    std::vector<Ref<Component>> components_;
     std::vector<Watched> watched_;
     std::vector<Extra> extras_;
     std::vector<int> layoutRoots_;

@@ -233,6 +233,12 @@ TEST_F(UiSystemTest, ThePointerTestBeforeTheNextPassHitsWhatAChangeLeft) {
         {"not a raycast target", [](UiSystemTest& t) { t.raw->raycastTarget = false; }},
         {"canvas group blocks raycasts", [](UiSystemTest& t) { t.group->blocksRaycasts = false; }},
         {"destroyed", [](UiSystemTest& t) { Object::DestroyImmediate(t.second->gameObject()); }},
+        {"picture replaced",
+         [](UiSystemTest& t) {
+             GameObject* object = t.second->gameObject();
+             Object::DestroyImmediate(t.second);
+             object->AddComponent<RawImage>()->raycastTarget = false;
+         }},
         {"a picture added on top",
          [](UiSystemTest& t) {
              MakeImage("Added", t.panel, {-50, 0}, {20, 20});
