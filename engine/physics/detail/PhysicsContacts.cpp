@@ -183,6 +183,9 @@ void PhysicsWorld::CollectContacts() {
                     if (known != pairs_.end()) {
                         goOn(known->second);
                         pairs = false;
+                        if (onePair) {
+                            break;
+                        }
                         continue;
                     }
                 }
@@ -198,6 +201,10 @@ void PhysicsWorld::CollectContacts() {
                 touch = meet(a, b, kind);
             }
             if (!pairs || touch == kNoTouch) {
+                // The pair of a single-pair manifold is settled: its other points add nothing.
+                if (onePair) {
+                    break;
+                }
                 continue;
             }
             // Bullet's normal points from body 1 to body 0; a touch keeps it from its second entry to its first.
