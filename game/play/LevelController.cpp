@@ -6,8 +6,10 @@
 #include "game/play/LevelAnchors.h"
 #include "game/play/LevelSkybox.h"
 #include "game/play/TrophyTypeExtension.h"
+#include "game/play/grinding/GrindingController.h"
 #include "game/services/BossLevelAssetData.h"
 #include "game/services/DefaultLevelAssetData.h"
+#include "game/services/ILevelService.h"
 #include "runtime/Errors.h"
 
 #include <string>
@@ -66,6 +68,19 @@ LevelAnchors* GetAnchors(const LevelController& level) {
 
 BossAnchors* GetBossAnchors(const LevelController& level) {
     return level.gameObject()->GetComponent<BossAnchors>();
+}
+
+Grinding::GrindingController* GetGrindingController(const LevelController& level) {
+    return level.gameObject()->GetComponent<Grinding::GrindingController>();
+}
+
+LevelController* GetActiveLevel(ILevelService& levelService) {
+    return dynamic_cast<LevelController*>(levelService.ActiveLevel());
+}
+
+Grinding::GrindingController* GetActiveGrindingController(ILevelService& levelService) {
+    const LevelController* level = GetActiveLevel(levelService);
+    return level != nullptr ? GetGrindingController(*level) : nullptr;
 }
 
 } // namespace LevelControllerExtension

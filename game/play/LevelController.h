@@ -11,7 +11,7 @@
 // what it holds when it is disabled.
 //
 // LevelControllerExtension::GetAnchors / GetBossAnchors: the LevelAnchors / BossAnchors on the level's root
-// (nullptr when the level scene has none).
+// (nullptr when the level scene has none); GetGrindingController and the active level's, likewise.
 //
 // Thread: the main thread only.
 
@@ -23,8 +23,13 @@
 
 #include <memory>
 
+namespace Brindle::Grinding {
+class GrindingController;
+}
+
 namespace Brindle::Level {
 
+class ILevelService;
 class LevelAnchors;
 class BossAnchors;
 
@@ -54,6 +59,12 @@ BRINDLE_TYPE(LevelController, "Brindle.Level", "LevelController", Bases<Engine::
 namespace LevelControllerExtension {
 LevelAnchors* GetAnchors(const LevelController& level);
 BossAnchors* GetBossAnchors(const LevelController& level);
+// The GrindingController on the level's root (nullptr without one).
+Grinding::GrindingController* GetGrindingController(const LevelController& level);
+// The active level of the service as a LevelController (nullptr without an active level).
+LevelController* GetActiveLevel(ILevelService& levelService);
+// The active level's grinding controller (nullptr without an active level or controller).
+Grinding::GrindingController* GetActiveGrindingController(ILevelService& levelService);
 } // namespace LevelControllerExtension
 
 } // namespace Brindle::Level
