@@ -7,6 +7,8 @@ Each value is chosen once, in the tables below. Fields that name content later w
 material and chips effect, the judges' and the buttons' animation controllers) stay empty here.
 """
 
+import effects
+
 # [SECTION] Camera
 
 CAMERA_PATH = "Data/Camera/Data_Camera"
@@ -177,7 +179,8 @@ MANUAL_MAX_ATTACK_ANGLE = 45
 AUTO_ATTACK_ANGLE_LIMIT = 50
 HINT_POWER = 1
 HINT_SAFE_AREA = 0.05
-LIMIT_LINE_UPPER_BLINK_COLOR = [1, 1, 1, 1]
+# The part above the line pulses faintly toward white: a hint, not a flash.
+LIMIT_LINE_UPPER_BLINK_COLOR = [1, 1, 1, 0.3]
 
 # A drag of a quarter of the screen's width pushes the stick fully.
 CONTROL_SENSITIVITY = 4
@@ -200,7 +203,7 @@ def grindable_record(kind, volume, ratio, sparks):
     return {"dataAsset": "GrindableAssetData", "fields": {
         "grindableType": kind,
         "sliceMaterial": None,
-        "partsVfxPath": "",
+        "partsVfxPath": effects.chips_for(sparks),
         "shouldPlaySparksAndSmokeVfx": sparks,
         "grindLimitHeightRatio": ratio,
         "volumeToCut": round(volume * ratio * CUT_SHARE, 4),

@@ -19,7 +19,6 @@ using Services::Events::GrindFinishEventInfo;
 
 void AutoAttackAngle::Awake() {
     auto& hub = Gx::Services::ServicesHub::Instance();
-    levelService = hub.LevelService();
     timeService = hub.TimeService();
     gameEventService = hub.GameEventService();
     grindablesData = Data::DataHub::Instance().Grindables();
@@ -53,7 +52,7 @@ void AutoAttackAngle::GrindEvents_OnGrindFinished(const GrindFinishEventInfo& /*
 void AutoAttackAngle::Start() {
     state = AutoAttackAngleState::Idle;
     transform()->SetRotation(GrindControlPoints::IdleRotation());
-    if (const auto idle = GrindControlPoints::IdlePoint(*levelService, *grindablesData)) {
+    if (const auto idle = GrindControlPoints::IdlePoint(*this, *grindablesData)) {
         OffscreenMoveHelper::MoveFromOffscreen(*transform(), *idle, transform()->up()).SetId(this);
     }
 }
@@ -74,7 +73,7 @@ void AutoAttackAngle::Update() {
             state = AutoAttackAngleState::MovingToRotation;
             Engine::Tweens::Kill(this);
             Engine::Sequence sequence = Engine::Tweens::CreateSequence();
-            if (const auto cut = GrindControlPoints::CutPoint(*levelService, *grindablesData)) {
+            if (const auto cut = GrindControlPoints::CutPoint(*this, *grindablesData)) {
                 sequence.Append(Engine::Tweens::Move(transform(), *cut, MotionDuration));
             }
             sequence.AppendCallback([this] {
@@ -90,7 +89,7 @@ void AutoAttackAngle::Update() {
         state = AutoAttackAngleState::Idle;
         Engine::Tweens::Kill(this);
         Engine::Sequence sequence = Engine::Tweens::CreateSequence();
-        if (const auto idle = GrindControlPoints::IdlePoint(*levelService, *grindablesData)) {
+        if (const auto idle = GrindControlPoints::IdlePoint(*this, *grindablesData)) {
             sequence.Append(Engine::Tweens::Move(transform(), *idle, MotionDuration));
         }
         sequence.Join(Engine::Tweens::Rotate(transform(), GrindControlPoints::IdleRotation(), MotionDuration));

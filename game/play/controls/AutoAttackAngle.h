@@ -15,7 +15,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/services/GrindablesData.h"
-#include "game/services/ILevelService.h"
 #include "game/services/ITimeService.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/EnumInfo.h"
@@ -51,7 +50,6 @@ protected:
 private:
     void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
 
-    std::shared_ptr<Level::ILevelService> levelService;
     std::shared_ptr<Gx::Services::ITimeService> timeService;
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     std::shared_ptr<Data::Grindables::GrindablesData> grindablesData;

@@ -16,7 +16,6 @@ using Services::Events::GrindFinishEventInfo;
 
 void StickGrindableMover::Awake() {
     auto& hub = Gx::Services::ServicesHub::Instance();
-    levelService = hub.LevelService();
     gameEventService = hub.GameEventService();
     grindablesData = Data::DataHub::Instance().Grindables();
 }
@@ -41,7 +40,7 @@ void StickGrindableMover::OnDestroy() {
 }
 
 void StickGrindableMover::Start() {
-    if (const auto idle = GrindControlPoints::IdlePoint(*levelService, *grindablesData)) {
+    if (const auto idle = GrindControlPoints::IdlePoint(*this, *grindablesData)) {
         OffscreenMoveHelper::MoveFromOffscreen(*transform(), *idle, transform()->up()).SetId(this);
     }
     if (const auto sounds = Gx::Services::ServicesHub::Instance().SoundsService()) {
@@ -66,8 +65,8 @@ void StickGrindableMover::Update() {
 
 void StickGrindableMover::MoveTo(bool toCutPoint) {
     Engine::Tweens::Kill(this);
-    const auto point = toCutPoint ? GrindControlPoints::CutPoint(*levelService, *grindablesData)
-                                  : GrindControlPoints::IdlePoint(*levelService, *grindablesData);
+    const auto point = toCutPoint ? GrindControlPoints::CutPoint(*this, *grindablesData)
+                                  : GrindControlPoints::IdlePoint(*this, *grindablesData);
     if (point) {
         Engine::Tweens::Move(transform(), *point, MotionDuration).SetId(this);
     }

@@ -12,7 +12,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/services/GrindablesData.h"
-#include "game/services/ILevelService.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
@@ -41,7 +40,6 @@ private:
     void MoveTo(bool toCutPoint);
     void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
 
-    std::shared_ptr<Level::ILevelService> levelService;
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     std::shared_ptr<Data::Grindables::GrindablesData> grindablesData;
     bool isCutting = false;

@@ -30,7 +30,6 @@ using Services::Events::GrindFinishEventInfo;
 
 void StickRoller::Awake() {
     auto& hub = Gx::Services::ServicesHub::Instance();
-    levelService = hub.LevelService();
     gameEventService = hub.GameEventService();
     timeService = hub.TimeService();
     grindablesData = Data::DataHub::Instance().Grindables();
@@ -134,7 +133,7 @@ float StickRoller::GetHintAttackAngle(const Vector2& direction) const {
 
 std::optional<float> StickRoller::TryGetHintAttackAngle(const Vector2& direction) const {
     const GrindableRoot* root = grindableRoot.Get();
-    const Grinders::Grinder* grinder = GrindControlPoints::ActiveGrinder(*levelService);
+    const Grinders::Grinder* grinder = GrindControlPoints::ActiveGrinder(*this);
     const Limit::GrindLimit* limit = root != nullptr ? root->GetComponent<Limit::GrindLimit>() : nullptr;
     if (grinder == nullptr || !grinder->CutPointRoot() || limit == nullptr || !limit->Section().has_value()) {
         return std::nullopt;

@@ -32,7 +32,6 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "game/services/GrindablesData.h"
-#include "game/services/ILevelService.h"
 #include "game/services/ITimeService.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
@@ -77,7 +76,6 @@ private:
     std::optional<float> TryGetHintAttackAngle(const Engine::Vector2& direction) const;
     void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
 
-    std::shared_ptr<Level::ILevelService> levelService;
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     std::shared_ptr<Gx::Services::ITimeService> timeService;
     Engine::Ref<GrindableRoot> grindableRoot;
