@@ -111,7 +111,8 @@ void StickRoller::UpdateExpand(float deltaTime, float power) {
         return;
     }
     // An expand time of 0 (or less) means the largest tilt is there at once.
-    expandProgress = expandTime > 0.0F ? std::min(1.0F, expandProgress + deltaTime * power / expandTime) : 1.0F;
+    expandProgress =
+        expandTime > 0.0F ? Engine::Mathf::Min(1.0F, expandProgress + deltaTime * power / expandTime) : 1.0F;
 }
 
 float StickRoller::GetMaxAttackAngle() const {

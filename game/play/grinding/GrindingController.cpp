@@ -16,6 +16,15 @@ using Services::Events::GameEvent;
 using Services::Events::GrindFinishEventInfo;
 
 void GrindingController::Awake() {
+    TakeServices();
+    // Under a parent that was inactive the grinder's holder builds the grinder only now.
+    grinder = gameObject()->GetComponentInChildren<Grinders::Grinder>(true);
+}
+
+void GrindingController::TakeServices() {
+    if (gameEventService != nullptr) {
+        return;
+    }
     gameEventService = Gx::Services::ServicesHub::Instance().GameEventService();
     grindablesData = Data::DataHub::Instance().Grindables();
     grinder = gameObject()->GetComponentInChildren<Grinders::Grinder>(true);
@@ -34,6 +43,8 @@ void GrindingController::OnDisable() {
 }
 
 GrindableRoot* GrindingController::CreateGrindable(GrindableType grindableType) {
+    // A level built under an inactive parent is composed before its components wake.
+    TakeServices();
     Engine::GameObject* object = Engine::GameObject::Create("Grindable_root_" + Runtime::EnumName(grindableType));
     auto* root = object->AddComponent<GrindableRoot>();
     activeGrindable = root;

@@ -64,6 +64,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void TakeServices();
     void Arm();
     void Disarm();
     void GrindEvents_OnProgressChanged(float progress);
