@@ -1,5 +1,6 @@
 #include "game/play/controls/GrindControlMode.h"
 
+#include "game/play/controls/StickInputRepository.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
 
 namespace Brindle::Grinding::Controls {
@@ -22,6 +23,7 @@ Gx::Services::AbTest::ControlMode GrindControlMode::Resolve() {
 
 void GrindControlMode::SetOverride(std::optional<Gx::Services::AbTest::ControlMode> controlMode) {
     Override() = controlMode;
+    Input::StickInputRepository::Instance().RefreshMode();
     Changed().Invoke();
 }
 

@@ -1,7 +1,8 @@
 #include "game/play/controls/StickInputRepository.h"
 
-#include "game/play/controls/GrindControlMode.h"
+#include "game/services/abtest/AbTestServiceExtension.h"
 #include "game/services/abtest/ControlModeExtension.h"
+#include "game/services/helpers/MissingKey.h"
 #include "runtime/Errors.h"
 
 #include <algorithm>
@@ -11,31 +12,34 @@ namespace Brindle::Grinding::Input {
 using Gx::Services::Ua::InputMode;
 
 StickInputRepository& StickInputRepository::Instance() {
-    static StickInputRepository* instance = new StickInputRepository(); // never replaced, never destroyed
-    return *instance;
+    static StickInputRepository instance;
+    return instance;
 }
 
 StickInputRepository::StickInputRepository() {
-    Controls::GrindControlMode::Changed().Add([this] { RefreshMode(); });
     RefreshMode();
 }
 
 void StickInputRepository::Add(IStickInput& input) {
-    auto& inputs = inputsMap[input.Mode()];
-    if (std::find(inputs.begin(), inputs.end(), &input) != inputs.end()) {
-        throw Runtime::InvalidOperationError("The stick input is registered already.");
+    const Engine::Ref<IStickInput> handle(&input);
+    std::vector<Engine::Ref<IStickInput>>& inputs = inputsMap[input.Mode()];
+    if (std::find(inputs.begin(), inputs.end(), handle) != inputs.end()) {
+        throw Runtime::InvalidOperationError("The stick input is already registered.");
     }
-    inputs.push_back(&input);
+    inputs.push_back(handle);
     RefreshMode();
 }
 
 void StickInputRepository::Remove(IStickInput& input) {
     const auto found = inputsMap.find(input.Mode());
     if (found == inputsMap.end()) {
-        throw Runtime::KeyNotFoundError("The given key was not present in the dictionary.");
+        Gx::HelperClasses::ThrowMissingKey(input.Mode());
     }
-    auto& inputs = found->second;
-    inputs.erase(std::remove(inputs.begin(), inputs.end(), &input), inputs.end());
+    std::vector<Engine::Ref<IStickInput>>& inputs = found->second;
+    const auto at = std::find(inputs.begin(), inputs.end(), Engine::Ref<IStickInput>(&input));
+    if (at != inputs.end()) {
+        inputs.erase(at);
+    }
     RefreshMode();
 }
 
@@ -44,29 +48,43 @@ IStickInput* StickInputRepository::Input() const {
         return nullptr;
     }
     const auto found = inputsMap.find(activeInputMode);
-    return found == inputsMap.end() || found->second.empty() ? nullptr : found->second.front();
-}
-
-void StickInputRepository::SetInputActive(bool newIsActive) {
-    isActive = newIsActive;
+    if (found == inputsMap.end()) {
+        return nullptr;
+    }
+    // A stick whose world ended without removing it reads as none and is passed over.
+    for (const Engine::Ref<IStickInput>& input : found->second) {
+        if (IStickInput* live = input.Get()) {
+            return live;
+        }
+    }
+    return nullptr;
 }
 
 void StickInputRepository::RefreshMode() {
-    activeInputMode = Gx::Services::AbTest::ControlModeExtension::GetInputMode(Controls::GrindControlMode::Resolve());
-    if (activeInputMode == InputMode::None) {
-        activeInputMode = InputMode::InvisibleStick;
+    const auto controlMode = Gx::Services::AbTestServiceExtension::GetAbTestDataOrDefaults()->controlMode;
+    const InputMode mode = Gx::Services::AbTest::ControlModeExtension::GetInputMode(controlMode);
+    activeInputMode = mode == InputMode::None ? InputMode::InvisibleStick : mode;
+    // Show and Hide run enable and disable steps, and activating an object may wake a stick that then adds itself:
+    // the walk goes over a copy of the handles taken before it.
+    std::vector<Engine::Ref<IStickInput>> all;
+    for (const auto& entry : inputsMap) {
+        all.insert(all.end(), entry.second.begin(), entry.second.end());
     }
-    // A copy: showing or hiding a stick may register or remove sticks.
-    const auto inputs = inputsMap;
-    for (const auto& [mode, list] : inputs) {
-        for (IStickInput* input : list) {
-            if (input->Mode() == activeInputMode) {
-                input->Show();
+    for (const Engine::Ref<IStickInput>& input : all) {
+        if (IStickInput* live = input.Get()) {
+            if (live->Mode() == activeInputMode) {
+                live->Show();
             } else {
-                input->Hide();
+                live->Hide();
             }
         }
     }
+}
+
+void StickInputRepository::ResetForTests() {
+    inputsMap.clear();
+    isActive = true;
+    RefreshMode();
 }
 
 } // namespace Brindle::Grinding::Input

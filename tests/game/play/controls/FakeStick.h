@@ -1,21 +1,19 @@
 #pragma once
-// A stick the test moves by hand, registered in the stick registry while it lives: touching, the push's power and
-// its direction (dragging while touching with a power above 0).
+// A stick the test moves by hand: a component that is registered in the stick registry from its waking until it is
+// destroyed. Touching, the push's power and its direction are the test's (dragging while touching with a power
+// above 0).
 
+#include "engine/core/Behaviour.h"
 #include "game/play/controls/IStickInput.h"
 #include "game/play/controls/StickInputRepository.h"
 #include "runtime/Errors.h"
+#include "runtime/Reflection.h"
 
 namespace Brindle::Testing {
 
-class FakeStick final : public Grinding::Input::IStickInput {
+class FakeStick final : public Engine::Behaviour, public Grinding::Input::IStickInput {
 public:
-    explicit FakeStick(Gx::Services::Ua::InputMode mode = Gx::Services::Ua::InputMode::InvisibleStick) : mode(mode) {
-        Grinding::Input::StickInputRepository::Instance().Add(*this);
-    }
-    FakeStick(const FakeStick&) = delete;
-    FakeStick& operator=(const FakeStick&) = delete;
-    ~FakeStick() override { Grinding::Input::StickInputRepository::Instance().Remove(*this); }
+    BRINDLE_OBJECT(FakeStick)
 
     bool IsTouching() const override { return touching; }
     bool IsDragging() const override { return touching && power > 0.0F; }
@@ -31,19 +29,26 @@ public:
     void Show() override { shown = true; }
     void Hide() override { shown = false; }
 
+    // Set before the stick wakes (the registry files it under its kind).
+    Gx::Services::Ua::InputMode mode = Gx::Services::Ua::InputMode::InvisibleStick;
     bool touching = false;
     float power = 0.0F;
     Engine::Vector2 direction = Engine::Vector2::right;
     bool shown = false;
 
-private:
-    Gx::Services::Ua::InputMode mode;
+protected:
+    void Awake() override { Grinding::Input::StickInputRepository::Instance().Add(*this); }
+    void OnDestroy() override { Grinding::Input::StickInputRepository::Instance().Remove(*this); }
 
+private:
     void Check() const {
         if (!IsDragging()) {
             throw Runtime::InvalidOperationError("The stick is not dragging.");
         }
     }
+
+    BRINDLE_FIELDS(FakeStick)
 };
+BRINDLE_TYPE(FakeStick, "Brindle.Testing", "FakeStick", Bases<Engine::Behaviour>);
 
 } // namespace Brindle::Testing

@@ -16,6 +16,7 @@
 #include "game/services/abtest/ControlModeExtension.h"
 #include "runtime/EnumInfo.h"
 #include "tests/game/play/LevelFixture.h"
+#include "tests/game/play/controls/AbTestRecord.h"
 #include "tests/game/play/controls/FakeStick.h"
 
 #include <cmath>
@@ -34,16 +35,27 @@ using Services::Events::GrindFinishEventInfo;
 // stick the test moves, and the grind's finish events recorded.
 class GrindControlsTest : public Testing::LevelFixture {
 protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        abTest = Testing::AbTestServiceOfRecord::Register();
+    }
     void TearDown() override {
         Controls::GrindControlMode::SetOverride(std::nullopt);
         LevelFixture::TearDown();
+        Modules::General::Services::ResetForTests();
     }
 
+    // The remote record's control mode: the controls and the stick registry follow it.
     void BuildLevel(ControlMode mode) {
-        Controls::GrindControlMode::SetOverride(mode);
+        abTest->data->controlMode = mode;
         // The stick of the mode's kind: the other kind is hidden and hands the controls nothing.
-        stick.reset();
-        stick = std::make_unique<Testing::FakeStick>(Gx::Services::AbTest::ControlModeExtension::GetInputMode(mode));
+        if (stick != nullptr) {
+            Engine::Object::DestroyImmediate(stick->gameObject());
+        }
+        auto* stickObject = Make("Stick", nullptr, false);
+        stick = stickObject->AddComponent<Testing::FakeStick>();
+        stick->mode = Gx::Services::AbTest::ControlModeExtension::GetInputMode(mode);
+        stickObject->SetActive(true);
         level = Build("a1", 1);
         ASSERT_NE(level, nullptr);
         grinding = Level::LevelControllerExtension::GetGrindingController(*level);
@@ -75,7 +87,8 @@ protected:
         return frames;
     }
 
-    std::unique_ptr<Testing::FakeStick> stick;
+    std::shared_ptr<Testing::AbTestServiceOfRecord> abTest;
+    Testing::FakeStick* stick = nullptr;
     Level::LevelController* level = nullptr;
     GrindingController* grinding = nullptr;
     GrindableRoot* root = nullptr;

@@ -1,13 +1,12 @@
 #include "game/play/controls/StickRoller.h"
 
-#include "framework/runtime/Services.h"
-#include "framework/runtime/abstraction/IAbTestService.h"
 #include "game/play/controls/GrindControlMode.h"
 #include "game/play/controls/QuaternionUtil.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
 #include "game/services/abtest/AbTestData.h"
 #include "tests/game/play/LevelFixture.h"
+#include "tests/game/play/controls/AbTestRecord.h"
 
 #include <cmath>
 #include <limits>
@@ -15,25 +14,12 @@
 namespace Brindle::Grinding::Controls {
 namespace {
 
-class AbTestServiceOfRecord final : public Modules::General::Abstraction::IAbTestService {
-public:
-    BRINDLE_OBJECT(AbTestServiceOfRecord)
-    std::shared_ptr<Gx::Services::AbTestData> data = std::make_shared<Gx::Services::AbTestData>();
-    std::shared_ptr<Modules::General::Abstraction::IAbTestData> GetTestData(const Runtime::TypeInfo&) override {
-        return data;
-    }
-};
-BRINDLE_TYPE(AbTestServiceOfRecord, "StickRollerTests", "AbTestServiceOfRecord",
-             Bases<Modules::General::Abstraction::IAbTestService>);
-
 // The roller of the bat on level 1 in the invisible-stick mode, with an A/B record the test sets.
 class StickRollerTest : public Testing::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        Modules::General::Services::ResetForTests();
-        Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
-                                                           AbTestServiceOfRecord>(abTest);
+        abTest = Testing::AbTestServiceOfRecord::Register();
         Controls::GrindControlMode::SetOverride(Gx::Services::AbTest::ControlMode::InvisibleStick);
         auto* level = Build("a1", 1);
         ASSERT_NE(level, nullptr);
@@ -48,7 +34,7 @@ protected:
         Modules::General::Services::ResetForTests();
     }
 
-    std::shared_ptr<AbTestServiceOfRecord> abTest = std::make_shared<AbTestServiceOfRecord>();
+    std::shared_ptr<Testing::AbTestServiceOfRecord> abTest;
     GrindableRoot* root = nullptr;
     StickRoller* roller = nullptr;
 };
