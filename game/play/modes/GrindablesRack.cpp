@@ -5,13 +5,17 @@
 
 namespace Brindle::Modes::Boss {
 
-Engine::Transform* GrindablesRack::GetSlot(std::int32_t index) const {
-    const auto count = static_cast<std::int32_t>(slots.size());
-    const std::int32_t slot = (count - slotsUsed) / 2 + index;
-    if (slotsUsed <= 0 || index < 0 || index >= slotsUsed || slot < 0 || slot >= count) {
+std::int32_t GrindablesRack::SlotIndex(std::int32_t count, std::int32_t used, std::int32_t index) {
+    const std::int32_t slot = (count - used) / 2 + index;
+    if (used <= 0 || index < 0 || index >= used || slot < 0 || slot >= count) {
         throw Runtime::ArgumentOutOfRangeError("index");
     }
-    return slots[static_cast<std::size_t>(slot)].Get();
+    return slot;
+}
+
+Engine::Transform* GrindablesRack::GetSlot(std::int32_t index) const {
+    const auto count = static_cast<std::int32_t>(slots.size());
+    return slots[static_cast<std::size_t>(SlotIndex(count, slotsUsed, index))].Get();
 }
 
 } // namespace Brindle::Modes::Boss

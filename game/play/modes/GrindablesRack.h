@@ -24,6 +24,8 @@ public:
 
     void Initialize(std::int32_t newSlotsUsed) { slotsUsed = newSlotsUsed; }
     Engine::Transform* GetSlot(std::int32_t index) const;
+    // The slot GetSlot(index) takes of `count` with `used` of them in use (the same failures).
+    static std::int32_t SlotIndex(std::int32_t count, std::int32_t used, std::int32_t index);
     std::int32_t SlotsUsed() const noexcept { return slotsUsed; }
 
     std::vector<Engine::Ref<Engine::Transform>> slots;
