@@ -155,7 +155,7 @@ GRINDABLE_RECORD_ROOT = "Data/Grindables/Items/Data_Grindables_Items_"
 # the kind's model, in mesh units (the grinding tests measure them and fail when a model changes under them); the
 # shares keep the limit clear of both ends, so both splits cut.
 GRINDABLES = [
-    ("Bat", 0.0244, 0.0128, 0.35, False),
+    ("Bat", 0.0244, 0.0128, 0.35, True),
     ("Bomb", 0.0219, 0.5041, 0.30, True),
     ("Bone", 0.0331, 0.0437, 0.35, False),
     ("BrownBark", 0.1995, 0.2993, 0.40, False),
