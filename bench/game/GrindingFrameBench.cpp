@@ -39,11 +39,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace GrindingFrameBench {
 
-using Clock = std::chrono::steady_clock;
 namespace Grinding = Brindle::Grinding;
-using Services = Brindle::Services::Events::GameEvent<const Brindle::Services::Events::GrindFinishEventInfo&>;
 
 // The player's finger: down or up, circling at full power one turn a second.
 class ScriptedStick final : public Engine::Behaviour, public Grinding::Input::IStickInput {
@@ -73,6 +71,15 @@ private:
     BRINDLE_FIELDS(ScriptedStick)
 };
 BRINDLE_TYPE(ScriptedStick, "Bench", "ScriptedStick", Bases<Engine::Behaviour>);
+
+} // namespace GrindingFrameBench
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using GrindingFrameBench::ScriptedStick;
+namespace Grinding = Brindle::Grinding;
+using Services = Brindle::Services::Events::GameEvent<const Brindle::Services::Events::GrindFinishEventInfo&>;
 
 std::size_t Triangles(const Grinding::GrindableRoot& root) {
     std::size_t count = 0;

@@ -196,7 +196,7 @@ void BossModeController::LoadGrindableToCannonIfNeeded() {
     // With every grindable shot and the boss standing, the extra try or the loss joins with the shooting side.
 }
 
-void BossModeController::RunCannonMotion(std::function<void()> onLoaded) {
+void BossModeController::RunCannonMotion(const std::function<void()>& onLoaded) {
     // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
     // the grindable is loaded where it stands.
     onLoaded();

@@ -134,7 +134,7 @@ void DefaultModeController::MoveToCannon() {
     RunCannonMotion([this] { gameEventService->GetGrindEvents().LoadGrindableInCannon(); });
 }
 
-void DefaultModeController::RunCannonMotion(std::function<void()> onLoaded) {
+void DefaultModeController::RunCannonMotion(const std::function<void()>& onLoaded) {
     // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
     // the grindable is loaded where the show-off left it.
     onLoaded();
