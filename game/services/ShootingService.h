@@ -32,6 +32,11 @@ public:
 
     ShootingService(std::shared_ptr<Brindle::Level::ILevelService> levelService,
                     std::shared_ptr<Brindle::Services::Events::IGameEventService> gameEventService);
+    // The hub keeps the service for the life of the process; one made and dropped by a test takes its handler
+    // away with it.
+    ~ShootingService() override;
+    ShootingService(const ShootingService&) = delete;
+    ShootingService& operator=(const ShootingService&) = delete;
 
     float Damage() const override { return damage; }
     void DecreaseDamage(float v) override;

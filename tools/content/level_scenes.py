@@ -221,7 +221,7 @@ def template(environment, name, props, boss):
         anchors.append(node("GrindablesRack", position=BOSS_RACK))
     wall = shape("Wall", "Box", part_path(environment, "wall"), WALL["position"], WALL["scale"], extra=[
         {"type": "BoxCollider", "fields": {"isTrigger": False, "size": [1, 1, 1]}},
-        {"type": "Brindle.ShootingGallery.LevelWall", "fields": {"crackDirectionType": "None"}}])
+        {"type": "Brindle.ShootingGallery.Cannon.LevelWall", "fields": {"crackDirectionType": "None"}}])
     children = [
         environment_node(environment, props),
         node("Grinder", position=GRINDER, components=[

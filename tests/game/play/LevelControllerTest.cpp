@@ -141,7 +141,7 @@ TEST_F(LevelControllerTest, EveryLevelSceneBuildsWithItsAnchorsHoldersWallAndTro
         if (bossAnchors != nullptr) {
             EXPECT_TRUE(bossAnchors->grindablesRack);
         }
-        const auto* wall = controller->GetComponentInChildren<Brindle::ShootingGallery::LevelWall>();
+        const auto* wall = controller->GetComponentInChildren<Brindle::ShootingGallery::Cannon::LevelWall>();
         ASSERT_NE(wall, nullptr);
         const auto* collider = wall->GetComponent<Engine::BoxCollider>();
         ASSERT_NE(collider, nullptr);
