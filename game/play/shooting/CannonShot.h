@@ -14,10 +14,10 @@
 // ends (ShootFinished once per shot, with the last target touched as final target, none if none). Anything else is
 // ignored and the shot flies on.
 //
-// TryFindGrindableHit(shot, target, hit): where the shot's axis meets the target: a ray from 20 units behind the
-// shot along its up axis (the flight axis), unlimited, over the default ray-cast layers, into the shared 64-slot
-// buffer; the nearest hit whose shape belongs to that target. The approach zone and the boss's stuck shots use it
-// too.
+// TryFindGrindableHit(shot, target, hit): clears hit, then finds where the shot's axis meets the target: a ray from 20
+// units behind the shot along its up axis (the flight axis), unlimited, over the default ray-cast layers, into the
+// shared 64-slot buffer; the nearest hit whose shape belongs to that target. The approach zone and the boss's stuck
+// shots use it too.
 //
 // Thread: the main thread only.
 
@@ -52,7 +52,7 @@ public:
     static std::array<Engine::RaycastHit, 64> HitsBuffer;
 
     static bool TryFindGrindableHit(const Engine::Transform& shotTransform, const Targets::TargetDef& hitTargetDef,
-                                    std::optional<Engine::RaycastHit>& grindableHit);
+                                    Engine::RaycastHit& grindableHit);
 
     bool IsFinished() const noexcept { return isFinished; }
     bool WasWallHit() const noexcept { return wasWallHit; }
