@@ -18,6 +18,8 @@ float CannonPower::LegDuration(float multiplier) noexcept {
 void CannonPower::SetPowerTo(float endValue) {
     const float duration =
         LegDuration(Gx::Services::AbTestServiceExtension::GetAbTestDataOrDefaults()->cannonAngleArrowSpeedMultiplier);
+    // One swing at a time: a load or Restart during a swing starts it afresh instead of running two legs at once.
+    Engine::Tweens::Kill(this);
     Engine::Tweens::To([this] { return power; }, [this](float value) { power = value; }, endValue, duration)
         .SetEase(Engine::Tweens::defaultEase())
         .SetId(this)

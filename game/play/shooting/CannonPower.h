@@ -12,7 +12,8 @@
 // default ease, m the A/B data's cannonAngleArrowSpeedMultiplier read afresh at the start of every leg (the
 // built-in 1 without an A/B record; a multiplier that is not a positive number counts as 1, so a bad remote value
 // never stops the swing or makes it jump). Stop() freezes the power where it is; Power() is 0 until the first
-// load. The swing's tweens carry the component as id and die with it.
+// load. A new leg ends the one running, so a load or Restart during a swing never runs two legs against each
+// other. The swing's tweens carry the component as id and die with it.
 //
 // Thread: the main thread only.
 
