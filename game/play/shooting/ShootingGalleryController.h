@@ -22,7 +22,8 @@
 // stops, the trail hides, the flight stops and the shot wobbles where it stopped, and the cannon is put back at
 // rest at once.
 //
-// It also answers the shot damage's questions about the level (Gx::Services::IShootingLevel).
+// It also answers the shot damage's questions about the level (Gx::Services::IShootingLevel). The shot camera
+// (SetCamera) joins with the camera motions.
 //
 // Thread: the main thread only.
 
@@ -36,6 +37,7 @@
 #include "game/services/ShootingGalleryData.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
+#include "runtime/SubscriptionSet.h"
 
 #include <memory>
 
@@ -102,6 +104,7 @@ private:
     Engine::Ref<Cannon::Angle::CannonPower> cannonPower;
     std::unique_ptr<Targets::TargetsInfo> targetsInfo;
     Engine::Ref<Cannon::CannonShotPhysics> cannonShotPhysics;
+    Runtime::SubscriptionSet subscriptions;
 
     BRINDLE_FIELDS(ShootingGalleryController)
 };
