@@ -2,8 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/services/shop/Skins.h"
 #include "game/services/ServicesHub.h"
+#include "game/services/shop/Skins.h"
 #include "runtime/Errors.h"
 
 #include <string>
@@ -11,7 +11,6 @@
 BRINDLE_COMPONENT(Brindle::Upgrade::CannonSkinController);
 
 namespace Brindle::Upgrade {
-
 
 CannonSkinType CannonSkinController::GetSkin() const {
     if (defaultCannonSkin != CannonSkinType::None) {
