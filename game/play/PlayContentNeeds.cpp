@@ -24,7 +24,7 @@ Paths::ContentNeeds PlayContentNeeds() {
           "cameraBeforeShotSide", "cameraJudgesFace"}},
         {"Cannon", "Brindle.Upgrade.CannonSkinController", {"canonRoot", "defaultCannonSkin"}},
         {"Grinder", "Brindle.Upgrade.GrinderSkinController", {"grinderRoot", "defaultGrinderSkin"}},
-        {"Wall", "Brindle.ShootingGallery.LevelWall", {"crackDirectionType"}},
+        {"Wall", "Brindle.ShootingGallery.Cannon.LevelWall", {"crackDirectionType"}},
         {"Wall", "BoxCollider", {"isTrigger"}},
     };
     for (const Paths::RequiredComponent& component : level) {

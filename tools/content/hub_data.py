@@ -286,20 +286,23 @@ SHOOTING_GALLERY_PATH = "Data/ShootingGallery/Data_ShootingGallery"
 
 # Per aim zone, best first: (largest power that falls in it, the cannon's yaw off its rest in degrees, the share of
 # the score and tickets). The power swings between 0 and 1 and a tap near 0 is best; each worse zone takes a wider
-# stretch of the swing, and Yellow3 the rest up to 1.
+# stretch of the swing, and Yellow3 the rest up to 1. The damage decides where a default shot stops, so the yaw
+# stays small enough for the shot to stay on the row up to that target: Yellow3 (which stops at the 4th target,
+# about 17 units from the muzzle) drifts 0.4 units by then, Green flies straight down the row to the wall.
 AIM_ZONES = [
     ("Green", 0.1, 0, 1.0),
-    ("LightGreen1", 0.22, 2, 0.85),
-    ("LightGreen2", 0.36, 4, 0.7),
-    ("Yellow1", 0.55, 7, 0.5),
-    ("Yellow2", 0.77, 10, 0.35),
-    ("Yellow3", 1.0, 14, 0.2),
+    ("LightGreen1", 0.22, 0.4, 0.85),
+    ("LightGreen2", 0.36, 0.6, 0.7),
+    ("Yellow1", 0.55, 0.8, 0.5),
+    ("Yellow2", 0.77, 1.0, 0.35),
+    ("Yellow3", 1.0, 1.4, 0.2),
 ]
 CANNON_SHOOT_VELOCITY = 30
 SHOT_SHAKE = {"shotShakeDuration": 0.6, "shotShakeAttackAngleLimit": 12, "shotShakeVibrato": 10}
-# The targets stand 4 units apart and their labels count 10 m per step; the boss stands 12 units out.
+# The targets stand 2 units apart (a row of 12 from 2 to 24 units past the targets root, in front of the level
+# wall) and their labels count 10 ft per step; the boss stands 12 units out.
 DISTANCE_BETWEEN_TARGETS_VISUAL = 10
-DISTANCE_BETWEEN_TARGETS = 4
+DISTANCE_BETWEEN_TARGETS = 2
 BOSS_TARGET_DISTANCE = 12
 
 

@@ -114,7 +114,7 @@ TEST_F(LevelControllerTest, EveryLevelSceneBuildsWithItsAnchorsHoldersWallAndTro
             const auto record = std::dynamic_pointer_cast<const Brindle::Data::Levels::DefaultLevelAssetData>(data);
             EXPECT_EQ(grinding->ActiveGrindable()->Type(), record->GrindableType());
         }
-        const auto* wall = controller->GetComponentInChildren<Brindle::ShootingGallery::LevelWall>();
+        const auto* wall = controller->GetComponentInChildren<Brindle::ShootingGallery::Cannon::LevelWall>();
         ASSERT_NE(wall, nullptr);
         const auto* collider = wall->GetComponent<Engine::BoxCollider>();
         ASSERT_NE(collider, nullptr);
