@@ -5,6 +5,7 @@
 //
 // Thread: the main thread only.
 
+#include "game/services/assets/BossAssetService.h"
 #include "game/services/assets/PopupAssetService.h"
 
 #include "runtime/Object.h"
@@ -18,6 +19,7 @@ class IAssetServices : public virtual Runtime::Object {
 public:
     virtual ~IAssetServices() = default;
 
+    virtual std::shared_ptr<BossAssetService> Boss() const = 0;
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
     virtual void Clean() = 0;
 };

@@ -1,0 +1,23 @@
+#include "game/play/modes/BossTitles.h"
+
+#include "game/services/helpers/MissingKey.h"
+
+namespace Brindle::Modes::Boss {
+
+using ShootingGallery::Targets::TargetType;
+
+const std::map<TargetType, std::string>& BossTitles::Titles() {
+    static const std::map<TargetType, std::string> titles{
+        {TargetType::Boss_Phone, "Phone"}, {TargetType::Boss_Diamond, "Diamond"}, {TargetType::Boss_Safe, "Safe"}};
+    return titles;
+}
+
+const std::string& BossTitles::Get(TargetType targetType) {
+    const auto found = Titles().find(targetType);
+    if (found == Titles().end()) {
+        Gx::HelperClasses::ThrowMissingKey(targetType);
+    }
+    return found->second;
+}
+
+} // namespace Brindle::Modes::Boss
