@@ -1,6 +1,6 @@
 #include "game/play/modes/BossTitles.h"
 
-#include "game/services/helpers/MissingKey.h"
+#include "runtime/Errors.h"
 
 namespace Brindle::Modes::Boss {
 
@@ -15,7 +15,8 @@ const std::map<TargetType, std::string>& BossTitles::Titles() {
 const std::string& BossTitles::Get(TargetType targetType) {
     const auto found = Titles().find(targetType);
     if (found == Titles().end()) {
-        Gx::HelperClasses::ThrowMissingKey(targetType);
+        throw Runtime::KeyNotFoundError("The given key '" + std::to_string(static_cast<int>(targetType)) +
+                                        "' was not present in the dictionary.");
     }
     return found->second;
 }

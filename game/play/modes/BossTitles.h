@@ -1,9 +1,8 @@
 #pragma once
-// BossTitles: the title of each boss that the boss intro card shows: Boss_Phone "Phone", Boss_Diamond "Diamond",
-// Boss_Safe "Safe". Get of any other type fails with Runtime::KeyNotFoundError ("The given key '<type>' was not
-// present in the dictionary.").
+// BossTitles: the bosses' titles for the boss intro panel: Boss_Phone "Phone", Boss_Diamond "Diamond", Boss_Safe
+// "Safe". Get of any other target type fails with Runtime::KeyNotFoundError.
 //
-// Thread: any (the table is built once, before first use).
+// Thread: any.
 
 #include "game/services/TargetType.h"
 
