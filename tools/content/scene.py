@@ -55,7 +55,9 @@ def gui_root(name, sorting_order):
         component("RectTransform"),
         component("Canvas", renderMode="ScreenSpaceCamera", worldCamera=ref("GuiCamera", "Camera"),
                   sortingOrder=sorting_order),
-        component("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=REFERENCE_RESOLUTION)])
+        component("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=REFERENCE_RESOLUTION),
+        # The screens' buttons and the grind sticks hear touches through the canvas's ray test.
+        component("Engine.UI.GraphicRaycaster")])
 
 
 def loader():
@@ -88,6 +90,8 @@ def scene():
         gui_root("LateGuiRoot", LATE_GUI_ROOT_ORDER),
         loader(),
         game_object("SoundManager", components=[sound_manager_component()]),
+        # Turns the touches into the UI's pointer events.
+        game_object("EventSystem", components=[component("Engine.EventSystems.EventSystem")]),
     ]
     manager = component("Brindle.Game.GameManager",
                         gameRoot=ref("GameRoot", "Transform"),
@@ -101,7 +105,8 @@ def scene():
 
 
 COMMENT = """The game's one scene: the game manager on the root with its game root, the game and GUI cameras, the main
-light, the two GUI canvases, the start-up loader above everything, and the sound player's object."""
+light, the two GUI canvases, the start-up loader above everything, the sound player's object and the event system
+that gives the canvases their touches."""
 
 
 def build(out):
