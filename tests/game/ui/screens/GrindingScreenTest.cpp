@@ -4,6 +4,7 @@
 
 #include "game/ui/screens/grinding/GrindingScreen.h"
 #include "engine/assets/Resources.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/tween/Tweens.h"
@@ -28,6 +29,17 @@
 namespace {
 
 using Brindle::Gui::BossIntroPanel;
+
+// Levels go under a parent of the test's, run by the real level controller.
+class ControllerHost final : public Brindle::Level::ILevelHost {
+public:
+    explicit ControllerHost(Engine::Transform* parent) : parent(parent) {}
+    Engine::Transform* LevelParent() override { return parent.Get(); }
+    Brindle::Level::ILevelController& AddLevelController(Engine::GameObject& root) override {
+        return *root.AddComponent<Brindle::Level::LevelController>();
+    }
+    Engine::Ref<Engine::Transform> parent;
+};
 using Brindle::Gui::GrindingProgressBar;
 using Brindle::Gui::GrindingScreen;
 using GxUiSystem::ProgressBar;
@@ -43,6 +55,7 @@ protected:
     }
     void TearDown() override {
         levelService()->DisposeActiveLevel();
+        levelService()->SetLevelHost(nullptr);
         EngineTest::TearDown();
         Engine::PlayerPrefs::SetStore(previous);
         Engine::Resources::Reset();
@@ -92,6 +105,32 @@ protected:
         screen->bossIntroPanel = intro;
         root->SetActive(true);
         return screen;
+    }
+
+    // The card with its parts under a boss intro object, woken and listening.
+    BossIntroPanel* MakeBossIntro() {
+        Engine::GameObject* root = Make("BossIntro", canvas->gameObject(), false);
+        Engine::GameObject* card = Make("Card", root);
+        auto* panel = root->AddComponent<BossIntroPanel>();
+        panel->canvasGroup = card->AddComponent<Engine::CanvasGroup>();
+        panel->titleLabel = Make("Title", card)->AddComponent<Engine::Text>();
+        panel->titleLabel->transform()->SetLocalPosition(Engine::Vector3(0, -160, 0));
+        panel->alertSignAnchor = Make("AlertSign", card)->AddComponent<Engine::RectTransform>();
+        panel->alertTextAnchor = Make("AlertText", card)->AddComponent<Engine::RectTransform>();
+        Engine::GameObject* image = Make("BossImage", card);
+        image->AddComponent<Engine::RectTransform>();
+        panel->bossImage = image->AddComponent<Engine::Image>();
+        panel->backParticleSystem = Make("Back", card)->AddComponent<Engine::ParticleSystem>();
+        panel->backParticleSystem->playOnAwake = false;
+        root->SetActive(true);
+        return panel;
+    }
+
+    // Builds the shipped level list's level of that number as the active level.
+    void EnterLevel(int number) {
+        Engine::PlayerPrefs::SetInt(std::string(Gx::Constants::PrefsKeys::CurrentLevel), number);
+        levelService()->SetLevelHost(std::make_shared<ControllerHost>(Make("GameRoot")->transform()));
+        levelService()->CreateLevel();
     }
 
     std::shared_ptr<Engine::PrefsStore> previous;
@@ -250,6 +289,60 @@ TEST_F(GrindingScreenTest, ABarChangeRightAfterTheFirstTouchStillTakesTheHintAwa
     Seconds(0.3);
     EXPECT_FALSE(hint->gameObject()->activeSelf());
     EXPECT_EQ(barGroup->alpha, 1);
+}
+
+// [SECTION] The boss intro card
+
+TEST_F(GrindingScreenTest, TheBossIntroShowsEachBossForTwoPointEightSecondsFromTheFirstGrind) {
+    // The shipped level list has its three boss levels at 10, 20 and 30.
+    struct Case {
+        int level;
+        const char* title;
+    };
+    const Case cases[] = {{10, "Phone"}, {20, "Diamond"}, {30, "Safe"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EnterLevel(c.level);
+        BossIntroPanel* intro = MakeBossIntro();
+        Engine::GameObject* card = intro->canvasGroup->gameObject();
+        EXPECT_FALSE(card->activeSelf()) << "hidden until the first grind";
+
+        Gx::Services::ServicesHub::Instance().GameEventService()->GetBossEvents().StartFirstGrind();
+        EXPECT_TRUE(card->activeSelf());
+        EXPECT_EQ(intro->canvasGroup->alpha, 0);
+        EXPECT_EQ(intro->alertSignAnchor->transform()->localScale().x, 0);
+        EXPECT_TRUE(intro->backParticleSystem->isPlaying());
+        EXPECT_EQ(intro->titleLabel->text, c.title);
+        ASSERT_NE(intro->bossImage->sprite, nullptr) << "the boss's picture";
+        EXPECT_EQ(intro->bossImage->GetComponent<Engine::RectTransform>()->sizeDelta().x,
+                  intro->bossImage->preferredWidth())
+            << "at its native size";
+
+        Seconds(1.0);
+        EXPECT_EQ(intro->canvasGroup->alpha, 1);
+        EXPECT_NEAR(intro->alertTextAnchor->transform()->localScale().x, 1, 1e-4F);
+        EXPECT_NEAR(intro->bossImage->transform()->localScale().x, 1, 1e-4F);
+        EXPECT_NEAR(intro->titleLabel->transform()->localPosition().y, 0, 1e-3F) << "the title slid into place";
+        Seconds(1.7);
+        EXPECT_TRUE(card->activeSelf()) << "at 2.7 s";
+        Seconds(0.15);
+        EXPECT_FALSE(card->activeSelf()) << "gone at 2.85 s";
+        EXPECT_FALSE(intro->backParticleSystem->isPlaying());
+
+        Engine::Object::DestroyImmediate(intro->gameObject());
+        levelService()->DisposeActiveLevel();
+        Frame();
+    }
+}
+
+TEST_F(GrindingScreenTest, NoBossIntroOnALevelWithoutABoss) {
+    EnterLevel(1);
+    BossIntroPanel* intro = MakeBossIntro();
+    Gx::Services::ServicesHub::Instance().GameEventService()->GetBossEvents().StartFirstGrind();
+    Seconds(0.5);
+    EXPECT_FALSE(intro->canvasGroup->gameObject()->activeSelf());
+    EXPECT_THROW(Brindle::Modes::Boss::BossTitles::Get(Brindle::ShootingGallery::Targets::TargetType::Common_IceBox_L),
+                 Runtime::KeyNotFoundError);
 }
 
 } // namespace
