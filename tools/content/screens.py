@@ -171,7 +171,8 @@ def grind_bar(name, fill, caption, centre):
     bar = component("GxUiSystem.ProgressBar", fillTransform=ref(path + "/Fill", "RectTransform"),
                     fillImage=ref(path + "/Fill", "Image"), minAnchor=0, maxAnchor=1,
                     shouldDisableFillOnZeroProgress=True)
-    fill_node = node("Fill", [component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[0, 1]),
+    # The fill spans the frame from its left edge to the anchor the bar moves, exactly (no size of its own).
+    fill_node = node("Fill", [component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], sizeDelta=[0, 0]),
                               passive_image(fill)])
     return node(name, [rect([0.5, 1], [0, centre], GRIND_BAR_SIZE), passive_image(BAR_FRAME), bar],
                 [fill_node, label("Label", 40, caption)])
@@ -202,8 +203,9 @@ def progress_bars():
     centre, size = GRIND_BAR_GROUP
     return node("ProgressBar", [
         rect([0.5, 1], [0, centre[1] - size[1] / 2], size),
-        # Hidden until the first grindable is made; it never takes a touch.
-        component("CanvasGroup", alpha=0, blocksRaycasts=False),
+        # Shown from the start: the level makes its first grindable before the screen is shown, so the screen
+        # never hears that one's GrindableCreated. It never takes a touch.
+        component("CanvasGroup", blocksRaycasts=False),
         component("Brindle.Gui.GrindingProgressBar", positiveProgressBar=ref("ProgressBar/Positive", "ProgressBar"),
                   negativeProgressBar=ref("ProgressBar/Negative", "ProgressBar"))],
         [grind_bar(*bar) for bar in GRIND_BARS])
