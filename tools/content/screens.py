@@ -146,10 +146,10 @@ BOSS_IMAGE_AT = [0, 40]
 BOSS_TITLE_AT = [0, -330]
 # The title slides up into its place as the card opens.
 BOSS_TITLE_START = [0, -160]
-BOSS_SPARKS = {"looping": True, "playOnAwake": False, "duration": 1.0, "startLifetime": 1.1, "startSpeed": 340.0,
-               "startSize": 22.0, "startColor": [1.0, 0.82, 0.3, 1.0], "gravityModifier": 0.0,
-               "simulationSpace": "Local", "maxParticles": 90, "rateOverTime": 60.0, "shapeAngle": 180.0,
-               "shapeRadius": 160.0}
+BOSS_SPARKS = {"looping": True, "playOnAwake": False, "duration": 1.0, "startLifetime": 1.0, "startSpeed": 760.0,
+               "startSize": 30.0, "startColor": [1.0, 0.82, 0.3, 1.0], "gravityModifier": 0.0,
+               "simulationSpace": "Local", "maxParticles": 120, "rateOverTime": 110.0, "shapeAngle": 70.0,
+               "shapeRadius": 300.0}
 INVISIBLE = [1, 1, 1, 0]
 ALERT_RED = [1.0, 0.32, 0.28, 1]
 
@@ -228,8 +228,10 @@ def boss_intro():
                        text(120, WHITE, "Boss")])])
     card = node("Card", [stretch(), component("CanvasGroup", alpha=0, blocksRaycasts=False),
                          passive_image(color=DIM)], [
-        node("Back", [rect([0.5, 0.5], BOSS_IMAGE_AT, [10, 10]), component("ParticleSystem", **BOSS_SPARKS),
-                      component("Engine.UI.UiParticles")]),
+        # The sparks fountain up from behind the card: the system emits along its forward axis, turned to the
+        # canvas's up.
+        dict(node("Back", [rect([0.5, 0.5], BOSS_IMAGE_AT, [10, 10]), component("ParticleSystem", **BOSS_SPARKS),
+                           component("Engine.UI.UiParticles")]), transform={"rotation": [-90, 0, 0]}),
         node("Panel", [rect([0.5, 0.5], panel_at, panel_size), passive_image(PANEL_DARK)]),
         node("AlertSign", [rect([0.5, 0.5], sign_at, [sign_size, sign_size]), passive_image(ICONS + "Alert")]),
         node("AlertText", [rect([0.5, 0.5], text_at, [860, 120]), component("Engine.CanvasRenderer"),
