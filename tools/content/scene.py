@@ -1,6 +1,7 @@
 """The game's one scene (Scenes/Scene_Game): the game manager on the root with the objects its fields name (the
-game root, the two GUI canvases, the game and GUI cameras, the main light, the loader), and the sound player's
-object with its component and table of sounds (sound_player.py).
+game root, the two GUI canvases, the game and GUI cameras, the main light, the loader), the event system that
+delivers touches to the GUI canvases' ray tests, and the sound player's object with its component and table of
+sounds (sound_player.py).
 
 The light's rotator is not in the scene: the game manager adds it to the light when the game starts.
 """
@@ -56,8 +57,7 @@ def gui_root(name, sorting_order):
         component("Canvas", renderMode="ScreenSpaceCamera", worldCamera=ref("GuiCamera", "Camera"),
                   sortingOrder=sorting_order),
         component("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=REFERENCE_RESOLUTION),
-        # The screens' buttons and the grind sticks hear touches through the canvas's ray test.
-        component("Engine.UI.GraphicRaycaster")])
+        component("GraphicRaycaster")])
 
 
 def loader():
@@ -89,9 +89,9 @@ def scene():
         gui_root("GuiRoot", GUI_ROOT_ORDER),
         gui_root("LateGuiRoot", LATE_GUI_ROOT_ORDER),
         loader(),
+        # Turns the player's touches into the GUI's pointer events: without it no button of any screen clicks.
+        game_object("EventSystem", components=[component("EventSystem")]),
         game_object("SoundManager", components=[sound_manager_component()]),
-        # Turns the touches into the UI's pointer events.
-        game_object("EventSystem", components=[component("Engine.EventSystems.EventSystem")]),
     ]
     manager = component("Brindle.Game.GameManager",
                         gameRoot=ref("GameRoot", "Transform"),
@@ -105,8 +105,8 @@ def scene():
 
 
 COMMENT = """The game's one scene: the game manager on the root with its game root, the game and GUI cameras, the main
-light, the two GUI canvases, the start-up loader above everything, the sound player's object and the event system
-that gives the canvases their touches."""
+light, the two GUI canvases, the start-up loader above everything, the event system, and the sound player's
+object."""
 
 
 def build(out):
