@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/services/ServicesHub.h"
+#include "game/services/shop/ShopServiceExtension.h"
+#include "game/services/shop/Skins.h"
 
 BRINDLE_COMPONENT(Brindle::Gui::GrindingScreen);
 
@@ -13,6 +15,7 @@ void GrindingScreen::Awake() {
     gameEventService = hub.GameEventService();
     levelService = hub.LevelService();
     playerDataService = hub.PlayerDataService();
+    shopService = hub.ShopService();
     if (Engine::GameObject* panel = bossIntroPanel.Get()) {
         panel->SetActive(true);
     }
@@ -20,6 +23,30 @@ void GrindingScreen::Awake() {
         hint->alpha = 1.0F;
         hint->gameObject()->SetActive(playerDataService->CurrentLevel() == 1);
     }
+}
+
+void GrindingScreen::Start() {
+    isFirstRunUnlockPending = !TryFirstRunUnlock();
+}
+
+bool GrindingScreen::TryFirstRunUnlock() {
+    using Gx::Services::InventoryItemType;
+    if (shopService == nullptr ||
+        Gx::Services::ShopServiceExtension::GetUnlockedCount(*shopService, InventoryItemType::Grindable) > 0) {
+        return true;
+    }
+    const std::optional<Grinding::GrindableType> grindable =
+        activeGrindableSource ? activeGrindableSource() : std::nullopt;
+    if (!grindable || *grindable == Grinding::GrindableType::None) {
+        return false;
+    }
+    shopService->TryUnlockItem(*grindable, false);
+    shopService->ResetNewItems(InventoryItemType::Grindable);
+    if (const auto skins = playerDataService->Skins()) {
+        shopService->TryUnlockItem(skins->GrinderSkin(), false);
+    }
+    shopService->ResetNewItems(InventoryItemType::Grinder);
+    return true;
 }
 
 void GrindingScreen::OnEnable() {
@@ -56,6 +83,9 @@ void GrindingScreen::OnDestroy() {
 
 void GrindingScreen::GrindEvents_OnGrindableCreated() {
     SetProgressBarActive(true, true);
+    if (isFirstRunUnlockPending) {
+        isFirstRunUnlockPending = !TryFirstRunUnlock();
+    }
 }
 
 void GrindingScreen::GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& /*info*/) {

@@ -13,6 +13,8 @@
 #include "game/play/modes/BossTitles.h"
 #include "game/services/PrefsKeys.h"
 #include "game/services/ServicesHub.h"
+#include "game/services/shop/ShopServiceExtension.h"
+#include "game/services/shop/Skins.h"
 #include "game/ui/screens/grinding/BossIntroPanel.h"
 #include "game/ui/screens/grinding/GrindingProgressBar.h"
 #include "game/ui/widgets/ProgressBar.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -91,7 +94,7 @@ protected:
     }
 
     // The screen with its bar group, hint and (empty) boss intro object, woken for the stored level.
-    GrindingScreen* MakeScreen(int currentLevel) {
+    GrindingScreen* MakeScreen(int currentLevel, GrindingScreen::ActiveGrindableSource source = {}) {
         Engine::PlayerPrefs::SetInt(std::string(Gx::Constants::PrefsKeys::CurrentLevel), currentLevel);
         Engine::GameObject* root = Make("Gui_Screens_Grinding", canvas->gameObject(), false);
         barGroup = Make("ProgressBar", root)->AddComponent<Engine::CanvasGroup>();
@@ -103,6 +106,7 @@ protected:
         screen->progressBarCanvasGroup = barGroup;
         screen->tapToPlayPanel = hint;
         screen->bossIntroPanel = intro;
+        screen->SetActiveGrindableSource(std::move(source));
         root->SetActive(true);
         return screen;
     }
@@ -289,6 +293,47 @@ TEST_F(GrindingScreenTest, ABarChangeRightAfterTheFirstTouchStillTakesTheHintAwa
     Seconds(0.3);
     EXPECT_FALSE(hint->gameObject()->activeSelf());
     EXPECT_EQ(barGroup->alpha, 1);
+}
+
+TEST_F(GrindingScreenTest, ANewPlayersFirstScreenUnlocksTheGrindableBeingGroundOnceThereIsOne) {
+    using Gx::Services::InventoryItemType;
+    const auto shop = Gx::Services::ServicesHub::Instance().ShopService();
+    const auto unlocked = [&shop](InventoryItemType kind) {
+        return Gx::Services::ShopServiceExtension::GetUnlockedCount(*shop, kind);
+    };
+    const auto grinder = Gx::Services::ServicesHub::Instance().PlayerDataService()->Skins()->GrinderSkin();
+    ASSERT_EQ(unlocked(InventoryItemType::Grindable), 0U) << "a new player";
+    const std::size_t grindersBefore = unlocked(InventoryItemType::Grinder);
+
+    std::optional<Brindle::Grinding::GrindableType> active;
+    GrindingScreen* first = MakeScreen(1, [&active] { return active; });
+    Frame();
+    EXPECT_EQ(unlocked(InventoryItemType::Grindable), 0U) << "no grindable yet: nothing to unlock, and no failure";
+
+    active = Brindle::Grinding::GrindableType::Bat;
+    grindEvents().CreateGrindable();
+    const auto grindables = shop->GetItems(InventoryItemType::Grindable);
+    const auto bat = std::find_if(grindables.begin(), grindables.end(), [](const auto& item) {
+        return item->InventoryItem->AsGrindable() == Brindle::Grinding::GrindableType::Bat;
+    });
+    ASSERT_NE(bat, grindables.end());
+    EXPECT_TRUE((*bat)->IsUnlocked);
+    EXPECT_FALSE((*bat)->IsNew);
+    EXPECT_FALSE(shop->IsItemSelected(**bat)) << "unlocked without selecting it";
+    EXPECT_FALSE(shop->HasNewItems(InventoryItemType::Grindable));
+    EXPECT_FALSE(shop->HasNewItems(InventoryItemType::Grinder));
+    const auto grinders = shop->GetItems(InventoryItemType::Grinder);
+    EXPECT_TRUE(std::any_of(grinders.begin(), grinders.end(), [grinder](const auto& item) {
+        return item->InventoryItem->AsGrinderSkin() == grinder && item->IsUnlocked;
+    })) << "the selected grinder skin";
+    EXPECT_GE(unlocked(InventoryItemType::Grinder), grindersBefore);
+    Engine::Object::DestroyImmediate(first->gameObject());
+
+    active = Brindle::Grinding::GrindableType::Bone;
+    MakeScreen(2, [&active] { return active; });
+    Frame();
+    grindEvents().CreateGrindable();
+    EXPECT_EQ(unlocked(InventoryItemType::Grindable), 1U) << "a later screen unlocks nothing";
 }
 
 // [SECTION] The boss intro card
