@@ -418,9 +418,10 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{
-        "level data", "level scenes", "target data",   "hub data", "settings", "build",      "ads",
-        "scene",      "sound player", "money display", "screens",  "popups",   "fade panel", "grindables"};
+    static const std::vector<std::string> groups{"level data",   "level scenes",  "target data", "hub data",
+                                                 "settings",     "build",         "ads",         "scene",
+                                                 "sound player", "money display", "screens",     "popups",
+                                                 "fade panel",   "grindables",    "grinders",    "boss levels"};
     return groups;
 }
 
