@@ -3,6 +3,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/tween/Tweens.h"
+#include "game/play/LevelController.h"
+#include "game/play/grinding/GrindableRoot.h"
+#include "game/play/grinding/GrindingController.h"
+#include "game/play/grinding/progress/GrindProgress.h"
 #include "game/services/ServicesHub.h"
 
 BRINDLE_COMPONENT(Brindle::Gui::GrindingProgressBar);
@@ -11,6 +15,19 @@ namespace Brindle::Gui {
 
 void GrindingProgressBar::Awake() {
     levelService = Gx::Services::ServicesHub::Instance().LevelService();
+    if (!progressSource) {
+        progressSource = [service = levelService]() -> std::optional<Values> {
+            const Grinding::GrindingController* grinding =
+                Level::LevelControllerExtension::GetActiveGrindingController(*service);
+            const Grinding::GrindableRoot* grindable = grinding == nullptr ? nullptr : grinding->ActiveGrindable();
+            const Grinding::Progress::GrindProgress* progress =
+                grindable == nullptr ? nullptr : Grinding::GrindableRootExtension::GetProgress(*grindable);
+            if (progress == nullptr) {
+                return std::nullopt;
+            }
+            return Values{progress->CorrectProgress(), progress->IncorrectProgress()};
+        };
+    }
     progressPositive = 0.0F;
     progressNegative = 0.0F;
     for (const auto& bar : {positiveProgressBar, negativeProgressBar}) {

@@ -44,7 +44,7 @@ public:
     Engine::Ref<GxUiSystem::ProgressBar> positiveProgressBar;
     Engine::Ref<GxUiSystem::ProgressBar> negativeProgressBar;
 
-    // Where the progress comes from.
+    // Replaces where the progress comes from (by default the active level's active grindable's GrindProgress).
     void SetProgressSource(ProgressSource source) { progressSource = std::move(source); }
 
 protected:

@@ -2,6 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/play/LevelController.h"
+#include "game/play/grinding/GrindableRoot.h"
+#include "game/play/grinding/GrindingController.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/shop/ShopServiceExtension.h"
 #include "game/services/shop/Skins.h"
@@ -16,6 +19,17 @@ void GrindingScreen::Awake() {
     levelService = hub.LevelService();
     playerDataService = hub.PlayerDataService();
     shopService = hub.ShopService();
+    if (!activeGrindableSource) {
+        activeGrindableSource = [service = levelService]() -> std::optional<Grinding::GrindableType> {
+            const Grinding::GrindingController* grinding =
+                Level::LevelControllerExtension::GetActiveGrindingController(*service);
+            const Grinding::GrindableRoot* grindable = grinding == nullptr ? nullptr : grinding->ActiveGrindable();
+            if (grindable == nullptr) {
+                return std::nullopt;
+            }
+            return grindable->Type();
+        };
+    }
     if (Engine::GameObject* panel = bossIntroPanel.Get()) {
         panel->SetActive(true);
     }

@@ -52,7 +52,7 @@ public:
 
     // The kind of the grindable being ground, or none.
     using ActiveGrindableSource = std::function<std::optional<Grinding::GrindableType>()>;
-    // Where the first-run unlock finds the grindable being ground.
+    // Replaces where the first-run unlock finds the grindable being ground (by default the active level's).
     void SetActiveGrindableSource(ActiveGrindableSource source) { activeGrindableSource = std::move(source); }
 
 protected:
