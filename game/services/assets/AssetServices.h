@@ -17,12 +17,15 @@ public:
 
     AssetServices();
 
+    std::shared_ptr<BossAssetService> Boss() const override { return boss; }
     std::shared_ptr<PopupAssetService> Popups() const override { return popups; }
     std::shared_ptr<CannonAssetService> Cannon() const override { return cannon; }
     void Clean() override;
 
 private:
     std::shared_ptr<TemplatePool> pool;
+    // Built without the pool, like the others (the constructor makes those).
+    std::shared_ptr<BossAssetService> boss = std::make_shared<BossAssetService>();
     std::shared_ptr<PopupAssetService> popups;
     std::shared_ptr<CannonAssetService> cannon;
 };
