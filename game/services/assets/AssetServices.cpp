@@ -3,7 +3,8 @@
 namespace Gx::Services::Assets {
 
 AssetServices::AssetServices()
-    : pool(std::make_shared<TemplatePool>()), popups(std::make_shared<PopupAssetService>()) {}
+    : pool(std::make_shared<TemplatePool>()), popups(std::make_shared<PopupAssetService>()),
+      cannon(std::make_shared<CannonAssetService>()) {}
 
 void AssetServices::Clean() {
     pool->UnloadAll();
