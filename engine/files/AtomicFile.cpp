@@ -1,7 +1,7 @@
 #include "engine/files/AtomicFile.h"
 
 #include "engine/files/Path.h"
-#include "engine/files/detail/SystemError.h"
+#include "engine/files/SystemError.h"
 
 #include "runtime/Errors.h"
 

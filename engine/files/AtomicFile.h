@@ -23,7 +23,7 @@
 // Thread: any thread. Concurrent writes of the same target are safe in that each one is whole; the last rename
 // wins. One Writer is used by one thread at a time.
 
-#include "engine/files/detail/FileDescriptor.h"
+#include "engine/files/FileDescriptor.h"
 
 #include <cstddef>
 #include <cstdint>
