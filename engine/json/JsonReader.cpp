@@ -14,33 +14,109 @@
 namespace Engine::Json {
 namespace {
 
-// Builds our tree from the parser's events (nlohmann's SAX interface): no second tree, and the depth is known
-// at every opening bracket.
-class TreeBuilder {
-public:
-    explicit TreeBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+using Outcome = JsonReadOutcome;
 
-    bool null() { return Add(JsonValue()); }
-    bool boolean(bool value) { return Add(JsonValue(value)); }
-    bool number_integer(std::int64_t value) { return Add(JsonValue(value)); }
-    bool number_unsigned(std::uint64_t value) { return Add(JsonValue(value)); }
-    bool number_float(double value, const std::string& /*text*/) { return Add(JsonValue(value)); }
-    bool string(std::string& value) { return Add(JsonValue(std::move(value))); }
-    bool binary(nlohmann::json::binary_t& /*value*/) { return Fail("binary values are not JSON"); }
-    bool start_object(std::size_t /*size*/) { return Open(JsonValue::MakeObject()); }
+// A new member of an object being read: where its value goes, where its name is kept, and whether the object
+// already had a member of that name.
+template <class Tree> struct MemberSlot {
+    Tree* value;
+    const std::string* name;
+    bool repeated;
+};
+
+// How the builder makes and fills each kind of tree.
+template <class Tree> struct TreeOps;
+
+template <> struct TreeOps<JsonValue> {
+    static JsonValue Null() { return {}; }
+    static JsonValue Bool(bool value) { return JsonValue(value); }
+    static JsonValue Integer(std::int64_t value) { return JsonValue(value); }
+    static JsonValue Unsigned(std::uint64_t value) { return JsonValue(value); }
+    static JsonValue Float(double value) { return JsonValue(value); }
+    static JsonValue String(std::string& value) { return JsonValue(std::move(value)); }
+    static JsonValue Object() { return JsonValue::MakeObject(); }
+    static JsonValue Array() { return JsonValue::MakeArray(); }
+    static bool IsArray(const JsonValue& value) { return value.IsArray(); }
+    static std::size_t Size(const JsonValue& array) { return array.Size(); }
+    static JsonValue* Append(JsonValue& array, JsonValue&& value) {
+        array.AsArray().push_back(std::move(value));
+        return &array.AsArray().back();
+    }
+    // Members are kept in the order read; a repeated name is merged when the object closes, in linear time.
+    static MemberSlot<JsonValue> AddMember(JsonValue& object, std::string& name) {
+        JsonValue::Object& members = object.AsObject();
+        members.push_back(JsonMember{std::move(name), JsonValue()});
+        return {&members.back().value, &members.back().name, false};
+    }
+    static void CloseObject(JsonValue& object) { Detail::RemoveDuplicateMembers(object.AsObject()); }
+};
+
+template <> struct TreeOps<nlohmann::json> {
+    using json = nlohmann::json;
+    static json Null() { return nullptr; }
+    static json Bool(bool value) { return value; }
+    static json Integer(std::int64_t value) { return value; }
+    static json Unsigned(std::uint64_t value) { return value; }
+    static json Float(double value) { return value; }
+    static json String(std::string& value) { return std::move(value); }
+    static json Object() { return json::object(); }
+    static json Array() { return json::array(); }
+    static bool IsArray(const json& value) { return value.is_array(); }
+    static std::size_t Size(const json& array) { return array.size(); }
+    static json* Append(json& array, json&& value) {
+        array.push_back(std::move(value));
+        return &array.back();
+    }
+    // The library's objects are keyed maps: a repeated name finds the member it repeats, whose value the later
+    // one replaces.
+    static MemberSlot<json> AddMember(json& object, std::string& name) {
+        auto& members = object.get_ref<json::object_t&>();
+        const auto [member, added] = members.try_emplace(std::move(name));
+        return {&member->second, &member->first, !added};
+    }
+    static void CloseObject(json& /*object*/) {}
+};
+
+// The one builder of trees from the parser's events (nlohmann's SAX interface): no second tree, and the depth
+// and the count of values are known at every step, so the limits are kept while the text is read. The parser
+// keeps no recursion of its own, so the open arrays and objects listed here are the whole depth.
+template <class Tree> class TreeBuilder {
+    using Ops = TreeOps<Tree>;
+
+public:
+    TreeBuilder(Tree& root, const JsonLimits& limits, std::size_t textBytes)
+        : root_(root), maxDepth_(limits.maxDepth), maxValues_(limits.MaxValues(textBytes)) {}
+
+    bool null() { return Add(Ops::Null()); }
+    bool boolean(bool value) { return Add(Ops::Bool(value)); }
+    bool number_integer(std::int64_t value) { return Add(Ops::Integer(value)); }
+    bool number_unsigned(std::uint64_t value) { return Add(Ops::Unsigned(value)); }
+    bool number_float(double value, const std::string& /*text*/) { return Add(Ops::Float(value)); }
+    bool string(std::string& value) { return Add(Ops::String(value)); }
+    bool binary(nlohmann::json::binary_t& /*value*/) {
+        return Fail(Outcome::Failure::Syntax, "binary values are not JSON", 0);
+    }
+    bool start_object(std::size_t /*size*/) { return Open(Ops::Object()); }
+    bool start_array(std::size_t /*size*/) { return Open(Ops::Array()); }
     bool key(std::string& name) {
-        key_ = std::move(name);
+        Level& level = open_.back();
+        const MemberSlot<Tree> slot = Ops::AddMember(*level.value, name);
+        level.member = slot.value;
+        level.key = slot.name;
         keyPending_ = true;
+        if (slot.repeated && outcome_.duplicateName.empty()) {
+            outcome_.duplicatePath = Path().Text();
+            outcome_.duplicateName = *slot.name;
+        }
         return true;
     }
     bool end_object() {
-        Detail::RemoveDuplicateMembers(stack_.back()->AsObject());
-        stack_.pop_back();
+        Ops::CloseObject(*open_.back().value);
+        open_.pop_back();
         return true;
     }
-    bool start_array(std::size_t /*size*/) { return Open(JsonValue::MakeArray()); }
     bool end_array() {
-        stack_.pop_back();
+        open_.pop_back();
         return true;
     }
     bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
@@ -50,89 +126,108 @@ public:
         if (const std::size_t tag = text.find("] "); !text.empty() && text.front() == '[' && tag != text.npos) {
             text.remove_prefix(tag + 2);
         }
-        return Fail("invalid JSON: " + std::string(text));
+        return Fail(Outcome::Failure::Syntax, std::string(text), 0);
     }
 
-    JsonValue TakeRoot() { return std::move(root_); }
-    const std::string& Error() const noexcept { return error_; }
+    Outcome TakeOutcome() { return std::move(outcome_); }
 
 private:
-    bool Open(JsonValue container) {
-        if (static_cast<int>(stack_.size()) >= maxDepth_) {
-            return Fail("invalid JSON: arrays and objects nest deeper than " + std::to_string(maxDepth_));
+    // An open array or object and, for an object, the member being read.
+    struct Level {
+        Tree* value;
+        Tree* member = nullptr;
+        const std::string* key = nullptr;
+    };
+
+    bool Open(Tree container) {
+        if (open_.size() >= static_cast<std::size_t>(std::max(maxDepth_, 0))) {
+            return Fail(Outcome::Failure::TooDeep, {}, static_cast<std::size_t>(std::max(maxDepth_, 0)));
         }
-        JsonValue* added = Place(std::move(container));
-        stack_.push_back(added);
+        Tree* placed = Place(std::move(container));
+        if (placed == nullptr) {
+            return false;
+        }
+        open_.push_back(Level{placed});
         return true;
     }
 
-    bool Add(JsonValue value) {
-        Place(std::move(value));
-        return true;
-    }
+    bool Add(Tree value) { return Place(std::move(value)) != nullptr; }
 
-    // Containers below the top are always the last element of their parent, so pointers to them stay valid
-    // while their own elements are added.
-    JsonValue* Place(JsonValue value) {
-        if (stack_.empty()) {
+    // Puts a value where the parser is: the root, the end of the open array, or the open object's member.
+    // Containers below the top are always the last element or the current member of their parent, so pointers
+    // to them stay valid while their own elements are added.
+    Tree* Place(Tree value) {
+        if (++values_ > maxValues_) {
+            Fail(Outcome::Failure::TooManyValues, {}, maxValues_);
+            return nullptr;
+        }
+        if (open_.empty()) {
             root_ = std::move(value);
             return &root_;
         }
-        JsonValue& parent = *stack_.back();
-        if (parent.IsArray()) {
-            parent.AsArray().push_back(std::move(value));
-            return &parent.AsArray().back();
+        Level& level = open_.back();
+        if (Ops::IsArray(*level.value)) {
+            return Ops::Append(*level.value, std::move(value));
         }
         keyPending_ = false;
-        parent.AsObject().push_back(JsonMember{std::move(key_), std::move(value)});
-        return &parent.AsObject().back().value;
+        *level.member = std::move(value);
+        return level.member;
     }
 
-    bool Fail(const std::string& problem) {
-        if (error_.empty()) {
-            error_ = PathText().Message(problem);
+    bool Fail(Outcome::Failure failure, std::string problem, std::size_t limit) {
+        if (outcome_.failure == Outcome::Failure::None) {
+            outcome_.failure = failure;
+            outcome_.problem = std::move(problem);
+            outcome_.path = Path().Text();
+            outcome_.limit = limit;
         }
         return false;
     }
 
-    // The path of the value being read when the parser stopped.
-    JsonPath PathText() const {
+    // The path of the value being read: an open array's element being read is the one after its last, an open
+    // object's is its current member while its value is still to come.
+    JsonPath Path() const {
         JsonPath path;
-        for (std::size_t i = 0; i < stack_.size(); ++i) {
-            const JsonValue& container = *stack_[i];
-            const bool top = i + 1 == stack_.size();
-            if (container.IsArray()) {
-                path.PushIndex(top ? container.Size() : container.Size() - 1);
-            } else if (!top) {
-                path.PushKey(container.AsObject().back().name);
-            } else if (keyPending_) {
-                path.PushKey(key_);
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            const Level& level = open_[i];
+            const bool top = i + 1 == open_.size();
+            if (Ops::IsArray(*level.value)) {
+                const std::size_t size = Ops::Size(*level.value);
+                path.PushIndex(top ? size : size - 1);
+            } else if (level.key != nullptr && (!top || keyPending_)) {
+                path.PushKey(*level.key);
             }
         }
         return path;
     }
 
+    Tree& root_;
     int maxDepth_;
-    JsonValue root_;
-    std::vector<JsonValue*> stack_;
-    std::string key_;
+    std::size_t maxValues_;
+    std::size_t values_ = 0;
+    std::vector<Level> open_;
     bool keyPending_ = false;
-    std::string error_;
+    Outcome outcome_;
 };
 
-} // namespace
-
-JsonValue JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
+template <class Tree> Outcome ReadTree(std::string_view text, const JsonLimits& limits, Tree& root) {
     if (text.size() > limits.maxBytes) {
-        throw Runtime::FormatError("invalid JSON: the text has " + std::to_string(text.size()) +
-                                   " bytes, more than the " + std::to_string(limits.maxBytes) + " that are read");
+        Outcome outcome;
+        outcome.failure = Outcome::Failure::TooLarge;
+        outcome.limit = limits.maxBytes;
+        return outcome;
     }
-    TreeBuilder builder(limits.maxDepth);
+    TreeBuilder<Tree> builder(root, limits, text.size());
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    if (!nlohmann::json::sax_parse(begin, end, &builder)) {
-        throw Runtime::FormatError(builder.Error().empty() ? std::string("invalid JSON") : builder.Error());
+    if (!nlohmann::json::sax_parse(begin, end, &builder, nlohmann::json::input_format_t::json, true, limits.comments)) {
+        Outcome outcome = builder.TakeOutcome();
+        if (outcome.failure == Outcome::Failure::None) {
+            outcome.failure = Outcome::Failure::Syntax;
+        }
+        return outcome;
     }
+    Outcome outcome = builder.TakeOutcome();
     // The parser takes a NUL byte for the end of the text, so a text that goes on after one would be read as
     // whole. No NUL belongs in JSON text (inside a string it must be escaped, and there the parser refuses it),
     // so one that the parser stopped at is refused here.
@@ -141,10 +236,48 @@ JsonValue JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
         const std::size_t lineStart = before.rfind('\n');
         const auto line = std::count(before.begin(), before.end(), '\n') + 1;
         const std::size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
-        throw Runtime::FormatError("invalid JSON: parse error at line " + std::to_string(line) + ", column " +
-                                   std::to_string(column) + ": a NUL byte outside a string");
+        outcome.failure = Outcome::Failure::Syntax;
+        outcome.problem = "parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                          ": a NUL byte outside a string";
+        outcome.path.clear();
     }
-    return builder.TakeRoot();
+    return outcome;
+}
+
+std::string ParseMessage(const Outcome& outcome, std::size_t textBytes) {
+    std::string problem;
+    switch (outcome.failure) {
+    case Outcome::Failure::TooLarge:
+        return "invalid JSON: the text has " + std::to_string(textBytes) + " bytes, more than the " +
+               std::to_string(outcome.limit) + " that are read";
+    case Outcome::Failure::TooDeep:
+        problem = "invalid JSON: arrays and objects nest deeper than " + std::to_string(outcome.limit);
+        break;
+    case Outcome::Failure::TooManyValues:
+        problem =
+            "invalid JSON: more values than the " + std::to_string(outcome.limit) + " that a text of its size may make";
+        break;
+    case Outcome::Failure::Syntax:
+    case Outcome::Failure::None:
+        problem = outcome.problem.empty() ? std::string("invalid JSON") : "invalid JSON: " + outcome.problem;
+        break;
+    }
+    return outcome.path.empty() ? problem : outcome.path + ": " + problem;
+}
+
+} // namespace
+
+JsonValue JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
+    JsonValue root;
+    const Outcome outcome = ReadTree(text, limits, root);
+    if (!outcome.Ok()) {
+        throw Runtime::FormatError(ParseMessage(outcome, text.size()));
+    }
+    return root;
+}
+
+JsonReadOutcome JsonReader::Read(std::string_view text, const JsonLimits& limits, nlohmann::json& root) {
+    return ReadTree(text, limits, root);
 }
 
 } // namespace Engine::Json
