@@ -65,6 +65,26 @@ std::size_t Utf8::FindInvalid(std::string_view text) noexcept {
     return std::string_view::npos;
 }
 
+std::string Utf8::Repair(std::string_view text) {
+    std::size_t position = FindInvalid(text);
+    if (position == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string out(text.substr(0, position));
+    while (position < text.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = Decode(text, position, codePoint);
+        if (length == 0) {
+            Append(out, kReplacementCharacter);
+            ++position;
+        } else {
+            out.append(text.substr(position, length));
+            position += length;
+        }
+    }
+    return out;
+}
+
 void Utf8::Append(std::string& out, char32_t codePoint) {
     if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
         codePoint = kReplacementCharacter;
