@@ -66,23 +66,17 @@ std::size_t Utf8::FindInvalid(std::string_view text) noexcept {
 }
 
 std::string Utf8::Repair(std::string_view text) {
-    std::size_t position = FindInvalid(text);
-    if (position == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string out(text.substr(0, position));
-    while (position < text.size()) {
-        char32_t codePoint = 0;
-        const std::size_t length = Decode(text, position, codePoint);
-        if (length == 0) {
-            Append(out, kReplacementCharacter);
-            ++position;
-        } else {
-            out.append(text.substr(position, length));
-            position += length;
+    std::string out;
+    while (true) {
+        const std::size_t bad = FindInvalid(text);
+        if (bad == std::string_view::npos) {
+            out.append(text);
+            return out;
         }
+        out.append(text.substr(0, bad));
+        Append(out, kReplacementCharacter);
+        text.remove_prefix(bad + 1);
     }
-    return out;
 }
 
 void Utf8::Append(std::string& out, char32_t codePoint) {
