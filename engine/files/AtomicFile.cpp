@@ -184,6 +184,17 @@ std::string AtomicFile::TemporaryPrefix(std::string_view fileName) {
     return fmt::format(".{}.tmp-", fileName.substr(0, kMaxNameInTemporary));
 }
 
+void AtomicFile::Replace(const std::string& from, const std::string& path) {
+    if (::rename(from.c_str(), path.c_str()) != 0) {
+        ThrowIoError("write", path, errno);
+    }
+    SyncDirectory(DirectoryOf(path));
+}
+
+void AtomicFile::SyncDirectoryOf(const std::string& path) noexcept {
+    SyncDirectory(path.empty() ? std::string(".") : DirectoryOf(path));
+}
+
 void AtomicFile::Write(const std::string& path, std::string_view contents, Existing existing) {
     Write(path, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()), existing);
 }
