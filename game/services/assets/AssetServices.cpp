@@ -3,7 +3,8 @@
 namespace Gx::Services::Assets {
 
 AssetServices::AssetServices()
-    : pool(std::make_shared<TemplatePool>()), popups(std::make_shared<PopupAssetService>()) {}
+    : pool(std::make_shared<TemplatePool>()), popups(std::make_shared<PopupAssetService>()),
+      target(std::make_shared<TargetAssetService>()) {}
 
 void AssetServices::Clean() {
     pool->UnloadAll();

@@ -18,11 +18,13 @@ public:
     AssetServices();
 
     std::shared_ptr<PopupAssetService> Popups() const override { return popups; }
+    std::shared_ptr<TargetAssetService> Target() const override { return target; }
     void Clean() override;
 
 private:
     std::shared_ptr<TemplatePool> pool;
     std::shared_ptr<PopupAssetService> popups;
+    std::shared_ptr<TargetAssetService> target;
 };
 
 BRINDLE_TYPE(AssetServices, "Gx.Services.Assets", "AssetServices", Bases<IAssetServices>);

@@ -1,11 +1,12 @@
 #pragma once
 // IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll). The services of the kinds
 // whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, cannon,
-// grindable, target) join here with them.
+// grindable) join here with them.
 //
 // Thread: the main thread only.
 
 #include "game/services/assets/PopupAssetService.h"
+#include "game/services/assets/TargetAssetService.h"
 
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
@@ -19,6 +20,7 @@ public:
     virtual ~IAssetServices() = default;
 
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
+    virtual std::shared_ptr<TargetAssetService> Target() const = 0;
     virtual void Clean() = 0;
 };
 BRINDLE_TYPE(IAssetServices, "Gx.Services.Assets", "IAssetServices", Interface);
