@@ -720,7 +720,7 @@ BOSSES = {
         "colour": "phone", "surface": None, "body_at": [0, 1.6, 0], "bounds": ([-0.85, -1.55, -0.16],
                                                                              [0.85, 1.55, 0.16]),
         "face": ([0, 1.65, -0.17], [1.45, 2.6, 0.02]), "screen": "phone_screen", "centre": [0, 1.65, -0.2],
-        "ring_scale": 1.0,
+        "ring_scale": 0.9,
         "parts": [("Camera", {"generator": "cylinder", "parameters": {"radius": 0.06, "height": 0.04,
                                                                      "segments": 12}},
                    "steel_dark", [0, 3.05, -0.17], [90, 0, 0])],
