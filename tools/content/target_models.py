@@ -651,6 +651,7 @@ def health_bar(top):
 def label(top):
     return obj("Label", [component("Engine.TextMesh", text="", fontSize=48, alignment="MiddleCenter",
                                    color=flat("label"), characterSize=LABEL_CHARACTER_SIZE),
+                         component("Engine.UI.Outline", effectColor=flat("bar_back"), effectDistance=[2, -2]),
                          component("Brindle.ShootingGallery.Targets.TargetLabel",
                                    label={"ref": "Label", "component": "Engine.TextMesh"})],
                position=[0, top + LABEL_RISE, 0])
