@@ -4,6 +4,10 @@
 // the judges' seats and area, and the six camera poses. All are set in the level scene; the gameplay parts rely on
 // them without checking (the content check makes sure every level scene sets them).
 //
+// The five cannon getters read the cannon the cannon holder built (Cannon.h): the muzzle node, the yaw and pitch
+// roots, the shot animation and the physics root; they fail at once (Runtime::ObjectDisposedError) when the holder
+// or its cannon is missing.
+//
 // GetJudgesBounds(): the judges' area, centred on judgeBounds' world position, its size judgeBounds' local scale.
 //
 // Thread: the main thread only.
@@ -26,6 +30,11 @@ public:
     Engine::Transform* GrindableDemoRoot() const { return grindableDemoRoot.Get(); }
     Engine::Transform* GrindableBeforeShotRoot() const { return grindableBeforeShotRoot.Get(); }
     Upgrade::CannonSkinController* CannonSkinController() const { return cannonSkinController.Get(); }
+    Engine::Transform* GrindableOnShotRoot() const;
+    Engine::Transform* CannonRotateYawRoot() const;
+    Engine::Transform* CannonRotatePitchRoot() const;
+    ShootingGallery::Cannon::CannonAnimation* CannonAnimation() const;
+    Engine::Transform* CannonPhysicsRoot() const;
     Engine::Transform* TargetsRoot() const { return targetsRoot.Get(); }
     const std::vector<Engine::Ref<Engine::Transform>>& JudgeAnchors() const { return judgeAnchors; }
     Engine::Transform* CameraGrinderIdle() const { return cameraGrinderIdle.Get(); }

@@ -5,6 +5,7 @@
 #include "game/services/EngineTimeService.h"
 #include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
+#include "game/services/ShootingService.h"
 #include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
 #include "game/services/feedback/SoundsServiceImpl.h"
@@ -69,6 +70,11 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
         return std::make_shared<CurrencyServiceImpl>(std::move(prefs), std::move(events));
     });
     // 12 to 17: results, rate-us, shooting, the lobby room and its unlocks, trophies.
+    Register<Gx::Services::ShootingService, IShootingService>([](IServiceProvider& provider) {
+        auto levels = GetService<Brindle::Level::ILevelService>(provider);
+        auto events = GetService<IGameEventService>(provider);
+        return std::make_shared<Gx::Services::ShootingService>(std::move(levels), std::move(events));
+    });
     Register<Gx::Services::SoundsServiceImpl, ISoundsService>([](IServiceProvider& provider) {
         auto prefs = GetService<IPrefsService>(provider);
         auto events = GetService<IGameEventService>(provider);
@@ -90,6 +96,10 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
 
 std::shared_ptr<Assets::IAssetServices> ServicesHub::AssetServices() const {
     return Foundation::Ioc::GetRequiredService<Assets::IAssetServices>(*serviceContainer);
+}
+
+std::shared_ptr<IShootingService> ServicesHub::ShootingService() const {
+    return Foundation::Ioc::GetRequiredService<IShootingService>(*serviceContainer);
 }
 
 std::shared_ptr<IScreenService> ServicesHub::ScreenService() const {

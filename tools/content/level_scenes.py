@@ -24,12 +24,14 @@ MESHES = {
 }
 
 # The working layout shared by every level scene (positions in the level's own axes).
-GRINDER = [0, 0, 0]
+# The grinder's wheel centre stands at the height the grindable is held at, in the grinder cameras' view.
+GRINDER = [0, 1.2, 0]
 GRINDABLE_DEMO = [1.6, 1.0, 0.4]
 CANNON = [0, 0, 6]
 GRINDABLE_BEFORE_SHOT = [0, 1.2, 4.8]
 TARGETS = [0, 0, 16]
-WALL = {"position": [0, 1.25, 21], "scale": [16, 2.5, 0.6]}
+# The wall stands behind the row of targets (the last of 12 at 24 units past TARGETS), so that every shot ends on it.
+WALL = {"position": [0, 1.25, 43], "scale": [16, 2.5, 0.6]}
 JUDGE_SEATS = [[-4.5, 0, 11], [-5.5, 0, 13], [-4.5, 0, 15]]
 JUDGE_BOUNDS = {"position": [-5, 1, 13], "scale": [3, 2, 6]}
 # name: (position, Euler rotation in degrees)
@@ -43,7 +45,7 @@ CAMERAS = {
 }
 GROUND_SIZE = [60, 1, 80]
 GROUND_CENTRE = [0, 0, 20]
-BACKDROP = {"position": [0, 2.5, 40], "scale": [90, 5, 1]}
+BACKDROP = {"position": [0, 2.5, 52], "scale": [90, 5, 1]}
 
 # The eight default environments: template name, palette key, prop set.
 DEFAULTS = [
@@ -221,7 +223,7 @@ def template(environment, name, props, boss):
         anchors.append(node("GrindablesRack", position=BOSS_RACK))
     wall = shape("Wall", "Box", part_path(environment, "wall"), WALL["position"], WALL["scale"], extra=[
         {"type": "BoxCollider", "fields": {"isTrigger": False, "size": [1, 1, 1]}},
-        {"type": "Brindle.ShootingGallery.LevelWall", "fields": {"crackDirectionType": "None"}}])
+        {"type": "Brindle.ShootingGallery.Cannon.LevelWall", "fields": {"crackDirectionType": "None"}}])
     children = [
         environment_node(environment, props),
         node("Grinder", position=GRINDER, components=[

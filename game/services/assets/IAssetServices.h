@@ -1,10 +1,11 @@
 #pragma once
 // IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll). The services of the kinds
-// whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, cannon,
-// grindable) join here with them.
+// whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, grindable)
+// join here with them.
 //
 // Thread: the main thread only.
 
+#include "game/services/assets/CannonAssetService.h"
 #include "game/services/assets/PopupAssetService.h"
 #include "game/services/assets/TargetAssetService.h"
 
@@ -20,6 +21,7 @@ public:
     virtual ~IAssetServices() = default;
 
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
+    virtual std::shared_ptr<CannonAssetService> Cannon() const = 0;
     virtual std::shared_ptr<TargetAssetService> Target() const = 0;
     virtual void Clean() = 0;
 };

@@ -185,11 +185,12 @@ void AddServicesNeeds(ContentNeeds& needs) {
     add("chests", Common::TextureTickets, ContentKind::Texture, "", "the tickets icon of a chest's prize");
     add("developer menu", Ua::Cross, ContentKind::Template, "", "the developer menu's tap marker");
 
-    effect(Vfx::CannonShot, "the cannon's shot effect");
+    add("shot effects", Vfx::CannonShot, ContentKind::Template, "", "the cannon's shot effect");
     effect(Vfx::GrinderSparks, "the grinder's sparks while it grinds");
     effect(Vfx::GrinderSmoke, "the grinder's smoke while it grinds");
     effect(Vfx::ConfettiTargets, "the confetti when every target is down");
-    effect(Vfx::WallDestruction, "the level wall's destruction");
+    add("shot effects", Vfx::WallDestruction, ContentKind::Template, "",
+        "the crack effect where a shot strikes a level wall");
     effect(Vfx::LobbyNewTrophySpawn, "the effect of a new trophy appearing in the lobby");
     effect(Vfx::GetLobbyItemSpawn(std::nullopt), "the effect of a lobby item appearing, for items without their own");
     // The bosses' effects are made with the bosses.
@@ -237,7 +238,12 @@ void AddServicesTables(ContentNeeds& needs) {
     needs.RequireInTemplate("fade panel", {"", "Engine.CanvasGroup", {}});
     needs.RequireInTemplate("fade panel", {"", "Brindle.Gui.FadePanel", {}});
     // The main component that the asset services hand back from each of these templates.
-    needs.RequireInTemplate("cannon", {"", "Cannon", {}});
+    // A cannon names its working parts and plays its shot through its animator.
+    needs.RequireInTemplate(
+        "cannon",
+        {"", "Cannon", {"grindableOnShotRoot", "rotateYawRoot", "rotatePitchRoot", "animation", "physicsRoot"}});
+    needs.RequireInTemplate("cannon", {"", "Engine.Animator", {"controller"}});
+    needs.RequireInTemplate("cannon", {"", "CannonAnimation", {"animator", "shotVfxRoot", "powerVfxRoot"}});
     needs.RequireInTemplate("grinder", {"", "Grinder", {}});
     needs.RequireInTemplate("rack", {"", "GrindablesRack", {}});
     needs.RequireInTemplate("lobby room", {"", "LobbyRoomController", {}});
@@ -452,10 +458,10 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data",   "level scenes",  "target data", "hub data",
-                                                 "settings",     "build",         "ads",         "scene",
-                                                 "sound player", "money display", "screens",     "popups",
-                                                 "fade panel",   "grindables",    "targets",     "boss effects"};
+    static const std::vector<std::string> groups{
+        "level data", "level scenes", "target data",   "hub data",     "settings", "build",       "ads",
+        "scene",      "sound player", "money display", "screens",      "popups",   "fade panel",  "grindables",
+        "grinders",   "boss levels",  "cannons",       "shot effects", "targets",  "boss effects"};
     return groups;
 }
 

@@ -5,6 +5,7 @@
 #include "game/services/EngineTimeService.h"
 #include "game/services/LevelServiceImpl.h"
 #include "game/services/PlayerDataServiceImpl.h"
+#include "game/services/ShootingService.h"
 #include "game/services/assets/AssetServices.h"
 #include "game/services/events/GameEventService.h"
 #include "game/services/feedback/SoundsServiceImpl.h"
@@ -62,6 +63,7 @@ TEST_F(ServicesHubTest, TheServicesAreRegisteredInTheFixedOrderEachBoundToItsOne
         {&Runtime::TypeOf<ScreenServiceImpl>(), &Runtime::TypeOf<IScreenService>()},
         {&Runtime::TypeOf<Brindle::Level::LevelServiceImpl>(), &Runtime::TypeOf<Brindle::Level::ILevelService>()},
         {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()},
+        {&Runtime::TypeOf<ShootingService>(), &Runtime::TypeOf<IShootingService>()},
         {&Runtime::TypeOf<SoundsServiceImpl>(), &Runtime::TypeOf<ISoundsService>()},
         {&Runtime::TypeOf<InventoryService>(), &Runtime::TypeOf<IInventoryService>()},
         {&Runtime::TypeOf<ShopService>(), &Runtime::TypeOf<IShopService>()}};
@@ -90,6 +92,7 @@ TEST_F(ServicesHubTest, EveryGetterBuildsItsServiceOnceAndAnswersThatInstanceEve
         {"ScreenService", [&] { return hub.ScreenService(); }, &Runtime::TypeOf<ScreenServiceImpl>()},
         {"LevelService", [&] { return hub.LevelService(); }, &Runtime::TypeOf<Brindle::Level::LevelServiceImpl>()},
         {"SoundsService", [&] { return hub.SoundsService(); }, &Runtime::TypeOf<SoundsServiceImpl>()},
+        {"ShootingService", [&] { return hub.ShootingService(); }, &Runtime::TypeOf<ShootingService>()},
         {"InventoryService", [&] { return hub.InventoryService(); }, &Runtime::TypeOf<InventoryService>()},
         {"ShopService", [&] { return hub.ShopService(); }, &Runtime::TypeOf<ShopService>()},
     };
