@@ -20,6 +20,7 @@ public:
     std::shared_ptr<BossAssetService> Boss() const override { return boss; }
     std::shared_ptr<PopupAssetService> Popups() const override { return popups; }
     std::shared_ptr<CannonAssetService> Cannon() const override { return cannon; }
+    std::shared_ptr<TargetAssetService> Target() const override { return target; }
     void Clean() override;
 
 private:
@@ -28,6 +29,7 @@ private:
     std::shared_ptr<BossAssetService> boss = std::make_shared<BossAssetService>();
     std::shared_ptr<PopupAssetService> popups;
     std::shared_ptr<CannonAssetService> cannon;
+    std::shared_ptr<TargetAssetService> target;
 };
 
 BRINDLE_TYPE(AssetServices, "Gx.Services.Assets", "AssetServices", Bases<IAssetServices>);
