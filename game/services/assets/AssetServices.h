@@ -26,6 +26,7 @@ public:
     std::shared_ptr<GrinderAssetService> Grinder() const override { return grinder; }
     std::shared_ptr<CannonAssetService> Cannon() const override { return cannon; }
     std::shared_ptr<GrindableAssetService> Grindable() const override { return grindable; }
+    std::shared_ptr<TargetAssetService> Target() const override { return target; }
     void Clean() override;
 
 private:
@@ -40,6 +41,7 @@ private:
     std::shared_ptr<GrinderAssetService> grinder = std::make_shared<GrinderAssetService>();
     std::shared_ptr<CannonAssetService> cannon = std::make_shared<CannonAssetService>();
     std::shared_ptr<GrindableAssetService> grindable = std::make_shared<GrindableAssetService>();
+    std::shared_ptr<TargetAssetService> target = std::make_shared<TargetAssetService>();
 };
 
 BRINDLE_TYPE(AssetServices, "Gx.Services.Assets", "AssetServices", Bases<IAssetServices>);

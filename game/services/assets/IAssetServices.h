@@ -1,6 +1,6 @@
 #pragma once
 // IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll). The announcer's service
-// joins here with the announcer's emotions, the target service with the targets' scene parts.
+// joins here with the announcer's emotions.
 //
 // Thread: the main thread only.
 
@@ -13,6 +13,7 @@
 #include "game/services/assets/PopupAssetService.h"
 #include "game/services/assets/ProgressMapAssetService.h"
 #include "game/services/assets/ShopAssetService.h"
+#include "game/services/assets/TargetAssetService.h"
 
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
@@ -34,6 +35,7 @@ public:
     virtual std::shared_ptr<GrinderAssetService> Grinder() const = 0;
     virtual std::shared_ptr<CannonAssetService> Cannon() const = 0;
     virtual std::shared_ptr<GrindableAssetService> Grindable() const = 0;
+    virtual std::shared_ptr<TargetAssetService> Target() const = 0;
     virtual void Clean() = 0;
 };
 BRINDLE_TYPE(IAssetServices, "Gx.Services.Assets", "IAssetServices", Interface);
