@@ -107,6 +107,32 @@ TEST_F(BrindleScenarioRunTest, AFirstRunLeavesLevelOneAndTheNextStartReachesMenu
     }
 }
 
+// Level 1 ground as a player grinds it: the finger drags the stick, the grind finishes by its rules before the
+// drags are over, and the game moves on to the shooting gallery.
+TEST_F(BrindleScenarioRunTest, DraggingTheStickGrindsLevelOneToItsFinishAndTheGameMovesOnToTheShootingGallery) {
+    const RunResult run = RunBrindle(Options(Example("grind_first_level.json"), "grind.jsonl"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto record = ReadRecord(data.Path() + "/grind.jsonl");
+    const auto frameOf = [&record](const nlohmann::json& subset) {
+        for (const auto& line : record) {
+            bool all = true;
+            for (const auto& [key, value] : subset.items()) {
+                all = all && line.contains(key) && line[key] == value;
+            }
+            if (all) {
+                return line["frame"].get<int>();
+            }
+        }
+        return -1;
+    };
+    const int started = frameOf({{"type", "event"}, {"event", "GrindStarted"}});
+    const int finished = frameOf({{"type", "event"}, {"domain", "Grind"}, {"event", "GrindFinished"}});
+    const int gallery = frameOf({{"type", "state"}, {"state", "ShootingGallery"}});
+    ASSERT_GE(started, 0);
+    EXPECT_GT(finished, started) << "the grind finishes once, after it started";
+    EXPECT_GT(gallery, finished) << "the ground object is shown off and loaded before the gallery";
+}
+
 // The settings switches are tapped as a player taps them (through the scene's event system), stored at once, and
 // still off when the executable starts again over the same data folder.
 TEST_F(BrindleScenarioRunTest, TheSettingsSwitchesTappedOnTheMenuAreKeptAcrossARestart) {
