@@ -2,6 +2,7 @@
 
 #include "game/play/PlayContentNeeds.h"
 #include "game/services/assets/GuiData.h"
+#include "game/ui/screens/shooting/ShootingGalleryContentNeeds.h"
 #include "runtime/Errors.h"
 
 #include <string>
@@ -29,6 +30,7 @@ Paths::ContentNeeds UiContentNeeds() {
             throw Runtime::InvalidOperationError("The still and the bouncing button controllers are not both set.");
         }
     });
+    Gui::AddShootingGalleryScreenNeeds(needs);
     return needs;
 }
 

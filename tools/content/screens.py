@@ -10,6 +10,8 @@ from templates import component, node, stretch, text
 
 SCREENS = ["Menu", "Grinding", "ShootingGallery", "Result", "Shop", "Chests", "NewTrophy", "SingleChest"]
 # The menu's title reads as the game's menu; the others read as their screen's name.
+# Screens whose content a module of their own makes (gallery_screen.py).
+SCREENS_MADE_ELSEWHERE = {"ShootingGallery"}
 SCREEN_TITLES = {"ShootingGallery": "Shooting Gallery", "NewTrophy": "New Trophy", "SingleChest": "Single Chest"}
 
 CONTROLLER = "Animations/Gui/Animations_Gui_Screen"
@@ -184,6 +186,8 @@ def build(out):
                      " and ends in\nAnimator_OnShow_Internal, the Hide trigger fades it out and ends in"
                      " Animator_OnHide_Internal.")
     for name in SCREENS:
+        if name in SCREENS_MADE_ELSEWHERE:
+            continue
         out.json("Prefabs/Gui/Screens/Gui_Screens_" + name + ".json", screen(name),
                  comment="The " + name + " screen: its ScreenBase root with the shared show and hide animations, and"
                          " a title band\nnaming the screen until the screen's own content fills it.")
