@@ -120,11 +120,20 @@ TEST_F(ScreensWindowTest, TheShootingGalleryScreenDrawsItsAngleBarAndThenTheBoss
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     const Color background = At(w / 2.0F, h / 2.0F);
-    // The angle bar's middle (yellow) third on the left, at mid height.
-    const Color bar = At(w * 110.0F / 1080.0F, h / 2.0F);
-    EXPECT_GT(bar.r, 0.7F);
-    EXPECT_GT(bar.g, 0.6F);
-    EXPECT_LT(bar.b, 0.5F);
+    // The angle bar's middle (yellow) third stands at the left edge, and nothing yellow on the right.
+    const auto yellowIn = [this, h](float fromX, float toX) {
+        for (float x = fromX; x < toX; x += 2.0F) {
+            for (float y = 1.0F; y < h; y += 2.0F) {
+                const Color pixel = At(x, y);
+                if (pixel.r > 0.7F && pixel.g > 0.6F && pixel.b < 0.5F) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(yellowIn(1.0F, w / 5.0F));
+    EXPECT_FALSE(yellowIn(w / 2.0F, w - 1.0F));
     EXPECT_LT(background.r, 0.5F) << "the body is see-through: the level shows behind it";
 
     Gx::Services::ServicesHub::Instance().GameEventService()->GetBossEvents().RequestExtraTry();
