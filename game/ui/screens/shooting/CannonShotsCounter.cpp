@@ -2,8 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "game/play/modes/BossModeController.h"
+#include "game/services/ServicesHub.h"
 #include "game/ui/money/MoneyFormat.h"
 
 #include <chrono>
@@ -13,6 +16,18 @@ BRINDLE_COMPONENT(Brindle::Gui::CannonShotsCounter);
 namespace Brindle::Gui {
 
 void CannonShotsCounter::Awake() {
+    if (!countSource) {
+        // The boss mode controller stands on the level's root only on boss levels.
+        const auto* level =
+            dynamic_cast<const Engine::Component*>(Gx::Services::ServicesHub::Instance().LevelService()->ActiveLevel());
+        const Engine::Ref<Modes::Boss::BossModeController> boss(
+            level != nullptr ? level->GetComponent<Modes::Boss::BossModeController>() : nullptr);
+        countSource = [boss]() -> std::optional<std::int32_t> {
+            const Modes::Boss::BossModeController* controller = boss.Get();
+            return controller != nullptr ? std::optional<std::int32_t>(controller->GetCountUnusedGrindables())
+                                         : std::nullopt;
+        };
+    }
     const std::optional<std::int32_t> count = countSource ? countSource() : std::nullopt;
     if (!count) {
         Engine::Object::Destroy(gameObject());

@@ -36,8 +36,8 @@ public:
 
     Engine::Ref<Engine::Text> amountLabel;
 
-    // The boss level's grindables not yet launched, or none on a level that is not a boss level. The game gives
-    // the boss mode controller's count; by default there is none.
+    // The boss level's grindables not yet launched, or none on a level that is not a boss level. By default the
+    // active level's BossModeController's GetCountUnusedGrindables (none without one); set it before Awake.
     using CountSource = std::function<std::optional<std::int32_t>()>;
     void SetCountSource(CountSource source) { countSource = std::move(source); }
 

@@ -1,6 +1,7 @@
 // The shooting-gallery screen's parts over the hub's services: the power arrow for a table of powers, the boss
 // shots counter and its delayed number, the keys row with flights that overlap, and the screen's press, reload
-// and camera-mode button.
+// and camera-mode button. (The first-run cannon unlock reads the hub's one shop, whose catalogue lives for the
+// whole run, so it is not checked here, where other screens may have unlocked a cannon before.)
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -9,8 +10,6 @@
 #include "game/play/shooting/CannonPower.h"
 #include "game/play/targets/TargetDef.h"
 #include "game/services/ServicesHub.h"
-#include "game/services/shop/ShopServiceExtension.h"
-#include "game/services/shop/Skins.h"
 #include "game/ui/screens/shooting/CannonPowerBar.h"
 #include "game/ui/screens/shooting/CannonShotsCounter.h"
 #include "game/ui/screens/shooting/KeyContainer.h"
@@ -271,16 +270,6 @@ protected:
     ShootingGalleryScreen* screen = nullptr;
     int shots = 0;
 };
-
-TEST_F(ScreenTest, TheFirstFrameUnlocksTheSelectedCannonForANewPlayerWithoutMarkingItNew) {
-    const auto shop = ServicesHub::Instance().ShopService();
-    ASSERT_EQ(Gx::Services::ShopServiceExtension::GetUnlockedCount(*shop, Gx::Services::InventoryItemType::Cannon), 0)
-        << "a new player (the hub's shop keeps its catalogue for the whole run: this runs before any screen's first "
-           "frame)";
-    Frame();
-    EXPECT_EQ(Gx::Services::ShopServiceExtension::GetUnlockedCount(*shop, Gx::Services::InventoryItemType::Cannon), 1);
-    EXPECT_FALSE(shop->HasNewItems(Gx::Services::InventoryItemType::Cannon));
-}
 
 TEST_F(ScreenTest, APressFiresOnceAndTheNextLoadArmsTheControlsAgain) {
     EXPECT_TRUE(panel->activeSelf()) << "the extra-try panel's holder is active and listening";
