@@ -5,6 +5,7 @@
 #include "game/services/assets/BossAssetService.h"
 #include "game/services/assets/GuiData.h"
 #include "game/services/paths/Paths.h"
+#include "game/ui/screens/shooting/ShootingGalleryContentNeeds.h"
 #include "runtime/Errors.h"
 
 #include <string>
@@ -73,6 +74,7 @@ Paths::ContentNeeds UiContentNeeds() {
         }
     });
     AddGrindingScreenNeeds(needs);
+    Gui::AddShootingGalleryScreenNeeds(needs);
     return needs;
 }
 

@@ -30,7 +30,7 @@ RESOURCES = os.path.join(REPO, "assets", "Resources")
 # adds its own module here.
 MODULES = ["levels", "level_scenes", "targets", "ads", "project", "hub_data", "scene", "pictures", "materials", "sounds",
            "sound_player", "money", "screens", "grindables", "grinders", "buttons", "effects", "rack",
-           "cannons", "target_models"]
+           "cannons", "target_models", "gallery_screen"]
 
 sys.path.insert(0, HERE)
 from writer import Writer  # noqa: E402

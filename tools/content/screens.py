@@ -12,6 +12,8 @@ from templates import component, node, stretch, text
 
 SCREENS = ["Menu", "Grinding", "ShootingGallery", "Result", "Shop", "Chests", "NewTrophy", "SingleChest"]
 # The menu's title reads as the game's menu; the others read as their screen's name.
+# Screens whose content a module of their own makes (gallery_screen.py).
+SCREENS_MADE_ELSEWHERE = {"ShootingGallery"}
 SCREEN_TITLES = {"ShootingGallery": "Shooting Gallery", "NewTrophy": "New Trophy", "SingleChest": "Single Chest"}
 
 CONTROLLER = "Animations/Gui/Animations_Gui_Screen"
@@ -329,6 +331,8 @@ def build(out):
                              " and the visible\nstick with its knob), the correct and incorrect progress bars, the"
                              " first level's tap hint and the boss\nintro card, with the shared show and hide"
                              " animations.")
+            continue
+        if name in SCREENS_MADE_ELSEWHERE:
             continue
         out.json("Prefabs/Gui/Screens/Gui_Screens_" + name + ".json", screen(name),
                  comment="The " + name + " screen: its ScreenBase root with the shared show and hide animations, and"

@@ -162,5 +162,43 @@ TEST_F(ScreensWindowTest, TheGrindingScreenAndTheBossIntroCardAreDrawn) {
     PlayerPrefs::SetStore(previous);
 }
 
+TEST_F(ScreensWindowTest, TheShootingGalleryScreenDrawsItsAngleBarAndThenTheBossExtraTryOffer) {
+    const auto screens = Gx::Services::ServicesHub::Instance().ScreenService();
+    screens->ShowScreen(ScreenType::ShootingGallery);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame(); // the angle bar fades in over a second
+    }
+    DrawAndKeep("Gui_Screens_ShootingGallery");
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const Color background = At(w / 2.0F, h / 2.0F);
+    // The angle bar's middle (yellow) third stands at the left edge, and nothing yellow on the right.
+    const auto yellowIn = [this, h](float fromX, float toX) {
+        for (float x = fromX; x < toX; x += 2.0F) {
+            for (float y = 1.0F; y < h; y += 2.0F) {
+                const Color pixel = At(x, y);
+                if (pixel.r > 0.7F && pixel.g > 0.6F && pixel.b < 0.5F) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(yellowIn(1.0F, w / 5.0F));
+    EXPECT_FALSE(yellowIn(w / 2.0F, w - 1.0F));
+    EXPECT_LT(background.r, 0.5F) << "the body is see-through: the level shows behind it";
+
+    Gx::Services::ServicesHub::Instance().GameEventService()->GetBossEvents().RequestExtraTry();
+    DrawAndKeep("Gui_Screens_ShootingGallery_ExtraTry");
+    // The offer's light panel in the middle, the dimmed screen at the edge.
+    EXPECT_GT(At(w / 2.0F - w * 0.3F, h / 2.0F).r, 0.8F);
+    const Color edge = At(w - 2.0F, h / 4.0F);
+    EXPECT_LT(edge.r + edge.g + edge.b, background.r + background.g + background.b);
+    screens->DestroyActiveScreens();
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing
