@@ -32,6 +32,44 @@ Paths::ContentNeeds PlayContentNeeds() {
         needs.RequireInTemplate("boss level", component);
     }
     needs.RequireInTemplate("boss level", {"", "Brindle.Level.BossAnchors", {"grindablesRack"}});
+    // Every target of a row breaks through the fracture component beside its behaviour, is hit on one solid shape,
+    // tells the game a shot is coming through its approach zone, and shows its health and its distance.
+    const std::vector<Paths::RequiredComponent> target{
+        {"Model", "MeshFilter", {"sharedMesh"}},
+        {"Model", "FractureGeometry", {"pieceCount", "insideMaterial"}},
+        {"Model", "Brindle.ShootingGallery.Targets.DefaultTargetBehaviour", {"force", "radius"}},
+        {"Model", "BoxCollider", {"center", "size"}},
+        {"Model", "Brindle.ShootingGallery.Targets.TargetHitCollider", {}},
+        {"ApproachZone", "BoxCollider", {"isTrigger"}},
+        {"ApproachZone", "Brindle.ShootingGallery.Targets.TargetApproachZone", {}},
+        {"HealthBar", "Engine.Canvas", {"renderMode"}},
+        {"HealthBar", "Brindle.ShootingGallery.Targets.TargetHealthBar", {"fill"}},
+        {"Label", "Brindle.ShootingGallery.Targets.TargetLabel", {"label"}},
+    };
+    for (const Paths::RequiredComponent& component : target) {
+        needs.RequireInTemplate("target", component);
+    }
+    // A boss falls in through its animation (the "Offscreen" and "FallDown" triggers, the landing event), takes its
+    // shots on its aim rings, holds them under its rotate root, breaks through its pre-fractured body, and shows
+    // its face and effects.
+    const std::vector<Paths::RequiredComponent> boss{
+        {"", "Animator", {"controller"}},
+        {"", "Brindle.ShootingGallery.Targets.BossTargetAnimation", {"rotateRoot"}},
+        {"", "Brindle.ShootingGallery.Targets.BossTargetAimZones", {"centerAnchor", "radiuses"}},
+        {"", "Brindle.ShootingGallery.Targets.BossTargetVfx", {"fallDownVfxAnchor"}},
+        {"",
+         "Brindle.ShootingGallery.Targets.BossTargetEmotions",
+         {"emotionsRenderer", "idleMaterial", "playerLoseMaterial"}},
+        {"RotateRoot/Body", "PreFracturedGeometry", {"pieceCount", "insideMaterial"}},
+        {"RotateRoot/Body", "Brindle.ShootingGallery.Targets.BossTargetBehaviour", {"force", "radius"}},
+        {"RotateRoot/Body", "BoxCollider", {"center", "size"}},
+        {"RotateRoot/Body", "Brindle.ShootingGallery.Targets.TargetHitCollider", {}},
+    };
+    for (const Paths::RequiredComponent& component : boss) {
+        needs.RequireInTemplate("boss target", component);
+    }
+    needs.RequireInTemplate("boss decal", {"", "Decal", {"size"}});
+    needs.RequireInTemplate("boss decal", {"", "MeshRenderer", {"sharedMaterials"}});
     return needs;
 }
 

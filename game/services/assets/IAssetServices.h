@@ -1,12 +1,13 @@
 #pragma once
 // IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll). The services of the kinds
-// whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, grindable,
-// target) join here with them.
+// whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, grindable)
+// join here with them.
 //
 // Thread: the main thread only.
 
 #include "game/services/assets/CannonAssetService.h"
 #include "game/services/assets/PopupAssetService.h"
+#include "game/services/assets/TargetAssetService.h"
 
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
@@ -20,7 +21,8 @@ public:
     virtual ~IAssetServices() = default;
 
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
-    virtual std::shared_ptr<CannonAssetService> Cannon() const = 0;
+    // whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, grindable)
+    // join here with them.
     virtual void Clean() = 0;
 };
 BRINDLE_TYPE(IAssetServices, "Gx.Services.Assets", "IAssetServices", Interface);

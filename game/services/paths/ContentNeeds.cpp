@@ -13,6 +13,7 @@
 #include "game/services/IDataAssetCheck.h"
 #include "game/services/LevelType.h"
 #include "game/services/LevelsData.h"
+#include "game/services/TargetTypeExtension.h"
 #include "game/services/TargetsData.h"
 #include "game/services/assets/PopupAssetService.h"
 #include "game/services/paths/Paths.h"
@@ -164,8 +165,14 @@ void AddServicesNeeds(ContentNeeds& needs) {
     // come from the shop's own paths).
 
     ForEachValue<TargetType>([&add](TargetType type, const std::string& name) {
-        add("targets", Targets::Get(type), ContentKind::Template, "target",
-            "the target " + name + ", placed in the shooting gallery's rows");
+        if (ShootingGallery::Targets::TargetTypeExtension::GetTypeSet(type) ==
+            ShootingGallery::Targets::TargetTypeSet::Boss) {
+            add("targets", Targets::Get(type), ContentKind::Template, "boss target",
+                "the boss " + name + ", the one target of its boss levels");
+        } else {
+            add("targets", Targets::Get(type), ContentKind::Template, "target",
+                "the target " + name + ", placed in the shooting gallery's rows");
+        }
     });
 
     ForEachValue<Brindle::Trophies::TrophyType>([&add](Brindle::Trophies::TrophyType type, const std::string& name) {
@@ -186,16 +193,20 @@ void AddServicesNeeds(ContentNeeds& needs) {
         "the crack effect where a shot strikes a level wall");
     effect(Vfx::LobbyNewTrophySpawn, "the effect of a new trophy appearing in the lobby");
     effect(Vfx::GetLobbyItemSpawn(std::nullopt), "the effect of a lobby item appearing, for items without their own");
-    effect(Vfx::Boss::FallDown, "a boss's fall");
+    // The bosses' effects are made with the bosses.
+    const auto bossEffect = [&add](std::string_view path, const std::string& need) {
+        add("boss effects", path, ContentKind::Template, "", need);
+    };
+    bossEffect(Vfx::Boss::FallDown, "a boss's fall");
     for (const auto& entry : Vfx::Boss::Titles()) {
         const TargetType boss = entry.first;
         const std::string& title = entry.second;
-        effect(Vfx::Boss::GetGrindableStuck(boss), "a grindable stuck in the " + title + " boss");
-        effect(Vfx::Boss::GetDestruction(boss), "the " + title + " boss's destruction");
+        bossEffect(Vfx::Boss::GetGrindableStuck(boss), "a grindable stuck in the " + title + " boss");
+        bossEffect(Vfx::Boss::GetDestruction(boss), "the " + title + " boss's destruction");
         ForEachValue<Vfx::Boss::DecalSize>([&](Vfx::Boss::DecalSize size, const std::string& sizeName) {
             std::string need = "a " + sizeName;
             need += " decal of a hit on the " + title + " boss";
-            effect(Vfx::Boss::GetGrindableDecal(boss, size), need);
+            add("boss effects", Vfx::Boss::GetGrindableDecal(boss, size), ContentKind::Template, "boss decal", need);
         });
     }
     for (const auto& [path, item] :
@@ -252,9 +263,32 @@ void AddServicesTables(ContentNeeds& needs) {
             }
         }
     });
-    // The target data: its weights table parses.
+    // The target data: the kinds every player starts with (a default level's pool when the player owns none), and a
+    // weights table with a cell from every kind a row can be drawn from to every other (the bonus sets, and the
+    // shop's targets, which are among them); a lookup that finds no cell fails with the missing kind.
     needs.AddValidation("TargetsData", [](Engine::ScriptableObject& asset) {
-        dynamic_cast<Data::Targets::TargetsData&>(asset).WeightsTable();
+        auto& data = dynamic_cast<Data::Targets::TargetsData&>(asset);
+        if (data.TargetsUnlockedByDefault().empty()) {
+            throw Runtime::InvalidOperationError("targetsUnlockedByDefault lists no target kind.");
+        }
+        std::vector<TargetType> drawable;
+        for (const auto set :
+             {ShootingGallery::Targets::TargetTypeSet::Common, ShootingGallery::Targets::TargetTypeSet::Kitchen,
+              ShootingGallery::Targets::TargetTypeSet::Pirates, ShootingGallery::Targets::TargetTypeSet::Surprise}) {
+            for (const TargetType type : ShootingGallery::Targets::TargetTypeExtension::GetTypesBySet(set)) {
+                drawable.push_back(type);
+            }
+        }
+        const auto& table = data.WeightsTable();
+        for (const TargetType source : drawable) {
+            table.GetPoolAbsoluteWeightsSum(source, drawable);
+        }
+        for (const TargetType type : data.TargetsUnlockedByDefault()) {
+            if (std::find(drawable.begin(), drawable.end(), type) == drawable.end()) {
+                throw Runtime::InvalidOperationError("targetsUnlockedByDefault lists " + Runtime::EnumName(type) +
+                                                     ", which is no target of a row.");
+            }
+        }
     });
 }
 
@@ -424,10 +458,10 @@ ContentNeeds ContentNeeds::ForGameServices() {
 }
 
 const std::vector<std::string>& MadeGroups() {
-    static const std::vector<std::string> groups{"level data",   "level scenes",  "target data", "hub data",
-                                                 "settings",     "build",         "ads",         "scene",
-                                                 "sound player", "money display", "screens",     "popups",
-                                                 "fade panel",   "grindables",    "cannons",     "shot effects"};
+    static const std::vector<std::string> groups{
+        "level data", "level scenes", "target data",  "hub data",      "settings", "build",
+        "ads",        "scene",        "sound player", "money display", "screens",  "popups",
+        "fade panel", "grindables",   "targets",      "boss effects",  "cannons",  "shot effects"};
     return groups;
 }
 
