@@ -1,7 +1,9 @@
 #pragma once
 // GrinderSkinController: the grinder holder of a level scene: where the level's grinder is built (grinderRoot) and
-// the skin the level always uses (defaultGrinderSkin; None: the player's choice). Building the grinder when the
-// holder wakes joins with the grinder asset service; until then the holder only carries the level's choice.
+// the skin the level always uses (defaultGrinderSkin; None: the player's choice). When the holder wakes (while the
+// level scene is instantiated, before the level controller is added) it builds the grinder of the skin under
+// grinderRoot. The player's choice joins with the shop's stored skins; until then it is Purple. A skin without a
+// grinder template is logged and the level has no grinder.
 //
 // Thread: the main thread only.
 
@@ -17,8 +19,14 @@ class GrinderSkinController final : public Engine::Behaviour {
 public:
     BRINDLE_OBJECT(GrinderSkinController)
 
+    // The skin the holder builds: the level's unless None, else the player's.
+    GrinderSkinType ResolveSkin() const;
+
     Engine::Ref<Engine::Transform> grinderRoot;
     GrinderSkinType defaultGrinderSkin = GrinderSkinType::None;
+
+protected:
+    void Awake() override;
 
     BRINDLE_FIELDS(GrinderSkinController, BRINDLE_FIELD(grinderRoot), BRINDLE_FIELD(defaultGrinderSkin))
 };

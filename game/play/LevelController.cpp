@@ -6,8 +6,12 @@
 #include "game/play/LevelAnchors.h"
 #include "game/play/LevelSkybox.h"
 #include "game/play/TrophyTypeExtension.h"
+#include "game/play/grinding/GrindingController.h"
+#include "game/play/modes/BossModeController.h"
+#include "game/play/modes/DefaultModeController.h"
 #include "game/services/BossLevelAssetData.h"
 #include "game/services/DefaultLevelAssetData.h"
+#include "game/services/ILevelService.h"
 #include "runtime/Errors.h"
 
 #include <string>
@@ -44,15 +48,23 @@ void LevelController::Initialize(std::shared_ptr<const LevelInfo> info) {
     levelInfo = std::move(info);
     const std::shared_ptr<ILevelData> data = levelInfo->LevelData();
     trophyType = Trophies::TrophyTypeExtension::GetTrophyTypeByEnvironment(data->GetEnvironmentType());
-    // The grinding and shooting-gallery controllers come here; then, on bonus levels, the judges and their camera.
-    if (levelInfo->LevelType() == LevelType::Boss) {
-        const auto& record = RecordOfKind<Data::Levels::BossLevelAssetData>(data);
-        startCameraMode = ResolveStartShootingGalleryCameraMode(record.GetShootingGalleryCameraMode(), *levelInfo);
-        // The boss mode controller is added and initialized with the record here.
+    // The record is checked before anything is added, so a level of the wrong record gets no gameplay parts.
+    const bool boss = levelInfo->LevelType() == LevelType::Boss;
+    if (boss) {
+        RecordOfKind<Data::Levels::BossLevelAssetData>(data);
+    } else {
+        RecordOfKind<Data::Levels::DefaultLevelAssetData>(data);
+    }
+    gameObject()->AddComponent<Grinding::GrindingController>();
+    // The shooting-gallery controller comes here; then, on bonus levels, the judges and their camera.
+    if (boss) {
+        const auto record = std::dynamic_pointer_cast<const Data::Levels::BossLevelAssetData>(data);
+        startCameraMode = ResolveStartShootingGalleryCameraMode(record->GetShootingGalleryCameraMode(), *levelInfo);
+        gameObject()->AddComponent<Modes::Boss::BossModeController>()->Initialize(record);
     } else {
         const auto& record = RecordOfKind<Data::Levels::DefaultLevelAssetData>(data);
         startCameraMode = ResolveStartShootingGalleryCameraMode(record.GetShootingGalleryCameraMode(), *levelInfo);
-        // The default mode controller is added and initialized with the kind and the record here.
+        gameObject()->AddComponent<Modes::Default::DefaultModeController>()->Initialize(levelInfo->LevelType(), record);
     }
     // The grinding and shooting-gallery cameras, the vibration and the three sound controllers come before the sky.
     gameObject()->AddComponent<LevelSkybox>();
@@ -66,6 +78,19 @@ LevelAnchors* GetAnchors(const LevelController& level) {
 
 BossAnchors* GetBossAnchors(const LevelController& level) {
     return level.gameObject()->GetComponent<BossAnchors>();
+}
+
+Grinding::GrindingController* GetGrindingController(const LevelController& level) {
+    return level.gameObject()->GetComponent<Grinding::GrindingController>();
+}
+
+LevelController* GetActiveLevel(ILevelService& levelService) {
+    return dynamic_cast<LevelController*>(levelService.ActiveLevel());
+}
+
+Grinding::GrindingController* GetActiveGrindingController(ILevelService& levelService) {
+    const LevelController* level = GetActiveLevel(levelService);
+    return level != nullptr ? GetGrindingController(*level) : nullptr;
 }
 
 } // namespace LevelControllerExtension

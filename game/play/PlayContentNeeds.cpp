@@ -70,6 +70,13 @@ Paths::ContentNeeds PlayContentNeeds() {
     }
     needs.RequireInTemplate("boss decal", {"", "Decal", {"size"}});
     needs.RequireInTemplate("boss decal", {"", "MeshRenderer", {"sharedMaterials"}});
+    // A grinder sweeps from its cut point and throws its sparks from its sparks parent; the part to save blinks
+    // when it touches the grinder's blink box.
+    needs.RequireInTemplate("grinder", {"", "Brindle.Grinding.Grinders.Grinder", {"boxCastSize", "cutPointRoot"}});
+    needs.RequireInTemplate("grinder", {"", "Brindle.Grinding.Grinders.GrinderVfx", {"sparksParent"}});
+    needs.RequireInTemplate("grinder", {"BlinkZone", "BoxCollider", {"size"}});
+    // The rack of a boss level names its slots.
+    needs.RequireInTemplate("rack", {"", "Brindle.Modes.Boss.GrindablesRack", {"slots"}});
     return needs;
 }
 

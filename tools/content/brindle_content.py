@@ -30,7 +30,7 @@ RESOURCES = os.path.join(REPO, "assets", "Resources")
 # adds its own module here.
 MODULES = ["levels", "level_scenes", "targets", "ads", "project", "hub_data", "scene", "pictures", "materials", "sounds",
            "sound_player", "money", "screens", "grindables", "grinders",
-           "cannons", "target_models"]
+           "cannons", "target_models", "effects", "rack"]
 
 sys.path.insert(0, HERE)
 from writer import Writer  # noqa: E402

@@ -347,13 +347,17 @@ def mesh_parameters(kind, shape):
     return {"generator": "implicit", "parameters": parameters}
 
 
+# The grindables' shader: lit like "Standard", with the limit band the grinding code switches on while grinding.
+SHADER = "Brindle/Grindable"
+
+
 def material(kind, choice):
     if choice == "bands":
-        return {"material": {"shader": "Standard", "colors": {"_Color": [1, 1, 1]},
+        return {"material": {"shader": SHADER, "colors": {"_Color": [1, 1, 1]},
                              "textures": {"_MainTex": {"asset": TEXTURE_ROOT + kind + "_Bands"}}}}
     surface, colour = choice
     r, g, b, _ = rgb(colour)
-    return {"material": {"shader": "Standard", "colors": {"_Color": [round(r, 4), round(g, 4), round(b, 4)]},
+    return {"material": {"shader": SHADER, "colors": {"_Color": [round(r, 4), round(g, 4), round(b, 4)]},
                          "textures": {"_MainTex": {"asset": SURFACE_BARK if surface == "bark" else SURFACE_WOOD}}}}
 
 

@@ -5,10 +5,16 @@ taken away, so the wheel's grinding face lies in that plane, facing -z (toward t
 wheel, the housing and the stand lie behind it. Named children for the grinding code:
   "Wheel"         the wheel's pivot on the face's centre; it spins about its own z axis (its "Stone" and "Rim"
                   children turn with it)
-  "CutPoint"      an empty on the face, turned so that its forward axis points away from the wheel (-z of the root)
-                  and its up axis is the root's: the sweep runs down along up, the grindable stands along forward
+  "CutPoint"      an empty on the wheel's axis behind the face, turned so that its forward axis points away from the
+                  wheel (-z of the root) and its up axis is the root's: the sweep runs down along up, the grindable
+                  stands along forward. It lies CUT_POINT_DEPTH behind the face, so that the grindable held at the
+                  data's cut offset has its top a little beyond the face (that much is ground at once, and tilting
+                  grinds around it) and at the idle offset stands clear in front
   "SparksParent"  an empty on the face just below the centre, where sparks and smoke stand
   "BlinkZone"     a box collider over the wheel's face, which the part to save's blink zone touches
+The root carries the grinding code's components: the Grinder (its sweep box and the cut point) and the GrinderVfx
+(the sparks parent). The sweep box starts above the cut point clear of any grindable's radius and reaches across the
+wheel's face, so every part the wheel can touch is in it.
 The skins recolour the housing and stand ("body") and the rim and axle ("trim"): palette.SKINS; the themed ones
 (kitchen, pirates) carry their own parts besides.
 """
@@ -47,6 +53,10 @@ STAND_HEIGHT = 1.4
 # The blink zone's depth in front of and into the face.
 BLINK_DEPTH = 0.3
 SPARKS_DROP = 0.25
+CUT_POINT_DEPTH = 0.4
+# The sweep box: as wide as the wheel, tall enough to start above a grindable's radius, deep enough to cover what
+# crosses the face when the grindable tilts.
+BOX_CAST_SIZE = [WHEEL_RADIUS * 2, 1.0, 0.8]
 
 MESHES = {
     "Stone": {"generator": "cylinder", "parameters": {"radius": WHEEL_RADIUS, "height": WHEEL_THICKNESS,
@@ -96,12 +106,18 @@ def template(postfix):
     if skin == "Pirates":
         children.append(renderer("Spokes", "Spokes", trim, position=[0, 0, housing_z + HOUSING_LENGTH / 2 + 0.25]))
     children += [
-        {"name": "CutPoint", "transform": {"rotation": [0, 180, 0]}},
+        {"name": "CutPoint", "transform": {"position": [0, 0, CUT_POINT_DEPTH], "rotation": [0, 180, 0]}},
         {"name": "SparksParent", "transform": {"position": [0, -SPARKS_DROP, -0.02]}},
         {"name": "BlinkZone", "components": [{"type": "BoxCollider", "fields": {
             "center": [0, 0, BLINK_DEPTH / 2 - 0.1], "size": [WHEEL_RADIUS * 2, WHEEL_RADIUS * 2, BLINK_DEPTH]}}]},
     ]
-    return {"template": {"name": "Grinders_" + postfix, "children": children}}
+    components = [
+        {"type": "Brindle.Grinding.Grinders.Grinder", "fields": {
+            "boxCastSize": BOX_CAST_SIZE, "cutPointRoot": {"ref": "CutPoint", "component": "Transform"}}},
+        {"type": "Brindle.Grinding.Grinders.GrinderVfx", "fields": {
+            "sparksParent": {"ref": "SparksParent", "component": "Transform"}}},
+    ]
+    return {"template": {"name": "Grinders_" + postfix, "components": components, "children": children}}
 
 
 COMMENT = """A grinder: the wheel's face is the slicing plane (the root's z = 0, facing -z); "Wheel" spins about its z

@@ -7,6 +7,8 @@ Each value is chosen once, in the tables below. Fields that name content later w
 material and chips effect, the judges' and the buttons' animation controllers) stay empty here.
 """
 
+import effects
+
 # [SECTION] Camera
 
 CAMERA_PATH = "Data/Camera/Data_Camera"
@@ -148,26 +150,48 @@ def judges():
 GRINDABLES_PATH = "Data/Grindables/Data_Grindables"
 GRINDABLE_RECORD_ROOT = "Data/Grindables/Items/Data_Grindables_Items_"
 
-# Every grindable in catalogue order: (kind, model volume in mesh units, share of its height to grind away,
-# sparks and smoke). The volumes are those of the kinds' model recipes (about 2 units tall); the shares keep the
-# limit clear of both ends, so both splits cut.
+# Every grindable in catalogue order: (kind, volume of the part to cut, volume of the part to save, share of its
+# height to grind away, sparks and smoke). The volumes are those of the two parts the split at that share makes of
+# the kind's model, in mesh units (the grinding tests measure them and fail when a model changes under them); the
+# shares keep the limit clear of both ends, so both splits cut.
 GRINDABLES = [
-    ("Bat", 0.55, 0.35, False), ("Bomb", 1.10, 0.30, True), ("Bone", 0.45, 0.35, False),
-    ("BrownBark", 0.80, 0.40, False), ("Candle", 0.50, 0.40, False), ("Crystal_00", 0.70, 0.35, True),
-    ("DarkBark", 0.80, 0.40, False), ("GreyBark", 0.80, 0.40, False), ("WhiteBark", 0.80, 0.40, False),
-    ("Gildon", 0.60, 0.35, False), ("Pencil", 0.25, 0.45, False), ("Bark_01", 0.85, 0.40, False),
-    ("Bolt", 0.35, 0.40, True), ("Pin", 0.30, 0.40, True), ("Plunger", 0.50, 0.35, False),
-    ("Rocket_00", 0.75, 0.30, True), ("Spyglass", 0.45, 0.40, True), ("Flashlight", 0.50, 0.35, True),
-    ("Bark_00", 0.85, 0.40, False), ("PisaTower", 0.90, 0.30, False), ("Rocket_01", 0.75, 0.30, True),
-    ("Spin", 0.40, 0.35, True), ("Baluster", 0.70, 0.35, False), ("Battery", 0.45, 0.35, True),
-    ("Cactus", 0.65, 0.35, False), ("ChickenLeg", 0.55, 0.30, False), ("Gnome", 0.80, 0.30, False),
-    ("Lollipop", 0.40, 0.40, False),
-    ("KitchenBanana", 0.55, 0.35, False), ("KitchenMarshmallow", 0.45, 0.35, False),
-    ("KitchenSausage", 0.50, 0.40, False), ("KitchenZucchini", 0.70, 0.40, False),
-    ("PiratesLeg", 0.65, 0.35, False), ("PiratesHook", 0.35, 0.35, True),
+    ("Bat", 0.0244, 0.0128, 0.35, False),
+    ("Bomb", 0.0219, 0.5041, 0.30, True),
+    ("Bone", 0.0331, 0.0437, 0.35, False),
+    ("BrownBark", 0.1995, 0.2993, 0.40, False),
+    ("Candle", 0.0277, 0.1030, 0.40, False),
+    ("Crystal_00", 0.0567, 0.2146, 0.35, True),
+    ("DarkBark", 0.1947, 0.2954, 0.40, False),
+    ("GreyBark", 0.1939, 0.2936, 0.40, False),
+    ("WhiteBark", 0.1949, 0.2968, 0.40, False),
+    ("Gildon", 0.0245, 0.0852, 0.35, False),
+    ("Pencil", 0.0152, 0.0224, 0.45, False),
+    ("Bark_01", 0.1977, 0.2985, 0.40, False),
+    ("Bolt", 0.0245, 0.0540, 0.40, True),
+    ("Pin", 0.0227, 0.1385, 0.40, True),
+    ("Plunger", 0.0035, 0.0815, 0.35, False),
+    ("Rocket_00", 0.0501, 0.0986, 0.30, True),
+    ("Spyglass", 0.0299, 0.0227, 0.40, True),
+    ("Flashlight", 0.0166, 0.0433, 0.35, True),
+    ("Bark_00", 0.1955, 0.3053, 0.40, False),
+    ("PisaTower", 0.0759, 0.2271, 0.30, False),
+    ("Rocket_01", 0.0489, 0.1386, 0.30, True),
+    ("Spin", 0.0401, 0.0720, 0.35, True),
+    ("Baluster", 0.0283, 0.0688, 0.35, False),
+    ("Battery", 0.0444, 0.0963, 0.35, True),
+    ("Cactus", 0.0554, 0.1542, 0.35, False),
+    ("ChickenLeg", 0.0100, 0.1587, 0.30, False),
+    ("Gnome", 0.0107, 0.1697, 0.30, False),
+    ("Lollipop", 0.0019, 0.0575, 0.40, False),
+    ("KitchenBanana", 0.0206, 0.0750, 0.35, False),
+    ("KitchenMarshmallow", 0.0634, 0.1540, 0.35, False),
+    ("KitchenSausage", 0.0418, 0.0650, 0.40, False),
+    ("KitchenZucchini", 0.0242, 0.0593, 0.40, False),
+    ("PiratesLeg", 0.0721, 0.0217, 0.35, False),
+    ("PiratesHook", 0.0680, 0.0225, 0.35, True),
 ]
 # Full correct progress takes most, not all, of the part above the limit, so a clean grind can finish.
-CUT_SHARE = 0.85
+CUT_SHARE = 0.75
 # Full incorrect progress is losing this share of the part below the limit; the automatic tilt is less precise,
 # so it forgives twice as much.
 MANUAL_SAVE_SHARE = 0.25
@@ -177,7 +201,8 @@ MANUAL_MAX_ATTACK_ANGLE = 45
 AUTO_ATTACK_ANGLE_LIMIT = 50
 HINT_POWER = 1
 HINT_SAFE_AREA = 0.05
-LIMIT_LINE_UPPER_BLINK_COLOR = [1, 1, 1, 1]
+# The part above the line pulses faintly toward white: a hint, not a flash.
+LIMIT_LINE_UPPER_BLINK_COLOR = [1, 1, 1, 0.3]
 
 # A drag of a quarter of the screen's width pushes the stick fully.
 CONTROL_SENSITIVITY = 4
@@ -185,7 +210,7 @@ CONTROL_SENSITIVITY = 4
 HINT_POWER_BY_ANGLE_DIFF = [[-20, 0], [0, 0.3], [20, 1]]
 AUTO_LAUNCH_TOLERANCE_ANGLE_DEG = 35
 GRINDER_CUT_OFFSET = 0.1
-GRINDER_IDLE_OFFSET = 0.6
+GRINDER_IDLE_OFFSET = 0.9
 LIMIT_LINE_WIDTH = 0.04
 LIMIT_LINE_COLOR = [1, 0.25, 0.25, 1]
 LIMIT_BLINK_COLOR = [1, 0.1, 0.1, 1]
@@ -196,16 +221,16 @@ def grindable_record_path(kind):
     return GRINDABLE_RECORD_ROOT + kind
 
 
-def grindable_record(kind, volume, ratio, sparks):
+def grindable_record(kind, volume_to_cut_part, volume_to_save_part, ratio, sparks):
     return {"dataAsset": "GrindableAssetData", "fields": {
         "grindableType": kind,
         "sliceMaterial": None,
-        "partsVfxPath": "",
+        "partsVfxPath": effects.chips_for(sparks),
         "shouldPlaySparksAndSmokeVfx": sparks,
         "grindLimitHeightRatio": ratio,
-        "volumeToCut": round(volume * ratio * CUT_SHARE, 4),
-        "manualVolumeToSave": round(volume * (1 - ratio) * MANUAL_SAVE_SHARE, 4),
-        "autoRotateAndTiltVolumeToSave": round(volume * (1 - ratio) * AUTO_TILT_SAVE_SHARE, 4),
+        "volumeToCut": round(volume_to_cut_part * CUT_SHARE, 5),
+        "manualVolumeToSave": round(volume_to_save_part * MANUAL_SAVE_SHARE, 5),
+        "autoRotateAndTiltVolumeToSave": round(volume_to_save_part * AUTO_TILT_SAVE_SHARE, 5),
         "autoLaunchProgress": AUTO_LAUNCH_PROGRESS,
         "manualMaxAttackAngle": MANUAL_MAX_ATTACK_ANGLE,
         "autoAttackAngleLimit": AUTO_ATTACK_ANGLE_LIMIT,
@@ -216,8 +241,8 @@ def grindable_record(kind, volume, ratio, sparks):
 
 def grindables():
     return {"dataAsset": "GrindablesData", "fields": {
-        "order": [kind for kind, _, _, _ in GRINDABLES],
-        "grindableAssetDataPaths": {kind: grindable_record_path(kind) for kind, _, _, _ in GRINDABLES},
+        "order": [kind for kind, *_ in GRINDABLES],
+        "grindableAssetDataPaths": {kind: grindable_record_path(kind) for kind, *_ in GRINDABLES},
         "controlSensitivity": CONTROL_SENSITIVITY,
         "hintPowerByAngleDiff": HINT_POWER_BY_ANGLE_DIFF,
         "autoRotateAndTiltAutoLaunchToleranceAngleDeg": AUTO_LAUNCH_TOLERANCE_ANGLE_DEG,

@@ -24,7 +24,8 @@ MESHES = {
 }
 
 # The working layout shared by every level scene (positions in the level's own axes).
-GRINDER = [0, 0, 0]
+# The grinder's wheel centre stands at the height the grindable is held at, in the grinder cameras' view.
+GRINDER = [0, 1.2, 0]
 GRINDABLE_DEMO = [1.6, 1.0, 0.4]
 CANNON = [0, 0, 6]
 GRINDABLE_BEFORE_SHOT = [0, 1.2, 4.8]

@@ -101,6 +101,12 @@ COLORS = {
     "grinder_space_turquoise": "#2FC3B5",
     "grinder_kitchen": "#9FDCC4",
     "grinder_stone": "#8E8A84",
+    # The grinder's effects and the boss rack
+    "vfx_sparks": "#FFD27A",
+    "vfx_smoke": "#D8D4CE",
+    "vfx_chips_wood": "#B08552",
+    "vfx_chips_metal": "#9A9CA2",
+    "rack_wood": "#8A5A34",
     "cannon_star": "#3552C8",
     "cannon_speed": "#E4512F",
     "cannon_american": "#B22234",

@@ -50,6 +50,10 @@ void GrindLimit::GrindEvents_OnGrindFinished(const GrindFinishEventInfo& /*info*
 }
 
 void GrindLimit::Initialize(Engine::GameObject& meshObject, GrindableType grindableType) {
+    // A grindable set up under an inactive parent is initialized before it wakes.
+    if (grindablesData == nullptr) {
+        grindablesData = Data::DataHub::Instance().Grindables();
+    }
     const auto record = grindablesData->Get(grindableType);
     if (record == nullptr) {
         throw Runtime::InvalidOperationError("The grindable kind has no data record.");

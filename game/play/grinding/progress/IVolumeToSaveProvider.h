@@ -37,13 +37,17 @@ private:
 
 class ManualControlVolumeToSaveProvider final : public GrindableAssetVolumeToSaveProvider {
 public:
-    using GrindableAssetVolumeToSaveProvider::GrindableAssetVolumeToSaveProvider;
+    explicit ManualControlVolumeToSaveProvider(GrindableType grindableType,
+                                               std::shared_ptr<Data::Grindables::GrindablesData> grindablesData = {})
+        : GrindableAssetVolumeToSaveProvider(grindableType, std::move(grindablesData)) {}
     float Get() const override;
 };
 
 class AutoRotateAndTiltVolumeToSaveProvider final : public GrindableAssetVolumeToSaveProvider {
 public:
-    using GrindableAssetVolumeToSaveProvider::GrindableAssetVolumeToSaveProvider;
+    explicit AutoRotateAndTiltVolumeToSaveProvider(
+        GrindableType grindableType, std::shared_ptr<Data::Grindables::GrindablesData> grindablesData = {})
+        : GrindableAssetVolumeToSaveProvider(grindableType, std::move(grindablesData)) {}
     float Get() const override;
 };
 

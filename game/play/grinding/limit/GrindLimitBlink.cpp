@@ -1,0 +1,79 @@
+#include "game/play/grinding/limit/GrindLimitBlink.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/play/controls/GrindControlMode.h"
+#include "game/play/grinding/grinders/Grinder.h"
+#include "game/services/DataHub.h"
+
+namespace Brindle::Grinding::Limit {
+
+GrindLimitBlink* GrindLimitBlink::Setup(GrindableType /*grindableType*/, Engine::GameObject& negativeSplitPart,
+                                        Engine::Transform& moveParent) {
+    Engine::GameObject* zone = Engine::GameObject::Create("Blink_" + negativeSplitPart.name());
+    zone->transform()->SetParent(&moveParent, false);
+    zone->transform()->SetLocalPosition(Engine::Vector3::zero);
+    zone->transform()->SetLocalRotation(Engine::Quaternion::identity);
+    zone->transform()->SetPosition(negativeSplitPart.transform()->position());
+    zone->transform()->SetRotation(negativeSplitPart.transform()->rotation());
+    const auto* filter = negativeSplitPart.GetComponent<Engine::MeshFilter>();
+    auto* shape = zone->AddComponent<Engine::MeshCollider>();
+    shape->SetConvex(true);
+    shape->SetIsTrigger(true);
+    shape->SetSharedMesh(filter != nullptr ? filter->sharedMesh() : nullptr);
+    auto* blink = zone->AddComponent<GrindLimitBlink>();
+    const auto* renderer = negativeSplitPart.GetComponent<Engine::Renderer>();
+    blink->Initialize(renderer != nullptr ? renderer->sharedMaterial() : nullptr);
+    return blink;
+}
+
+void GrindLimitBlink::Initialize(std::shared_ptr<Engine::Material> sharedMaterialToBlink) {
+    materialToBlink = std::move(sharedMaterialToBlink);
+    startColor = materialToBlink != nullptr ? materialToBlink->color() : Engine::Color{};
+}
+
+void GrindLimitBlink::OnTriggerEnter(Engine::Collider& other) {
+    if (contactingGrinder) {
+        return;
+    }
+    contactingGrinder = other.gameObject()->GetComponentInParent<Grinders::Grinder>();
+    if (!contactingGrinder || materialToBlink == nullptr ||
+        Controls::GrindControlMode::Resolve() == Gx::Services::AbTest::ControlMode::AutoRotateAndTilt) {
+        return;
+    }
+    const Engine::Color blinkColor = Data::DataHub::Instance().Grindables()->LimitBlinkColor();
+    Engine::Sequence sequence = Engine::Tweens::CreateSequence();
+    sequence.Append(Engine::Tweens::MaterialColor(materialToBlink, "_Color", blinkColor, HalfPeriod));
+    sequence.Append(Engine::Tweens::MaterialColor(materialToBlink, "_Color", startColor, HalfPeriod));
+    sequence.SetLoops(-1).SetId(this);
+}
+
+void GrindLimitBlink::OnTriggerExit(Engine::Collider& other) {
+    if (!contactingGrinder) {
+        return;
+    }
+    if (other.gameObject()->GetComponentInParent<Grinders::Grinder>() == contactingGrinder.Get()) {
+        contactingGrinder = nullptr;
+        StopBlink();
+    }
+}
+
+void GrindLimitBlink::OnDestroy() {
+    StopBlink();
+}
+
+void GrindLimitBlink::StopBlink() {
+    Engine::Tweens::Kill(this);
+    if (materialToBlink != nullptr) {
+        materialToBlink->SetColor(startColor);
+    }
+}
+
+} // namespace Brindle::Grinding::Limit
+
+BRINDLE_COMPONENT(Brindle::Grinding::Limit::GrindLimitBlink);

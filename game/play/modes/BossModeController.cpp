@@ -1,0 +1,230 @@
+#include "game/play/modes/BossModeController.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "framework/util/ArrayExtension.h"
+#include "game/play/BossAnchors.h"
+#include "game/play/GameManager.h"
+#include "game/play/LevelController.h"
+#include "game/play/grinding/GrindableRoot.h"
+#include "game/play/grinding/GrindingController.h"
+#include "game/play/modes/GrindablesRack.h"
+#include "game/services/ServicesHub.h"
+#include "game/services/paths/Paths.h"
+#include "runtime/Errors.h"
+
+#include <numeric>
+#include <string>
+
+namespace Brindle::Modes::Boss {
+
+using Services::Events::GameEvent;
+using Services::Events::GrindFinishEventInfo;
+using Services::Events::ShootFinishEventInfo;
+using Services::Events::ShootGrindableHitInfo;
+
+namespace {
+
+Grinding::GrindingController& ActiveGrinding(Engine::GameObject& level) {
+    auto* grinding = level.GetComponent<Grinding::GrindingController>();
+    if (grinding == nullptr) {
+        throw Runtime::InvalidOperationError("The active level has no grinding controller.");
+    }
+    return *grinding;
+}
+
+} // namespace
+
+void BossModeController::Awake() {
+    auto& hub = Gx::Services::ServicesHub::Instance();
+    gameEventService = hub.GameEventService();
+    slowMotionHelper = std::make_unique<Gx::HelperClasses::SlowMotionHelper>();
+}
+
+void BossModeController::OnEnable() {
+    auto& grind = gameEventService->GetGrindEvents();
+    auto& boss = gameEventService->GetBossEvents();
+    auto& shoot = gameEventService->GetShootEvents();
+    const Engine::Ref<Engine::Object> owner(this);
+    grind.GrindStarted.Add(GameEvent<>::Handler(this, &BossModeController::GrindEvents_OnGrindStarted), owner);
+    grind.GrindFinished.Add(
+        GameEvent<const GrindFinishEventInfo&>::Handler(this, &BossModeController::GrindEvents_OnGrindFinished), owner);
+    boss.TargetFallDownEnded.Add(GameEvent<>::Handler(this, &BossModeController::BossEvents_OnTargetFallDownEnded),
+                                 owner);
+    shoot.CannonShot.Add(GameEvent<>::Handler(this, &BossModeController::ShootEvents_OnCannonShot), owner);
+    shoot.TargetDestroyed.Add(
+        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetDestroyed),
+        owner);
+    shoot.ShootFinished.Add(
+        GameEvent<const ShootFinishEventInfo&>::Handler(this, &BossModeController::ShootEvents_OnShootFinished), owner);
+}
+
+void BossModeController::OnDisable() {
+    auto& grind = gameEventService->GetGrindEvents();
+    auto& boss = gameEventService->GetBossEvents();
+    auto& shoot = gameEventService->GetShootEvents();
+    grind.GrindStarted.Remove(GameEvent<>::Handler(this, &BossModeController::GrindEvents_OnGrindStarted));
+    grind.GrindFinished.Remove(
+        GameEvent<const GrindFinishEventInfo&>::Handler(this, &BossModeController::GrindEvents_OnGrindFinished));
+    boss.TargetFallDownEnded.Remove(GameEvent<>::Handler(this, &BossModeController::BossEvents_OnTargetFallDownEnded));
+    shoot.CannonShot.Remove(GameEvent<>::Handler(this, &BossModeController::ShootEvents_OnCannonShot));
+    shoot.TargetDestroyed.Remove(
+        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetDestroyed));
+    shoot.ShootFinished.Remove(
+        GameEvent<const ShootFinishEventInfo&>::Handler(this, &BossModeController::ShootEvents_OnShootFinished));
+}
+
+void BossModeController::OnDestroy() {
+    Engine::Tweens::Kill(this);
+    if (slowMotionHelper != nullptr) {
+        slowMotionHelper->Clear();
+    }
+}
+
+std::vector<float> BossModeController::MakeShootingSectors(std::int32_t count) {
+    const std::int32_t sectors = count + 1;
+    std::vector<int> order(static_cast<std::size_t>(sectors));
+    std::iota(order.begin(), order.end(), 0);
+    ::ArrayExtension::Shuffle(order);
+    std::vector<float> angles;
+    angles.reserve(order.size());
+    for (const int sector : order) {
+        angles.push_back((static_cast<float>(sector) + 0.5F) * 360.0F / static_cast<float>(sectors));
+    }
+    return angles;
+}
+
+void BossModeController::Initialize(std::shared_ptr<const Data::Levels::BossLevelAssetData> bossData) {
+    if (bossData == nullptr) {
+        throw Runtime::ArgumentNullError("bossData");
+    }
+    levelData = std::move(bossData);
+    const auto* anchors = gameObject()->GetComponent<Level::BossAnchors>();
+    if (anchors == nullptr || !anchors->grindablesRack) {
+        throw Runtime::InvalidOperationError("The boss level has no place for its rack of grindables.");
+    }
+    const auto rackTemplate = Engine::Resources::LoadOrThrow<Engine::Template>(Paths::Objects::Rack);
+    Engine::GameObject* rackObject = Engine::Instantiate(rackTemplate, anchors->grindablesRack.Get());
+    rack = rackObject->GetComponent<GrindablesRack>();
+    if (!rack) {
+        throw Runtime::InvalidOperationError("The rack template has no GrindablesRack.");
+    }
+    const auto count = static_cast<std::int32_t>(levelData->GetGrindables().size());
+    rack->Initialize(count);
+    grindables.clear();
+    grindingIndex = 0;
+    nextRackSlotIndex = 0;
+    launchingIndex = 0;
+    shootingSectorsAnglesDeg = MakeShootingSectors(count);
+    ActivateGrindableIfNeeded();
+}
+
+float BossModeController::GetLaunchingShootingSectorAngleDeg() const {
+    if (launchingIndex < 0 || launchingIndex >= static_cast<std::int32_t>(shootingSectorsAnglesDeg.size())) {
+        throw Runtime::ArgumentOutOfRangeError("index");
+    }
+    return shootingSectorsAnglesDeg[static_cast<std::size_t>(launchingIndex)];
+}
+
+std::int32_t BossModeController::GetCountUnusedGrindables() const {
+    return static_cast<std::int32_t>(grindables.size()) - launchingIndex;
+}
+
+std::vector<Grinding::GrindableRoot*> BossModeController::Grindables() const {
+    std::vector<Grinding::GrindableRoot*> list;
+    for (const auto& grindable : grindables) {
+        list.push_back(grindable.Get());
+    }
+    return list;
+}
+
+void BossModeController::ActivateGrindableIfNeeded() {
+    const auto& list = levelData->GetGrindables();
+    if (grindingIndex < static_cast<std::int32_t>(list.size())) {
+        ActiveGrinding(*gameObject()).CreateGrindable(list[static_cast<std::size_t>(grindingIndex)]);
+    } else {
+        LoadGrindableToCannonIfNeeded();
+    }
+}
+
+void BossModeController::GrindEvents_OnGrindStarted() {
+    if (grindingIndex == 0) {
+        gameEventService->GetBossEvents().StartFirstGrind();
+    }
+}
+
+void BossModeController::GrindEvents_OnGrindFinished(const GrindFinishEventInfo& /*info*/) {
+    Grinding::GrindableRoot* parked = ActiveGrinding(*gameObject()).ReleaseActiveGrindable();
+    grindables.emplace_back(parked);
+    Engine::Transform* node = parked->transform();
+    node->SetParent(rack->GetSlot(nextRackSlotIndex), true);
+    const Engine::Vector3 bottom = node->InverseTransformPoint(parked->GetBottomMeshWorldPosition());
+    const Engine::Vector3 park = -bottom;
+    ++grindingIndex;
+    ++nextRackSlotIndex;
+    Engine::Sequence sequence = Engine::Tweens::CreateSequence();
+    sequence.Append(Engine::Tweens::MoveLocal(node, park, ParkDuration));
+    sequence.Join(Engine::Tweens::RotateLocal(node, Engine::Vector3::zero, ParkDuration));
+    sequence.AppendCallback([this] { ActivateGrindableIfNeeded(); });
+    sequence.SetId(this);
+}
+
+void BossModeController::LoadGrindableToCannonIfNeeded() {
+    if (isTargetDestroyed) {
+        // The win (confetti, BossEvents::LevelWon, the level finisher) joins with the shooting side.
+        return;
+    }
+    if (launchingIndex < static_cast<std::int32_t>(grindables.size())) {
+        Grinding::GrindableRoot* next = grindables[static_cast<std::size_t>(launchingIndex)].Get();
+        if (next == nullptr) {
+            throw Runtime::InvalidOperationError("A parked grindable is gone.");
+        }
+        ActiveGrinding(*gameObject()).SetActiveGrindable(next);
+        if (wasExtraTryUsed) {
+            RunCannonMotion([this] { GoToShooting(); });
+        } else if (launchingIndex == 0) {
+            RunCannonMotion([this] { gameEventService->GetBossEvents().BeginTargetFallDown(); });
+        } else {
+            RunCannonMotion([this] { gameEventService->GetGrindEvents().LoadGrindableInCannon(); });
+        }
+    }
+    // With every grindable shot and the boss standing, the extra try or the loss joins with the shooting side.
+}
+
+void BossModeController::RunCannonMotion(std::function<void()> onLoaded) {
+    // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
+    // the grindable is loaded where it stands.
+    onLoaded();
+}
+
+void BossModeController::GoToShooting() {
+    gameEventService->GetGrindEvents().LoadGrindableInCannon();
+    if (auto* manager = Game::GameManager::InstanceIfExist()) {
+        manager->RequestGameState(Game::GameStateType::ShootingGallery);
+    }
+}
+
+void BossModeController::BossEvents_OnTargetFallDownEnded() {
+    GoToShooting();
+}
+
+void BossModeController::ShootEvents_OnCannonShot() {
+    ++launchingIndex;
+}
+
+void BossModeController::ShootEvents_OnTargetDestroyed(const ShootGrindableHitInfo& /*info*/) {
+    isTargetDestroyed = true;
+}
+
+void BossModeController::ShootEvents_OnShootFinished(const ShootFinishEventInfo& /*info*/) {
+    LoadGrindableToCannonIfNeeded();
+}
+
+} // namespace Brindle::Modes::Boss
+
+BRINDLE_COMPONENT(Brindle::Modes::Boss::BossModeController);

@@ -1,0 +1,151 @@
+#include "game/play/modes/DefaultModeController.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/play/GameManager.h"
+#include "game/play/LevelAnchors.h"
+#include "game/play/LevelController.h"
+#include "game/play/grinding/GrindableRoot.h"
+#include "game/play/grinding/GrindingController.h"
+#include "game/services/DataHub.h"
+#include "game/services/ServicesHub.h"
+#include "runtime/Errors.h"
+
+namespace Brindle::Modes::Default {
+
+using Services::Events::GameEvent;
+using Services::Events::GrindFinishEventInfo;
+
+void DefaultModeController::Awake() {
+    auto& hub = Gx::Services::ServicesHub::Instance();
+    gameEventService = hub.GameEventService();
+    slowMotionHelper = std::make_unique<Gx::HelperClasses::SlowMotionHelper>();
+}
+
+void DefaultModeController::OnEnable() {
+    auto& events = gameEventService->GetGrindEvents();
+    events.GrindFinished.Add(
+        GameEvent<const GrindFinishEventInfo&>::Handler(this, &DefaultModeController::GrindEvents_OnGrindFinished),
+        Engine::Ref<Engine::Object>(this));
+    events.GrindableLoadedInCannon.Add(
+        GameEvent<>::Handler(this, &DefaultModeController::GrindEvents_OnGrindableLoadedInCannon),
+        Engine::Ref<Engine::Object>(this));
+}
+
+void DefaultModeController::OnDisable() {
+    auto& events = gameEventService->GetGrindEvents();
+    events.GrindFinished.Remove(
+        GameEvent<const GrindFinishEventInfo&>::Handler(this, &DefaultModeController::GrindEvents_OnGrindFinished));
+    events.GrindableLoadedInCannon.Remove(
+        GameEvent<>::Handler(this, &DefaultModeController::GrindEvents_OnGrindableLoadedInCannon));
+    SubscribeTouch(true, false);
+    SubscribeTouch(false, false);
+}
+
+void DefaultModeController::OnDestroy() {
+    Engine::Tweens::Kill(this);
+    if (slowMotionHelper != nullptr) {
+        slowMotionHelper->Clear();
+    }
+}
+
+Grinding::GrindableType DefaultModeController::ChooseGrindable(Level::LevelType levelType,
+                                                               const Data::Levels::DefaultLevelAssetData& levelData) {
+    if (levelType == Level::LevelType::Bonus && levelData.GrindableType() != Grinding::GrindableType::None) {
+        return levelData.GrindableType();
+    }
+    const auto& order = Data::DataHub::Instance().Grindables()->Order();
+    if (order.empty()) {
+        throw Runtime::InvalidOperationError("The grindables data lists no grindable.");
+    }
+    return order.front();
+}
+
+void DefaultModeController::Initialize(Level::LevelType levelType,
+                                       const Data::Levels::DefaultLevelAssetData& levelData) {
+    Grinding::GrindingController* grinding = gameObject()->GetComponent<Grinding::GrindingController>();
+    if (grinding == nullptr) {
+        throw Runtime::InvalidOperationError("The active level has no grinding controller.");
+    }
+    grinding->CreateGrindable(ChooseGrindable(levelType, levelData));
+}
+
+void DefaultModeController::GrindEvents_OnGrindFinished(const GrindFinishEventInfo& /*info*/) {
+    GoToDemo();
+}
+
+void DefaultModeController::GoToDemo() {
+    const Grinding::GrindingController* grinding = gameObject()->GetComponent<Grinding::GrindingController>();
+    const auto* anchors = gameObject()->GetComponent<Level::LevelAnchors>();
+    Grinding::GrindableRoot* grindable = grinding != nullptr ? grinding->ActiveGrindable() : nullptr;
+    if (grindable == nullptr || anchors == nullptr || anchors->GrindableDemoRoot() == nullptr) {
+        throw Runtime::InvalidOperationError("The ground grindable has no demo anchor to go to.");
+    }
+    Engine::Transform* node = grindable->transform();
+    const Engine::Transform& demo = *anchors->GrindableDemoRoot();
+    const Engine::Ease ease = Engine::Tweens::defaultEase();
+    const Engine::Tween move = Engine::Tweens::Move(node, demo.position(), DemoMoveDuration).SetEase(ease);
+    const Engine::Tween turn = Engine::Tweens::Rotate(node, demo.eulerAngles(), DemoMoveDuration).SetEase(ease);
+    auto& events = gameEventService->GetGrindEvents();
+    events.MoveGrindableToDemo(DemoMoveDuration, ease);
+    Engine::Sequence sequence = Engine::Tweens::CreateSequence();
+    sequence.Append(move).Join(turn);
+    sequence.AppendCallback([this] { gameEventService->GetGrindEvents().StartGrindableDemo(); });
+    sequence.Append(Engine::Tweens::RotateBy(node, {0, 360, 0}, DemoSpinDuration, Engine::Space::World)
+                        .SetEase(Engine::Ease::InSine));
+    sequence.Append(Engine::Tweens::RotateBy(node, {0, 360, 0}, DemoSpinDuration, Engine::Space::World)
+                        .SetEase(Engine::Ease::OutSine));
+    sequence.AppendCallback([this] { MoveToCannon(); });
+    sequence.SetId(this);
+    SubscribeTouch(true, true);
+}
+
+void DefaultModeController::SubscribeTouch(bool began, bool subscribe) {
+    auto& events = gameEventService->GetGrindEvents();
+    bool& heard = began ? touchBeganHeard : touchEndedHeard;
+    if (heard == subscribe) {
+        return;
+    }
+    heard = subscribe;
+    auto& event = began ? events.TouchBegan : events.TouchEnded;
+    const GameEvent<>::Handler handler(this, began ? &DefaultModeController::GrindEvents_OnTouchBegan
+                                                   : &DefaultModeController::GrindEvents_OnTouchEnded);
+    if (subscribe) {
+        event.Add(handler, Engine::Ref<Engine::Object>(this));
+    } else {
+        event.Remove(handler);
+    }
+}
+
+void DefaultModeController::GrindEvents_OnTouchBegan() {
+    SubscribeTouch(true, false);
+    SubscribeTouch(false, true);
+}
+
+void DefaultModeController::GrindEvents_OnTouchEnded() {
+    Engine::Tweens::Kill(this);
+    MoveToCannon();
+}
+
+void DefaultModeController::MoveToCannon() {
+    SubscribeTouch(true, false);
+    SubscribeTouch(false, false);
+    RunCannonMotion([this] { gameEventService->GetGrindEvents().LoadGrindableInCannon(); });
+}
+
+void DefaultModeController::RunCannonMotion(std::function<void()> onLoaded) {
+    // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
+    // the grindable is loaded where the show-off left it.
+    onLoaded();
+}
+
+void DefaultModeController::GrindEvents_OnGrindableLoadedInCannon() {
+    if (auto* manager = Game::GameManager::InstanceIfExist()) {
+        manager->RequestGameState(Game::GameStateType::ShootingGallery);
+    }
+}
+
+} // namespace Brindle::Modes::Default
+
+BRINDLE_COMPONENT(Brindle::Modes::Default::DefaultModeController);

@@ -1,0 +1,81 @@
+#pragma once
+// Levels of the shipped content built by the real level service and level controller under a parent of the test's:
+// LevelFixture::Build(levels, level) plays the levels string's entry `level` (counted from 1) and answers its
+// controller. The content root is the repository's assets (BRINDLE_SOURCE_DIR).
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "game/play/LevelController.h"
+#include "game/services/IPlayerDataService.h"
+#include "game/services/LevelServiceExtension.h"
+#include "game/services/LevelServiceImpl.h"
+#include "runtime/Reflection.h"
+#include "tests/framework/runtime/FrameworkFixture.h"
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Brindle::Testing {
+
+class FakePlayerData final : public Gx::Services::IPlayerDataService {
+public:
+    BRINDLE_OBJECT(FakePlayerData)
+    Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
+    std::int32_t CurrentLevel() override { return level; }
+    std::int32_t MatchesPlayed() override { return 0; }
+    std::int32_t KeyEarnLatestLevel() override { return 0; }
+    void WriteKeyEarnLatestLevel() override {}
+
+    std::int32_t level = 1;
+    Runtime::Event<std::int32_t> changed;
+};
+BRINDLE_TYPE(FakePlayerData, "Brindle.Testing", "FakePlayerData", Bases<Gx::Services::IPlayerDataService>);
+
+// Levels go under a parent of the test's, run by the real level controller.
+class ControllerHost final : public Level::ILevelHost {
+public:
+    explicit ControllerHost(Engine::Transform* parent) : parent(parent) {}
+    Engine::Transform* LevelParent() override { return parent.Get(); }
+    Level::ILevelController& AddLevelController(Engine::GameObject& root) override {
+        return *root.AddComponent<Level::LevelController>();
+    }
+    Engine::Ref<Engine::Transform> parent;
+};
+
+class LevelFixture : public Framework::Testing::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        gameRoot = Make("GameRoot");
+    }
+    void TearDown() override {
+        levelService.reset();
+        Engine::Resources::Reset();
+        FrameworkTest::TearDown();
+    }
+
+    std::unique_ptr<Level::LevelServiceImpl> MakeService(const std::string& levels) {
+        auto service = std::make_unique<Level::LevelServiceImpl>(
+            playerData, [levels] { return std::optional<std::string>(levels); });
+        service->SetLevelHost(std::make_shared<ControllerHost>(gameRoot->transform()));
+        return service;
+    }
+
+    // Builds the entry `level` of the levels string and answers its controller.
+    Level::LevelController* Build(const std::string& levels, int level) {
+        levelService = MakeService(levels);
+        playerData->level = level;
+        Level::LevelServiceExtension::Restart(*levelService);
+        return dynamic_cast<Level::LevelController*>(levelService->ActiveLevel());
+    }
+
+    std::shared_ptr<FakePlayerData> playerData = std::make_shared<FakePlayerData>();
+    std::unique_ptr<Level::LevelServiceImpl> levelService;
+    Engine::GameObject* gameRoot = nullptr;
+};
+
+} // namespace Brindle::Testing
