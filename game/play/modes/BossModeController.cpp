@@ -197,9 +197,10 @@ void BossModeController::LoadGrindableToCannonIfNeeded() {
 }
 
 void BossModeController::RunCannonMotion(std::function<void()> onLoaded) {
-    // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
-    // the grindable is loaded where it stands.
-    onLoaded();
+    if (grindableInCannonMotion == nullptr) {
+        grindableInCannonMotion = std::make_unique<ShootingGallery::GrindableInCannonMotion>();
+    }
+    grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }
 
 void BossModeController::GoToShooting() {

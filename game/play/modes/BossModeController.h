@@ -28,6 +28,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/play/modes/SlowMotionHelper.h"
+#include "game/play/shooting/GrindableInCannonMotion.h"
 #include "game/services/BossLevelAssetData.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
@@ -86,6 +87,7 @@ private:
 
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     std::unique_ptr<Gx::HelperClasses::SlowMotionHelper> slowMotionHelper;
+    std::unique_ptr<ShootingGallery::GrindableInCannonMotion> grindableInCannonMotion;
     std::shared_ptr<const Data::Levels::BossLevelAssetData> levelData;
     Engine::Ref<GrindablesRack> rack;
     std::vector<Engine::Ref<Grinding::GrindableRoot>> grindables;

@@ -135,9 +135,10 @@ void DefaultModeController::MoveToCannon() {
 }
 
 void DefaultModeController::RunCannonMotion(std::function<void()> onLoaded) {
-    // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
-    // the grindable is loaded where the show-off left it.
-    onLoaded();
+    if (grindableInCannonMotion == nullptr) {
+        grindableInCannonMotion = std::make_unique<ShootingGallery::GrindableInCannonMotion>();
+    }
+    grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }
 
 void DefaultModeController::GrindEvents_OnGrindableLoadedInCannon() {

@@ -22,6 +22,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/play/modes/SlowMotionHelper.h"
+#include "game/play/shooting/GrindableInCannonMotion.h"
 #include "game/services/DefaultLevelAssetData.h"
 #include "game/services/LevelType.h"
 #include "game/services/events/IGameEventService.h"
@@ -64,6 +65,7 @@ private:
 
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     std::unique_ptr<Gx::HelperClasses::SlowMotionHelper> slowMotionHelper;
+    std::unique_ptr<ShootingGallery::GrindableInCannonMotion> grindableInCannonMotion;
     bool touchBeganHeard = false;
     bool touchEndedHeard = false;
 

@@ -21,8 +21,8 @@ public:
     virtual ~IAssetServices() = default;
 
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
-    // whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, grindable)
-    // join here with them.
+    virtual std::shared_ptr<CannonAssetService> Cannon() const = 0;
+    virtual std::shared_ptr<TargetAssetService> Target() const = 0;
     virtual void Clean() = 0;
 };
 BRINDLE_TYPE(IAssetServices, "Gx.Services.Assets", "IAssetServices", Interface);
