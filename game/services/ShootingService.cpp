@@ -83,6 +83,11 @@ float ShootingService::GetDefaultDamage(float correctProgress, float multiplier,
 }
 
 void ShootingService::ShootEvents_OnAimFinished(const AimFinishEventInfo& info) {
+    if (levelService->ActiveLevel() == nullptr) {
+        // No level, nothing to damage: the shot carries nothing.
+        damage = 0.0F;
+        return;
+    }
     const IShootingLevel* level = FindShootingLevel(*levelService);
     const IShootingLevel::ModeKind mode = level != nullptr ? level->Mode() : IShootingLevel::ModeKind::None;
     switch (mode) {

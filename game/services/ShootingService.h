@@ -6,8 +6,8 @@
 //     cannonShotDamageMultiplier and n the number of targets; k is 0, 1, 2, 3, 6, 9 from Green to Yellow3 (0 for
 //     None and any other value), the number of targets a perfect grind at m = 1 leaves standing in that zone;
 //   boss levels: the boss level record's damage for the zone (a zone missing there fails with its error).
-// A level with neither mode (or no active level, or none that answers IShootingLevel) fails with
-// Runtime::InvalidOperationError when the player fires.
+// A level with neither mode (or one whose root answers no IShootingLevel) fails with
+// Runtime::InvalidOperationError when the player fires; with no active level at all the shot carries 0.
 //
 // The inputs and the result are kept sound: p is taken within 0 .. 1 and m at 0 or more, the zone factor
 // 1 - k / n within 0 .. 1 (1 when the row is empty, since no target can then take damage), and a result that is

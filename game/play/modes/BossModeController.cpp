@@ -198,7 +198,8 @@ void BossModeController::LoadGrindableToCannonIfNeeded() {
 
 void BossModeController::RunCannonMotion(std::function<void()> onLoaded) {
     if (grindableInCannonMotion == nullptr) {
-        grindableInCannonMotion = std::make_unique<ShootingGallery::GrindableInCannonMotion>();
+        grindableInCannonMotion =
+            std::make_unique<ShootingGallery::GrindableInCannonMotion>(*GetComponent<Level::LevelController>());
     }
     grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }

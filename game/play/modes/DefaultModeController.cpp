@@ -136,7 +136,8 @@ void DefaultModeController::MoveToCannon() {
 
 void DefaultModeController::RunCannonMotion(std::function<void()> onLoaded) {
     if (grindableInCannonMotion == nullptr) {
-        grindableInCannonMotion = std::make_unique<ShootingGallery::GrindableInCannonMotion>();
+        grindableInCannonMotion =
+            std::make_unique<ShootingGallery::GrindableInCannonMotion>(*GetComponent<Level::LevelController>());
     }
     grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }

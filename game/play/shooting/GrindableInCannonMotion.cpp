@@ -18,14 +18,18 @@ GrindableInCannonMotion::GrindableInCannonMotion(std::shared_ptr<Level::ILevelSe
                                                  std::shared_ptr<Services::Events::IGameEventService> gameEventService)
     : levelService(std::move(levelService)), gameEventService(std::move(gameEventService)) {}
 
+GrindableInCannonMotion::GrindableInCannonMotion(const Level::LevelController& level) : GrindableInCannonMotion() {
+    this->level = &level;
+}
+
 GrindableInCannonMotion::~GrindableInCannonMotion() {
     Clear();
 }
 
 Engine::Sequence GrindableInCannonMotion::Run() {
-    const Level::LevelController& level = ShootingLevel::ActiveLevel(*levelService);
-    Engine::Transform* grindable = ShootingLevel::ActiveGrindable(level).transform();
-    const Level::LevelAnchors* anchors = Level::LevelControllerExtension::GetAnchors(level);
+    const Level::LevelController& played = level ? *level : ShootingLevel::ActiveLevel(*levelService);
+    Engine::Transform* grindable = ShootingLevel::ActiveGrindable(played).transform();
+    const Level::LevelAnchors* anchors = Level::LevelControllerExtension::GetAnchors(played);
     const Engine::Vector3 beforeShot = anchors->GrindableBeforeShotRoot()->position();
     const Engine::Transform* muzzle = anchors->GrindableOnShotRoot();
     const Engine::Vector3 muzzlePosition = muzzle->position();

@@ -7,6 +7,7 @@
 //   0.58          GrindEvents::GrindableLoadSoundBegan;
 //   0.8  .. 0.98  g moves to (B.x, S.y, B.z) and turns to S's world rotation again;
 //   0.98 .. 1.16  g moves to S's world position (InCirc).
+// The level is the one given to the constructor, else the level service's active level.
 // The caller appends its own completion step (the mode raises GrindableLoadedInCannon there). Clear() kills the
 // motion without completing it (the mode controller calls it when it is destroyed; the destructor does it too, so
 // no step runs after the object is gone). Run fails at once when there is
@@ -14,11 +15,16 @@
 //
 // Thread: the main thread only.
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "game/services/ILevelService.h"
 #include "game/services/events/IGameEventService.h"
 
 #include <memory>
+
+namespace Brindle::Level {
+class LevelController;
+} // namespace Brindle::Level
 
 namespace Brindle::ShootingGallery {
 
@@ -33,6 +39,8 @@ public:
     GrindableInCannonMotion();
     GrindableInCannonMotion(std::shared_ptr<Level::ILevelService> levelService,
                             std::shared_ptr<Services::Events::IGameEventService> gameEventService);
+    // For the level's own mode controller: that level's grindable and anchors, whichever level the service holds.
+    explicit GrindableInCannonMotion(const Level::LevelController& level);
     ~GrindableInCannonMotion();
     GrindableInCannonMotion(const GrindableInCannonMotion&) = delete;
     GrindableInCannonMotion& operator=(const GrindableInCannonMotion&) = delete;
@@ -43,6 +51,7 @@ public:
 private:
     std::shared_ptr<Level::ILevelService> levelService;
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
+    Engine::Ref<const Level::LevelController> level;
 };
 
 } // namespace Brindle::ShootingGallery

@@ -43,13 +43,31 @@ void ShootingGalleryController::Awake() {
     auto& hub = Gx::Services::ServicesHub::Instance();
     levelService = hub.LevelService();
     gameEventService = hub.GameEventService();
-    activeLevel = &ShootingLevel::ActiveLevel(*levelService);
+    // The controller sits on the level's root, so the level it plays is the one there (the level service's active
+    // level when it is built by the service).
+    activeLevel = GetComponent<Level::LevelController>();
+    if (!activeLevel) {
+        activeLevel = &ShootingLevel::ActiveLevel(*levelService);
+    }
     shootingGalleryData = Data::DataHub::Instance().ShootingGallery();
     cannonPower = gameObject()->AddComponent<Cannon::Angle::CannonPower>();
     cannonRotationProvider =
         std::make_unique<Cannon::CannonRotationProvider>(levelService, shootingGalleryData, *cannonPower);
-    startPitchRotation =
-        Level::LevelControllerExtension::GetAnchors(*activeLevel)->CannonRotatePitchRoot()->localRotation();
+    KeepPitchRest();
+}
+
+// The cannon's rest pitch, kept once the level's holder has built the cannon: at waking, or at the first load when
+// the level woke before its cannon (a level built under an inactive parent wakes its root first).
+void ShootingGalleryController::KeepPitchRest() {
+    if (pitchRestKept) {
+        return;
+    }
+    const Level::LevelAnchors* anchors = Level::LevelControllerExtension::GetAnchors(*activeLevel);
+    if (anchors != nullptr && anchors->CannonSkinController() != nullptr &&
+        anchors->CannonSkinController()->Cannon() != nullptr) {
+        startPitchRotation = anchors->CannonRotatePitchRoot()->localRotation();
+        pitchRestKept = true;
+    }
 }
 
 void ShootingGalleryController::Start() {
@@ -86,6 +104,7 @@ void ShootingGalleryController::GrindEvents_OnGrindableLoadedInCannon() {
 }
 
 void ShootingGalleryController::LoadCannon() {
+    KeepPitchRest();
     Grinding::GrindableRoot& grindable = ShootingLevel::ActiveGrindable(*activeLevel);
     Engine::GameObject* shot = Engine::GameObject::Create("CannonShot_" + grindable.gameObject()->name());
     cannonShotPhysics = shot->AddComponent<Cannon::CannonShotPhysics>();

@@ -87,6 +87,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void KeepPitchRest();
     void LoadCannon();
     Engine::Sequence RotateCannon();
     void PlayShotAnimations();
@@ -100,6 +101,7 @@ private:
     std::shared_ptr<const Data::ShootingGallery::ShootingGalleryData> shootingGalleryData;
     std::unique_ptr<Cannon::CannonRotationProvider> cannonRotationProvider;
     Engine::Quaternion startPitchRotation;
+    bool pitchRestKept = false;
     Engine::Tween rotationTweener;
     Engine::Ref<Cannon::Angle::CannonPower> cannonPower;
     std::unique_ptr<Targets::TargetsInfo> targetsInfo;

@@ -10,6 +10,7 @@
 #include "runtime/Errors.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace Brindle::ShootingGallery::ShootingLevel {
 
@@ -52,14 +53,13 @@ Modes::Boss::BossModeController& BossMode(const Level::LevelController& level) {
 
 namespace {
 
-Targets::ITargetsFactory* Raw(Targets::ITargetsFactory* factory) {
-    return factory;
-}
-template <class T> Targets::ITargetsFactory* Raw(const std::shared_ptr<T>& factory) {
-    return factory.get();
-}
-template <class T> Targets::ITargetsFactory* Raw(const std::unique_ptr<T>& factory) {
-    return factory.get();
+// The factory behind a pointer or a smart pointer.
+template <class P> Targets::ITargetsFactory* Raw(const P& factory) {
+    if constexpr (std::is_pointer_v<P>) {
+        return factory;
+    } else {
+        return factory.get();
+    }
 }
 
 // A mode controller's targets factory, through its TargetsFactory() once it offers one.

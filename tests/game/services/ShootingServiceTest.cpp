@@ -173,13 +173,19 @@ TEST_F(ShootingServiceTest, ABossShotTakesTheRecordsDamageForItsZoneKeptAtZeroOr
     EXPECT_THROW(Fire(AimZone::Yellow1), Runtime::KeyNotFoundError);
 }
 
-TEST_F(ShootingServiceTest, FiringWithoutAModeALevelDataOrALevelFails) {
+TEST_F(ShootingServiceTest, FiringInALevelWithoutAModeOrBossDataFailsAndWithoutALevelCarriesNothing) {
+    Fire(AimZone::Green);
+    EXPECT_NEAR(service->Damage(), 1.1F, 1e-6F);
     shooting->mode = IShootingLevel::ModeKind::None;
     EXPECT_THROW(Fire(AimZone::Green), Runtime::InvalidOperationError);
     shooting->mode = IShootingLevel::ModeKind::Boss;
     EXPECT_THROW(Fire(AimZone::Green), Runtime::InvalidOperationError);
-    levels->active = nullptr;
+    Engine::Object::DestroyImmediate(shooting);
     EXPECT_THROW(Fire(AimZone::Green), Runtime::InvalidOperationError);
+    // Fired with no level at all (the level is gone), the shot carries nothing rather than the last shot's rest.
+    levels->active = nullptr;
+    Fire(AimZone::Green);
+    EXPECT_EQ(service->Damage(), 0.0F);
 }
 
 TEST_F(ShootingServiceTest, ADroppedServiceNoLongerHearsTheShots) {

@@ -1,4 +1,6 @@
 #include "game/play/modes/BossModeController.h"
+#include "game/play/LevelAnchors.h"
+#include "game/play/LevelController.h"
 
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
@@ -74,16 +76,21 @@ TEST_F(BossModeControllerTest, TheGrindablesAreGroundOneAfterAnotherParkedInTheR
     hub.GetGrindEvents().StartGrind();
     EXPECT_EQ(firstGrinds, 1);
 
-    // Each stands with its bottom on its slot: the middle three of seven.
+    // Each stands with its bottom on its slot: the middle three of seven; the first has been carried from its slot
+    // into the cannon's muzzle by the time the boss begins to fall.
     const auto parked = boss->Grindables();
     ASSERT_EQ(parked.size(), 3U);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 1; i < 3; ++i) {
         SCOPED_TRACE(i);
         Engine::Transform* slot = boss->Rack()->slots[static_cast<std::size_t>(2 + i)].Get();
         EXPECT_EQ(parked[static_cast<std::size_t>(i)]->transform()->parent(), slot);
         const Engine::Vector3 bottom = parked[static_cast<std::size_t>(i)]->GetBottomMeshWorldPosition();
         EXPECT_LT((bottom - slot->position()).magnitude(), 1e-3F);
     }
+    const Engine::Transform* muzzle =
+        Brindle::Level::LevelControllerExtension::GetAnchors(*level->GetComponent<Brindle::Level::LevelController>())
+            ->GrindableOnShotRoot();
+    EXPECT_LT((parked[0]->transform()->position() - muzzle->position()).magnitude(), 1e-3F);
     // The first launch: the first ground grindable is active again; the boss's fall ends in the loading.
     EXPECT_EQ(grinding->ActiveGrindable(), parked[0]);
     EXPECT_EQ(boss->GetCountUnusedGrindables(), 3);
