@@ -2,9 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/services/PrefsKeys.h"
 #include "game/services/ServicesHub.h"
-#include "runtime/EnumInfo.h"
+#include "game/services/shop/Skins.h"
+#include "runtime/Errors.h"
 
 #include <string>
 
@@ -12,25 +12,11 @@ BRINDLE_COMPONENT(Brindle::Upgrade::CannonSkinController);
 
 namespace Brindle::Upgrade {
 
-namespace {
-
-// The player's selected cannon skin as the skins store keeps it: the skin's name under "cannon_skin" (or its
-// number), Star when the key is missing or names no skin.
-// The shop's skins store keeps the same key and rule; the holder reads the key itself until that store stands.
-CannonSkinType SelectedCannonSkin() {
-    const auto stored = Gx::Services::ServicesHub::Instance().PrefsService()->GetString(
-        Gx::Constants::PrefsKeys::Upgrade::CannonSkin, std::nullopt);
-    if (!stored) {
-        return CannonSkinType::Star;
-    }
-    const std::optional<CannonSkinType> parsed = Runtime::TryParseEnum<CannonSkinType>(*stored);
-    return parsed.value_or(CannonSkinType::Star);
-}
-
-} // namespace
-
 CannonSkinType CannonSkinController::GetSkin() const {
-    return defaultCannonSkin != CannonSkinType::None ? defaultCannonSkin : SelectedCannonSkin();
+    if (defaultCannonSkin != CannonSkinType::None) {
+        return defaultCannonSkin;
+    }
+    return Gx::Services::ServicesHub::Instance().PlayerDataService()->Skins()->CannonSkin();
 }
 
 void CannonSkinController::Awake() {

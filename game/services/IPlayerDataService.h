@@ -4,16 +4,18 @@
 // ("latest_key_earn_level", -1).
 //
 // The progress follows the result events: PreparingResultEnter counts a match; PreparingLevelExit stores the next
-// level and then raises CurrentLevelChanged with the level just left. The skins store of the shop joins this
-// service with the shop.
+// level and then raises CurrentLevelChanged with the level just left. Skins() is the store of the selected skins
+// (shop/Skins.h), made once over the same prefs.
 //
 // Thread: the main thread only.
 
+#include "game/services/shop/Skins.h"
 #include "runtime/Event.h"
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Gx::Services {
 
@@ -23,6 +25,7 @@ public:
     virtual Runtime::Event<std::int32_t>& CurrentLevelChanged() = 0;
     virtual std::int32_t CurrentLevel() = 0;
     virtual std::int32_t MatchesPlayed() = 0;
+    virtual std::shared_ptr<Gx::Services::Skins> Skins() = 0;
     virtual std::int32_t KeyEarnLatestLevel() = 0;
     // Stores the current level number as the latest key-earning level.
     virtual void WriteKeyEarnLatestLevel() = 0;

@@ -21,6 +21,7 @@ PlayerDataServiceImpl::PlayerDataServiceImpl(
     if (this->gameEventService == nullptr) {
         throw Runtime::ArgumentNullError("gameEventService");
     }
+    skins = std::make_shared<Gx::Services::Skins>(this->prefsService);
     auto& results = this->gameEventService->GetResultEvents();
     results.PreparingResultEnter.Add(
         GameEvent<>::Handler(this, &PlayerDataServiceImpl::ResultEvents_OnPreparingResultEnter));

@@ -23,6 +23,7 @@ public:
     Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return currentLevelChanged; }
     std::int32_t CurrentLevel() override;
     std::int32_t MatchesPlayed() override;
+    std::shared_ptr<Gx::Services::Skins> Skins() override { return skins; }
     std::int32_t KeyEarnLatestLevel() override;
     void WriteKeyEarnLatestLevel() override;
 
@@ -32,6 +33,7 @@ private:
 
     std::shared_ptr<IPrefsService> prefsService;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> gameEventService;
+    std::shared_ptr<Gx::Services::Skins> skins;
     Runtime::Event<std::int32_t> currentLevelChanged;
 };
 BRINDLE_TYPE(PlayerDataServiceImpl, "Gx.Services", "PlayerDataServiceImpl", Bases<IPlayerDataService>);

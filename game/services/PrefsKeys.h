@@ -49,6 +49,8 @@ inline constexpr std::string_view MusicEnabled = "music_enabled";
 
 namespace Inventory {
 inline constexpr std::string_view Items = "inventory_items";
+// Where the inventory keeps stored text it could not read whole, before it stores back the items it read.
+inline constexpr std::string_view ItemsBackup = "inventory_items_backup";
 } // namespace Inventory
 
 namespace Chests {

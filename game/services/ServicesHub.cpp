@@ -10,7 +10,9 @@
 #include "game/services/events/GameEventService.h"
 #include "game/services/feedback/SoundsServiceImpl.h"
 #include "game/services/feedback/VibrationService.h"
+#include "game/services/inventory/InventoryService.h"
 #include "game/services/screens/ScreenServiceImpl.h"
+#include "game/services/shop/ShopService.h"
 
 namespace Gx::Services {
 
@@ -78,7 +80,18 @@ ServicesHub::ServicesHub() : serviceContainer(std::make_shared<Foundation::Ioc::
         auto events = GetService<IGameEventService>(provider);
         return std::make_shared<SoundsServiceImpl>(std::move(prefs), events);
     });
-    // 19 to 24: inventory, shop, chests, the fun fair, the menu-entry chain and the level-exit chain.
+    Register<Gx::Services::InventoryService, IInventoryService>([](IServiceProvider& provider) {
+        return std::make_shared<Gx::Services::InventoryService>(GetService<IPrefsService>(provider));
+    });
+    Register<Gx::Services::ShopService, IShopService>([](IServiceProvider& provider) {
+        auto inventory = GetService<IInventoryService>(provider);
+        auto playerData = GetService<IPlayerDataService>(provider);
+        auto currencies = GetService<ICurrencyService>(provider);
+        auto events = GetService<IGameEventService>(provider);
+        return std::make_shared<Gx::Services::ShopService>(std::move(inventory), std::move(playerData),
+                                                           std::move(currencies), std::move(events));
+    });
+    // 21 to 24: chests, the fun fair, the menu-entry chain and the level-exit chain.
 }
 
 std::shared_ptr<Assets::IAssetServices> ServicesHub::AssetServices() const {
@@ -119,6 +132,14 @@ std::shared_ptr<IVibrationService> ServicesHub::VibrationService() const {
 
 std::shared_ptr<ISoundsService> ServicesHub::SoundsService() const {
     return Foundation::Ioc::GetRequiredService<ISoundsService>(*serviceContainer);
+}
+
+std::shared_ptr<IInventoryService> ServicesHub::InventoryService() const {
+    return Foundation::Ioc::GetRequiredService<IInventoryService>(*serviceContainer);
+}
+
+std::shared_ptr<IShopService> ServicesHub::ShopService() const {
+    return Foundation::Ioc::GetRequiredService<IShopService>(*serviceContainer);
 }
 
 std::shared_ptr<IGameEventService> ServicesHub::GameEventService() const {

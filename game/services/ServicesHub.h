@@ -14,9 +14,10 @@
 //
 // The registrations, in their fixed order, are those of the services the game has so far: the event hub (1st),
 // the asset services (2nd), the time service (3rd), the prefs service (4th), the vibration service (6th), the player
-// data (7th), the screen service (9th), the levels (10th), the currencies (11th), the shot damage (14th) and the sounds
-// service (18th). The others of the fixed order (analytics data, tuning, results, rate-us, lobby, trophies, inventory,
-// shop, chests, fun fair, menu entry and level exit) are registered at their places as their services are built. The
+// data (7th), the screen service (9th), the levels (10th), the currencies (11th), the shot damage (14th), the sounds
+// service (18th), the inventory (19th) and the shop (20th, which builds its catalogue from the inventory and the shop
+// data when it is built). The others of the fixed order (analytics data, tuning, results, rate-us, lobby, trophies,
+// chests, fun fair, menu entry and level exit) are registered at their places as their services are built. The
 // vibration service makes a scene object when it is built, so it needs a running frame loop.
 //
 // The framework services (advertising, analytics, A/B tests, system pop-ups) do not live here but in the static
@@ -35,7 +36,9 @@
 #include "game/services/events/IGameEventService.h"
 #include "game/services/feedback/ISoundsService.h"
 #include "game/services/feedback/IVibrationService.h"
+#include "game/services/inventory/IInventoryService.h"
 #include "game/services/screens/IScreenService.h"
+#include "game/services/shop/IShopService.h"
 
 #include <memory>
 #include <vector>
@@ -67,6 +70,8 @@ public:
     std::shared_ptr<Brindle::Level::ILevelService> LevelService() const;
     std::shared_ptr<IVibrationService> VibrationService() const;
     std::shared_ptr<ISoundsService> SoundsService() const;
+    std::shared_ptr<IInventoryService> InventoryService() const;
+    std::shared_ptr<IShopService> ShopService() const;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> GameEventService() const;
     std::shared_ptr<Assets::IAssetServices> AssetServices() const;
     std::shared_ptr<IScreenService> ScreenService() const;

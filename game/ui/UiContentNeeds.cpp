@@ -1,6 +1,8 @@
 #include "game/ui/UiContentNeeds.h"
 
 #include "game/play/PlayContentNeeds.h"
+#include "game/services/assets/GuiData.h"
+#include "runtime/Errors.h"
 
 #include <string>
 
@@ -20,6 +22,13 @@ Paths::ContentNeeds UiContentNeeds() {
                "the coin that the tickets counters' coin flights make"});
     needs.RequireInTemplate("coin", {"", "RectTransform", {"sizeDelta"}});
     needs.RequireInTemplate("coin", {"", "Image", {"sprite"}});
+    // Without both controllers a button switched to bounce (or back) loses its animation instead.
+    needs.AddValidation("GuiData", [](Engine::ScriptableObject& asset) {
+        const auto& gui = dynamic_cast<const Data::Gui::GuiData&>(asset);
+        if (gui.buttonStaticController == nullptr || gui.buttonBounceController == nullptr) {
+            throw Runtime::InvalidOperationError("The still and the bouncing button controllers are not both set.");
+        }
+    });
     return needs;
 }
 

@@ -107,6 +107,17 @@ TEST_F(BrindleScenarioRunTest, AFirstRunLeavesLevelOneAndTheNextStartReachesMenu
     }
 }
 
+// The settings switches are tapped as a player taps them (through the scene's event system), stored at once, and
+// still off when the executable starts again over the same data folder.
+TEST_F(BrindleScenarioRunTest, TheSettingsSwitchesTappedOnTheMenuAreKeptAcrossARestart) {
+    ASSERT_EQ(RunBrindle(Options(Example("first_level.json"), "first.jsonl")).exitCode, 0);
+    const RunResult switched = RunBrindle(Options(Example("settings_switches.json"), "switches.jsonl"));
+    ASSERT_EQ(switched.exitCode, 0) << switched.output;
+    EXPECT_TRUE(Has(ReadRecord(data.Path() + "/switches.jsonl"), {{"type", "popup"}, {"popup", "Settings"}}));
+    const RunResult kept = RunBrindle(Options(Example("settings_kept.json"), "kept.jsonl"));
+    EXPECT_EQ(kept.exitCode, 0) << kept.output;
+}
+
 TEST_F(BrindleScenarioRunTest, AStepThatNeverComesFailsTheRunWithExitCodeThreeAndTheStepsName) {
     const std::string scenario = Write("never.json", R"({"steps": [{"wait": "screen", "screen": "Loader"},
         {"wait": "state", "state": "ShootingGallery", "timeout": 120}]})");

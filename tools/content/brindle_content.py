@@ -29,7 +29,7 @@ RESOURCES = os.path.join(REPO, "assets", "Resources")
 # The generator modules, in the order they run. Each is a module of this folder with build(out); a later issue
 # adds its own module here.
 MODULES = ["levels", "level_scenes", "targets", "ads", "project", "hub_data", "scene", "pictures", "materials", "sounds",
-           "sound_player", "money", "screens", "grindables", "grinders",
+           "sound_player", "money", "screens", "grindables", "grinders", "buttons",
            "cannons", "target_models", "effects", "rack"]
 
 sys.path.insert(0, HERE)

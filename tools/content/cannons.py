@@ -226,7 +226,7 @@ def fade_out():
 
 
 CHARGE = {"duration": 1, "looping": True, "playOnAwake": True, "startLifetime": 0.35, "startSpeed": -1.2,
-          "startSize": 0.1, "startColor": material_color("vfx_charge") + [1], "maxParticles": 60,
+          "startSize": 0.1, "startColor": material_color("shot_charge") + [1], "maxParticles": 60,
           "rateOverTime": 90, "shapeAngle": 80, "shapeRadius": 0.75, "simulationSpace": "Local",
           "colorOverLifetime": fade_out()}
 
@@ -284,11 +284,11 @@ def controller():
 def shot_vfx():
     """The puff at the mouth when the shot leaves: a flash and a ring of smoke, in world space so they stay."""
     flash = {"duration": 0.2, "looping": False, "startLifetime": 0.18, "startSpeed": 3, "startSize": 0.55,
-             "startColor": material_color("vfx_flash") + [1], "rateOverTime": 0, "maxParticles": 20,
+             "startColor": material_color("shot_flash") + [1], "rateOverTime": 0, "maxParticles": 20,
              "bursts": [{"time": 0, "count": 12}], "shapeAngle": 35, "shapeRadius": 0.2, "simulationSpace": "World",
              "sizeOverLifetime": [[0, 0.6], [1, 1.4]], "colorOverLifetime": fade_out()}
     smoke = {"duration": 0.6, "looping": False, "startLifetime": 0.9, "startSpeed": 1.8, "startSize": 0.5,
-             "startColor": material_color("vfx_smoke") + [0.9], "rateOverTime": 0, "maxParticles": 40,
+             "startColor": material_color("shot_smoke") + [0.9], "rateOverTime": 0, "maxParticles": 40,
              "bursts": [{"time": 0, "count": 26}], "shapeAngle": 70, "shapeRadius": 0.45, "gravityModifier": -0.03,
              "simulationSpace": "World", "sizeOverLifetime": [[0, 0.5], [1, 1.8]], "colorOverLifetime": fade_out()}
     return {"template": {"name": "VFX_Cannon_shot", "children": [
@@ -299,11 +299,11 @@ def wall_vfx():
     """Where a shot strikes a wall: a dark crack star on the face (the root looks out of the wall along its forward
     axis) and a burst of dust and chips."""
     dust = {"duration": 0.5, "looping": False, "startLifetime": 1.0, "startSpeed": 2.5, "startSize": 0.45,
-            "startColor": material_color("vfx_dust") + [0.9], "rateOverTime": 0, "maxParticles": 40,
+            "startColor": material_color("wall_dust") + [0.9], "rateOverTime": 0, "maxParticles": 40,
             "bursts": [{"time": 0, "count": 30}], "shapeAngle": 60, "shapeRadius": 0.3, "gravityModifier": 0.05,
             "simulationSpace": "World", "sizeOverLifetime": [[0, 0.6], [1, 1.6]], "colorOverLifetime": fade_out()}
     chips = {"duration": 0.5, "looping": False, "startLifetime": 0.8, "startSpeed": 5, "startSize": 0.12,
-             "startColor": material_color("vfx_crack") + [1], "rateOverTime": 0, "maxParticles": 30,
+             "startColor": material_color("wall_crack") + [1], "rateOverTime": 0, "maxParticles": 30,
              "bursts": [{"time": 0, "count": 20}], "shapeAngle": 50, "shapeRadius": 0.2, "gravityModifier": 1,
              "simulationSpace": "World", "colorOverLifetime": fade_out()}
     return {"template": {"name": "VFX_Wall_destruction", "children": [
@@ -314,11 +314,11 @@ def wall_vfx():
 CRACK_MESH = extrusion(star_outline(7, 0.9, 0.3), 0.03, 0.005)
 
 VFX_MATERIALS = {
-    "Flash": ("Unlit/Color", "vfx_flash"),
-    "Smoke": ("Unlit/Color", "vfx_smoke"),
-    "Charge": ("Unlit/Color", "vfx_charge"),
-    "Dust": ("Unlit/Color", "vfx_dust"),
-    "Crack": ("Standard", "vfx_crack"),
+    "Flash": ("Unlit/Color", "shot_flash"),
+    "Smoke": ("Unlit/Color", "shot_smoke"),
+    "Charge": ("Unlit/Color", "shot_charge"),
+    "Dust": ("Unlit/Color", "wall_dust"),
+    "Crack": ("Standard", "wall_crack"),
 }
 
 COMMENT = """A cannon skin: the Cannon component names the muzzle, the yaw and pitch roots, the shot animation and

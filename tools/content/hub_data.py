@@ -4,9 +4,11 @@ GrindableAssetData per grindable, one LobbyItemAssetData per lobby item, the sho
 chest prizes.
 
 Each value is chosen once, in the tables below. Fields that name content later work makes (the grindables' slice
-material and chips effect, the judges' and the buttons' animation controllers) stay empty here.
+material and chips effect, the judges' animation controllers) stay empty here; the buttons' two controllers come
+from buttons.py.
 """
 
+import buttons
 import effects
 
 # [SECTION] Camera
@@ -388,7 +390,8 @@ GUI_PATH = "Data/Gui/Data_Gui"
 
 
 def gui():
-    return {"dataAsset": "GuiData", "fields": {"buttonStaticController": None, "buttonBounceController": None}}
+    return {"dataAsset": "GuiData", "fields": {"buttonStaticController": {"asset": buttons.STATIC_CONTROLLER},
+                                               "buttonBounceController": {"asset": buttons.BOUNCE_CONTROLLER}}}
 
 
 # [SECTION] Chests

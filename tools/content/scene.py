@@ -1,6 +1,7 @@
 """The game's one scene (Scenes/Scene_Game): the game manager on the root with the objects its fields name (the
-game root, the two GUI canvases, the game and GUI cameras, the main light, the loader), and the sound player's
-object with its component and table of sounds (sound_player.py).
+game root, the two GUI canvases, the game and GUI cameras, the main light, the loader), the event system that
+delivers touches to the GUI canvases' ray tests, and the sound player's object with its component and table of
+sounds (sound_player.py).
 
 The light's rotator is not in the scene: the game manager adds it to the light when the game starts.
 """
@@ -55,7 +56,8 @@ def gui_root(name, sorting_order):
         component("RectTransform"),
         component("Canvas", renderMode="ScreenSpaceCamera", worldCamera=ref("GuiCamera", "Camera"),
                   sortingOrder=sorting_order),
-        component("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=REFERENCE_RESOLUTION)])
+        component("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=REFERENCE_RESOLUTION),
+        component("GraphicRaycaster")])
 
 
 def loader():
@@ -87,6 +89,8 @@ def scene():
         gui_root("GuiRoot", GUI_ROOT_ORDER),
         gui_root("LateGuiRoot", LATE_GUI_ROOT_ORDER),
         loader(),
+        # Turns the player's touches into the GUI's pointer events: without it no button of any screen clicks.
+        game_object("EventSystem", components=[component("EventSystem")]),
         game_object("SoundManager", components=[sound_manager_component()]),
     ]
     manager = component("Brindle.Game.GameManager",
@@ -101,7 +105,8 @@ def scene():
 
 
 COMMENT = """The game's one scene: the game manager on the root with its game root, the game and GUI cameras, the main
-light, the two GUI canvases, the start-up loader above everything, and the sound player's object."""
+light, the two GUI canvases, the start-up loader above everything, the event system, and the sound player's
+object."""
 
 
 def build(out):

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ namespace Brindle::Data::Shop::ShopCatalogue {
 
 inline constexpr std::array<std::string_view, 4> Exclusions{"kitchen", "pirate", "boss", "surprise"};
 
-template <class E> bool IsCatalogueValue(E value) {
-    const auto name = Runtime::EnumInfoOf<E>().NameIfDefined(Runtime::Detail::EnumValue(value));
+// The same for the value `value` of the enumeration with the name table `info`.
+inline bool IsCatalogueValue(const Runtime::EnumInfo& info, std::int64_t value) {
+    const auto name = info.NameIfDefined(value);
     if (!name || *name == "None") {
         return false;
     }
@@ -28,6 +30,10 @@ template <class E> bool IsCatalogueValue(E value) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::none_of(Exclusions.begin(), Exclusions.end(),
                         [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
+}
+
+template <class E> bool IsCatalogueValue(E value) {
+    return IsCatalogueValue(Runtime::EnumInfoOf<E>(), Runtime::Detail::EnumValue(value));
 }
 
 } // namespace Brindle::Data::Shop::ShopCatalogue

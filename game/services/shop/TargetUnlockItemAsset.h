@@ -10,6 +10,7 @@
 #include "runtime/Reflection.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Brindle::Data::Shop::UnlockOrders {
 
@@ -18,6 +19,9 @@ public:
     BRINDLE_OBJECT(TargetUnlockItemAsset)
 
     std::int32_t Cost() const override { return cost; }
+    std::shared_ptr<const Gx::Services::InventoryItem> CreateInventoryItem() const override {
+        return std::make_shared<const Gx::Services::InventoryItem>(Gx::Services::InventoryItemType::Target, targetType);
+    }
 
     Brindle::ShootingGallery::Targets::TargetType targetType = Brindle::ShootingGallery::Targets::TargetType::None;
     std::int32_t cost = 0;

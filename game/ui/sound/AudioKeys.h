@@ -1,7 +1,11 @@
 #pragma once
 // The game's sound cues (namespace Brindle::Sounds): the sound keys (AudioKeys, grouped as Level, Music and Ui),
 // which the sound player's table maps to sounds, and the small listener components that play them through the
-// game's sounds service (ButtonSound.h).
+// game's sounds service: ButtonSound and PopupSound on templates; GrindingSoundsController,
+// ShootingGallerySoundsController and ResultSoundsController on a level's object; LobbySoundsController,
+// ShopSoundsController and ChestsScreenSoundsController added by the lobby room, the shop and the chests screen;
+// TargetSound on targets, with the break-key pick (TargetSound.h). Each cue component hears its events while
+// enabled (CueSubscriptions.h) and lets go of every loop it holds when disabled.
 //
 // Thread: any (constants).
 

@@ -10,13 +10,17 @@
 #include "game/services/events/GameEventService.h"
 #include "game/services/feedback/SoundsServiceImpl.h"
 #include "game/services/feedback/VibrationService.h"
+#include "game/services/inventory/InventoryService.h"
 #include "game/services/screens/ScreenServiceImpl.h"
+#include "game/services/shop/ShopService.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +34,16 @@ using Brindle::Services::Events::IGameEventService;
 
 class ServicesHubTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory()); }
-    void TearDown() override { Engine::PlayerPrefs::SetStore(previous); }
+    void SetUp() override {
+        previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
+        // The shop reads the shipped shop data when it is built.
+        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+    }
+    void TearDown() override {
+        Engine::Resources::Reset();
+        Engine::PlayerPrefs::SetStore(previous);
+    }
     std::shared_ptr<Engine::PrefsStore> previous;
 };
 
@@ -52,7 +64,9 @@ TEST_F(ServicesHubTest, TheServicesAreRegisteredInTheFixedOrderEachBoundToItsOne
         {&Runtime::TypeOf<Brindle::Level::LevelServiceImpl>(), &Runtime::TypeOf<Brindle::Level::ILevelService>()},
         {&Runtime::TypeOf<CurrencyServiceImpl>(), &Runtime::TypeOf<ICurrencyService>()},
         {&Runtime::TypeOf<ShootingService>(), &Runtime::TypeOf<IShootingService>()},
-        {&Runtime::TypeOf<SoundsServiceImpl>(), &Runtime::TypeOf<ISoundsService>()}};
+        {&Runtime::TypeOf<SoundsServiceImpl>(), &Runtime::TypeOf<ISoundsService>()},
+        {&Runtime::TypeOf<InventoryService>(), &Runtime::TypeOf<IInventoryService>()},
+        {&Runtime::TypeOf<ShopService>(), &Runtime::TypeOf<IShopService>()}};
     ASSERT_EQ(hub.Registrations().size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(hub.Registrations()[i].implementation, order[i].implementation) << i;
@@ -79,6 +93,8 @@ TEST_F(ServicesHubTest, EveryGetterBuildsItsServiceOnceAndAnswersThatInstanceEve
         {"LevelService", [&] { return hub.LevelService(); }, &Runtime::TypeOf<Brindle::Level::LevelServiceImpl>()},
         {"SoundsService", [&] { return hub.SoundsService(); }, &Runtime::TypeOf<SoundsServiceImpl>()},
         {"ShootingService", [&] { return hub.ShootingService(); }, &Runtime::TypeOf<ShootingService>()},
+        {"InventoryService", [&] { return hub.InventoryService(); }, &Runtime::TypeOf<InventoryService>()},
+        {"ShopService", [&] { return hub.ShopService(); }, &Runtime::TypeOf<ShopService>()},
     };
     for (const Getter& getter : getters) {
         const auto first = getter.get();

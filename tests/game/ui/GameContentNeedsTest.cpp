@@ -213,6 +213,12 @@ TEST(GameContentNeedsTest, EachBrokenPieceIsNamedWithItsPathProblemAndNeed) {
                                                  "from \\ to,Common_IceBox_Q,"));
          },
          "Data/Targets/Data_Targets", "^fails its validation: ArgumentError: .*Common_IceBox_Q"},
+        {"the GUI data without its bouncing button controller",
+         [](const fs::path& r) {
+             EditJson(r / "Data/Gui/Data_Gui.json", [](json& d) { d["fields"]["buttonBounceController"] = nullptr; });
+         },
+         "Data/Gui/Data_Gui",
+         "^fails its validation: InvalidOperationError: The still and the bouncing button controllers are not both"},
         {"a malformed settings asset",
          [](const fs::path& r) { WriteFile(r / "TargetSettings.json", "{\"dataAsset\""); }, "TargetSettings",
          "^cannot be read: FormatError"},
