@@ -9,6 +9,7 @@
 #include "game/services/IPlayerDataService.h"
 #include "game/services/LevelServiceExtension.h"
 #include "game/services/LevelServiceImpl.h"
+#include "game/services/shop/Skins.h"
 #include "runtime/Reflection.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 
@@ -27,6 +28,7 @@ public:
     std::int32_t MatchesPlayed() override { return 0; }
     std::int32_t KeyEarnLatestLevel() override { return 0; }
     void WriteKeyEarnLatestLevel() override {}
+    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
 
     std::int32_t level = 1;
     Runtime::Event<std::int32_t> changed;

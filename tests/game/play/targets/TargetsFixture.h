@@ -10,6 +10,7 @@
 #include "game/services/LevelServiceImpl.h"
 #include "game/services/TargetTypeExtension.h"
 #include "game/services/assets/TargetAssetService.h"
+#include "game/services/shop/Skins.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,7 @@ public:
     std::int32_t MatchesPlayed() override { return 0; }
     std::int32_t KeyEarnLatestLevel() override { return keyEarnLatestLevel; }
     void WriteKeyEarnLatestLevel() override { keyEarnLatestLevel = level; }
+    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
 
     std::int32_t level = 1;
     std::int32_t keyEarnLatestLevel = 0;
