@@ -1,121 +1,115 @@
-// The whole grinding frame beside the same frame with grinding idle, measured in the same run:
-//   grinding   600 frames of the engine's loop with a grindable split at its limit height under a grinder that
-//              creeps 1 mm a frame down through it: the grinder's sweep and slices (the cut-off pieces destroyed at
-//              the frame's end) and the progress tracker measuring both parts, with everything else the loop does
-//   idle       the same scene and loop for 600 frames with the grinder and the tracker disabled
-// Both report p50 and p99 of the whole frame (us); the grindable is the heaviest the game ships: a blended implicit
-// shape at the grindables' triangle budget (6,000 triangles), with its triangle counts at the start and the end.
-// Target: grinding p99 <= 500 us.
+// The whole grinding frame beside the same frame with grinding idle, measured in the same run, on the heaviest
+// grindable the game ships (the kind whose model has the most triangles) against the shipped purple grinder, with the
+// real grinding controller, grindable set-up, stick controls, grinder effects and progress tracker:
+//   grinding   the finger down on a scripted stick that circles at full power: every frame of the grinds (each
+//              grind runs until the controller finishes it; a new grindable is created for the next) until 600
+//              grinding frames are measured: the roller's hint and easing, the grinder's sweep and slices (the
+//              cut-off pieces destroyed at the frame's end), the effects, the tracker measuring both parts and
+//              everything else the loop does
+//   idle       the same scene for 600 frames with the grindable waiting at the idle point (the finger up): the
+//              grinder sweeps and meets nothing, the tracker measures both parts
+// Both report p50 and p99 of the whole frame (us) and the grindable's triangles. Target: grinding p99 <= 500 us.
+// Needs the repository's content: BRINDLE_SOURCE_DIR (default ".").
 
-#include "engine/assets/MeshGenerators.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ManualClock.h"
-#include "engine/core/math/Quaternion.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/play/grinding/grinders/Grinder.h"
-#include "game/play/grinding/limit/SplitHelper.h"
-#include "game/play/grinding/progress/GrindProgress.h"
-#include "game/play/grinding/sliceables/DestroyPositiveCutPart.h"
-#include "game/play/grinding/sliceables/GrindableSlicer.h"
+#include "game/play/controls/IStickInput.h"
+#include "game/play/controls/StickInputRepository.h"
+#include "game/play/grinding/GrindableRoot.h"
+#include "game/play/grinding/GrindingController.h"
+#include "game/services/DataHub.h"
+#include "game/services/ServicesHub.h"
+#include "game/services/paths/Paths.h"
+#include "runtime/EnumInfo.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
+
+namespace GrindingFrameBench {
+
+namespace Grinding = Brindle::Grinding;
+
+// The player's finger: down or up, circling at full power one turn a second.
+class ScriptedStick final : public Engine::Behaviour, public Grinding::Input::IStickInput {
+public:
+    BRINDLE_OBJECT(ScriptedStick)
+    bool IsTouching() const override { return touching; }
+    bool IsDragging() const override { return touching; }
+    float SidePower() const override { return 1.0F; }
+    Engine::Vector2 Direction() const override { return direction; }
+    Gx::Services::Ua::InputMode Mode() const override { return Gx::Services::Ua::InputMode::InvisibleStick; }
+    void Show() override {}
+    void Hide() override {}
+
+    bool touching = false;
+    Engine::Vector2 direction = Engine::Vector2::right;
+
+protected:
+    void Awake() override { Grinding::Input::StickInputRepository::Instance().Add(*this); }
+    void OnDestroy() override { Grinding::Input::StickInputRepository::Instance().Remove(*this); }
+    void Update() override {
+        angle += 6.0F * Engine::Mathf::Deg2Rad;
+        direction = {std::cos(angle), std::sin(angle)};
+    }
+
+private:
+    float angle = 0.0F;
+    BRINDLE_FIELDS(ScriptedStick)
+};
+BRINDLE_TYPE(ScriptedStick, "Bench", "ScriptedStick", Bases<Engine::Behaviour>);
+
+} // namespace GrindingFrameBench
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Engine::Vector3;
+using GrindingFrameBench::ScriptedStick;
 namespace Grinding = Brindle::Grinding;
+using Services = Brindle::Services::Events::GameEvent<const Brindle::Services::Events::GrindFinishEventInfo&>;
 
-class FixedVolume final : public Grinding::Progress::IVolumeToSaveProvider {
-public:
-    explicit FixedVolume(float volume) : volume(volume) {}
-    float Get() const override { return volume; }
-
-private:
-    float volume;
-};
-
-std::shared_ptr<Engine::Mesh> HeaviestGrindable() {
-    return Engine::MeshGenerators::Generate("implicit", Engine::MeshParameters(nlohmann::json::parse(R"({
-            "resolution": 64, "maxTriangles": 6000, "field": {"type": "union", "blend": 0.1, "children": [
-                {"type": "capsule", "radius": 0.22, "height": 1.8, "position": [0, -1.0, 0]},
-                {"type": "sphere", "radius": 0.32, "position": [0, -0.35, 0]},
-                {"type": "torus", "majorRadius": 0.3, "minorRadius": 0.08, "position": [0, -1.6, 0]}]},
-            "noise": {"amplitude": 0.02, "frequency": 6, "seed": 3}})")));
+std::size_t Triangles(const Grinding::GrindableRoot& root) {
+    std::size_t count = 0;
+    for (const auto& part : {root.MeshFilterToCut(), root.MeshFilterToSave()}) {
+        if (part && part->sharedMesh() != nullptr) {
+            count += part->sharedMesh()->triangles().size() / 3;
+        }
+    }
+    return count;
 }
 
-struct Scene {
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    std::unique_ptr<Engine::Loop> loop = std::make_unique<Engine::Loop>(clock);
-    Engine::GameObject* root = nullptr;
-    Engine::GameObject* cutPoint = nullptr;
-    Grinding::Grinders::Grinder* grinder = nullptr;
-    Grinding::Progress::GrindProgress* progress = nullptr;
-    Engine::Ref<Engine::MeshFilter> toCut;
-    Engine::Ref<Engine::MeshFilter> toSave;
-    float top = 0.0F;
-
-    Scene() {
-        Engine::Physics::SetQueriesHitTriggers(true);
-        root = Engine::GameObject::Create("Grindable_root_Bench");
-        root->transform()->SetPosition({0, 2, 0});
-        Engine::GameObject* part = Engine::GameObject::Create("Bench_Base");
-        part->transform()->SetParent(root->transform(), false);
-        const auto mesh = HeaviestGrindable();
-        top = 2.0F + mesh->bounds().max().y;
-        part->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
-        const auto material = std::make_shared<Engine::Material>("Standard");
-        part->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({material});
-        part->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
-        auto* slicer = part->AddComponent<Grinding::Sliceables::GrindableSlicer>();
-        slicer->SetCapMaterial(material);
-        Grinding::Limit::SplitHelper::Split(*slicer, 0.3F, [this](const Engine::SliceResult& result) {
-            toCut = result.positive->GetComponent<Engine::MeshFilter>();
-            toSave = result.negative->GetComponent<Engine::MeshFilter>();
-        });
-        for (auto* each : root->GetComponentsInChildren<Grinding::Sliceables::GrindableSlicer>()) {
-            each->gameObject()->AddComponent<Grinding::Sliceables::DestroyPositiveCutPart>();
-        }
-        progress = root->AddComponent<Grinding::Progress::GrindProgress>();
-        progress->Initialize(toCut, toSave);
-        const float volumeToCut = Grinding::Progress::GrindProgress::MeasurePart(toCut);
-        progress->SetVolumeToCutSource([volumeToCut]() { return volumeToCut; });
-        progress->SetVolumeToSaveProvider(
-            std::make_shared<FixedVolume>(Grinding::Progress::GrindProgress::MeasurePart(toSave)));
-        cutPoint = Engine::GameObject::Create("Cut_point");
-        Engine::GameObject* grinderObject = Engine::GameObject::Create("Grinder");
-        grinderObject->transform()->SetRotation(Engine::Quaternion::LookRotation(Vector3::up, Vector3::back));
-        grinder = grinderObject->AddComponent<Grinding::Grinders::Grinder>();
-        grinder->SetCutPointRoot(cutPoint->transform());
-        grinder->SetBoxCastSize({1, 0.2F, 1});
-        MoveGrinderTo(top + 0.05F);
-    }
-
-    void MoveGrinderTo(float y) {
-        grinder->transform()->SetPosition({0, y, 0});
-        cutPoint->transform()->SetPosition({0, y, 0});
-    }
-
-    std::size_t Triangles() const {
+// The kind whose model carries the most triangles.
+Brindle::Grinding::GrindableType HeaviestGrindable() {
+    Brindle::Grinding::GrindableType heaviest = Brindle::Grinding::GrindableType::None;
+    std::size_t most = 0;
+    for (const auto type : Brindle::Data::DataHub::Instance().Grindables()->Order()) {
+        const auto model = Engine::Resources::LoadOrThrow<Engine::Template>(Brindle::Paths::Grindables::Get(type));
+        Engine::GameObject* object = Engine::Instantiate(model);
         std::size_t count = 0;
-        for (const auto& part : {toCut, toSave}) {
-            if (part) {
-                count += part->sharedMesh()->triangles().size() / 3;
-            }
+        for (auto* filter : object->GetComponentsInChildren<Engine::MeshFilter>(true)) {
+            count += filter->sharedMesh() != nullptr ? filter->sharedMesh()->triangles().size() / 3 : 0;
         }
-        return count;
+        Engine::Object::DestroyImmediate(object);
+        if (count > most) {
+            most = count;
+            heaviest = type;
+        }
     }
-};
+    return heaviest;
+}
 
 double Percentile(std::vector<double> frames, int percent) {
     std::sort(frames.begin(), frames.end());
@@ -123,27 +117,69 @@ double Percentile(std::vector<double> frames, int percent) {
 }
 
 void BM_GrindingFrame(benchmark::State& state) {
-    constexpr int kFrames = 600;
+    constexpr std::size_t kFrames = 600;
     const bool grinding = state.range(0) != 0;
+    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+    Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
     for (auto _ : state) {
-        Scene scene;
-        scene.grinder->SetEnabled(grinding);
-        scene.progress->SetEnabled(grinding);
-        const double startTriangles = static_cast<double>(scene.Triangles());
+        auto clock = std::make_shared<Engine::ManualClock>();
+        auto loop = std::make_unique<Engine::Loop>(clock);
+        const auto type = HeaviestGrindable();
+        if (type == Brindle::Grinding::GrindableType::None) {
+            state.SkipWithError("no grindables (set BRINDLE_SOURCE_DIR to the repository)");
+            return;
+        }
+        Engine::GameObject* level = Engine::GameObject::Create("Level");
+        Engine::Instantiate(Engine::Resources::LoadOrThrow<Engine::Template>(
+                                Brindle::Paths::Skins::GetGrinderSkin(Brindle::Upgrade::GrinderSkinType::Purple)),
+                            level->transform());
+        auto* controller = level->AddComponent<Grinding::GrindingController>();
+        auto* stick = Engine::GameObject::Create("Stick")->AddComponent<ScriptedStick>();
+        int finished = 0;
+        Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents().GrindFinished.Add(
+            Services::Handler([&finished](const Brindle::Services::Events::GrindFinishEventInfo&) { ++finished; }),
+            Engine::Ref<Engine::Object>(level));
+        Grinding::GrindableRoot* root = controller->CreateGrindable(type);
+        const double triangles = static_cast<double>(Triangles(*root));
+        auto frame = [&]() {
+            clock->Advance(1.0 / 60.0);
+            const Clock::time_point start = Clock::now();
+            loop->RunFrame();
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        };
+        // Let the grindable come in from out of view.
+        for (int i = 0; i < 20; ++i) {
+            frame();
+        }
         std::vector<double> frames;
         frames.reserve(kFrames);
-        for (int frame = 0; frame < kFrames; ++frame) {
-            scene.MoveGrinderTo(scene.top + 0.05F - 0.001F * static_cast<float>(frame));
-            scene.clock->Advance(1.0 / 60.0);
-            const Clock::time_point start = Clock::now();
-            scene.loop->RunFrame();
-            frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        int grinds = 0;
+        stick->touching = grinding;
+        while (frames.size() < kFrames) {
+            const int before = finished;
+            const double time = frame();
+            if (!grinding || finished == before) {
+                frames.push_back(time);
+                continue;
+            }
+            // The grind finished in that frame: the next grindable, brought in while the finger is up.
+            ++grinds;
+            stick->touching = false;
+            Engine::Object::Destroy(root->gameObject());
+            frame();
+            root = controller->CreateGrindable(type);
+            for (int i = 0; i < 20; ++i) {
+                frame();
+            }
+            stick->touching = true;
         }
         state.counters["frame_p50_us"] = Percentile(frames, 50);
         state.counters["frame_p99_us"] = Percentile(frames, 99);
-        state.counters["triangles_start"] = startTriangles;
-        state.counters["triangles_end"] = static_cast<double>(scene.Triangles());
-        state.counters["correct"] = scene.progress->CorrectProgress();
+        state.counters["triangles"] = triangles;
+        state.counters["grinds"] = grinds;
+        state.SetLabel(Runtime::EnumName(type));
+        Engine::Object::DestroyImmediate(stick->gameObject());
+        Engine::Object::DestroyImmediate(level);
     }
 }
 

@@ -1,3 +1,15 @@
+// The plane cut of PlaneSplitter.h, in the order a Split runs it.
+//
+// Index:
+//   ToLocal                the world plane in the mesh's own space
+//   Node, Crossing         welded cut points (a grid of cells twice the weld distance wide) and the crossing of an
+//                          edge, shared by the triangles on both sides of it
+//   AddTriangle, Finish    a part's triangles, its plane edges, and its arrays numbered in the original order
+//   StraightenOutlines     runs of cut points on one straight line reduced to their ends
+//   Split                  the driver: classify, divide, weld, straighten, trace and cap both parts
+//   TraceOutlines          the cut's closed outlines from the plane edges, open lines joined to the nearest end
+//   BuildCaps              the outlines triangulated on the plane into the cap sub-mesh, winding outward
+
 #include "engine/mesh/PlaneSplitter.h"
 
 #include <algorithm>

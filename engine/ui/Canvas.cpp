@@ -175,9 +175,21 @@ void Canvas::UpdatePlacement() {
         parentScale = parent->lossyScale();
     }
     const auto safe = [](float value) { return value == 0.0F ? 1.0F : value; };
-    own->SetLocalScale(Vector3(scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)));
+    // Placed again only when the place differs from the last one given or the Transform moved since, so that a
+    // canvas that stays where it is keeps its pose stamp (Transform.h) and what is kept of its elements' drawing
+    // stays valid.
+    const Vector3 localScale(scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z));
+    if (placedVersion_ == own->worldPoseVersion() && ExactlyEqual(placedScale_, localScale) &&
+        ExactlyEqual(placedRotation_, rotation) && ExactlyEqual(placedPosition_, position)) {
+        return;
+    }
+    own->SetLocalScale(localScale);
     own->SetRotation(rotation);
     own->SetPosition(position);
+    placedScale_ = localScale;
+    placedRotation_ = rotation;
+    placedPosition_ = position;
+    placedVersion_ = own->worldPoseVersion();
 }
 
 bool Canvas::ScreenPointToLocal(RectTransform& element, const Vector2& screenPoint, Vector2& local) {

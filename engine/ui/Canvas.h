@@ -26,9 +26,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Ray.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Reflection.h"
@@ -105,6 +107,11 @@ protected:
 private:
     float scaleFactor_ = 1.0F;
     std::uint64_t enableSequence_ = 0;
+    // The place UpdatePlacement last gave the root's Transform, and its pose stamp after.
+    Vector3 placedScale_;
+    Quaternion placedRotation_;
+    Vector3 placedPosition_;
+    std::uint64_t placedVersion_ = 0;
 
     BRINDLE_FIELDS(Canvas, BRINDLE_FIELD(renderMode), BRINDLE_FIELD(worldCamera), BRINDLE_FIELD(planeDistance),
                    BRINDLE_FIELD(sortingLayerID), BRINDLE_FIELD(sortingOrder), BRINDLE_FIELD(overrideSorting),

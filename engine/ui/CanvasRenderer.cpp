@@ -11,6 +11,8 @@
 #include "engine/ui/detail/UiMesh.h"
 #include "engine/ui/detail/UiSystem.h"
 
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -45,10 +47,22 @@ void TurnNormals(std::vector<RenderVertex>& vertices, const Matrix4x4& toWorld) 
     }
 }
 
+// Copies a list of plain values in one block (a vector's own copy goes element by element).
+template <class T> void CopyInto(const std::vector<T>& from, std::vector<T>& to) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    to.resize(from.size());
+    if (!from.empty()) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(T));
+    }
+}
+
 } // namespace
 
 void CanvasRenderer::Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden,
                             std::int32_t frame) {
+    if (root_.Get() != root || alpha_ != alpha || clip_ != clip || hidden_ != hidden) {
+        ++source_;
+    }
     root_ = root;
     SetSortingLayerID(0);
     SetSortingOrder(order);
@@ -59,6 +73,9 @@ void CanvasRenderer::Assign(Canvas* root, int order, float alpha, const std::opt
 }
 
 void CanvasRenderer::SetSource(RectTransform* rect, Graphic* graphic, Text* text) {
+    if (rect_.Get() != rect || graphic_.Get() != graphic || text_.Get() != text) {
+        ++source_;
+    }
     rect_ = rect;
     graphic_ = graphic;
     text_ = text;
@@ -83,22 +100,56 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
     case RenderMode::WorldSpace:
         break;
     }
-    RectTransform* rect = rect_.Get();
-    if (rect == nullptr) {
+    if (rect_.Get() == nullptr) {
         return true;
     }
-    const Rect local = rect->rect();
+    const Rect& local = local_;
     const Graphic* graphic = graphic_.Get();
     if (graphic != nullptr && graphic->isActiveAndEnabled()) {
-        graphic->PopulateMesh(local, geometry);
-        geometry.texture = graphic->mainTexture();
-        geometry.material = graphic->material != nullptr ? graphic->material : DefaultUiMaterial();
-    } else if (const Text* text = text_.Get(); text != nullptr && text->isActiveAndEnabled()) {
-        text->Populate(local, geometry);
-        geometry.material = DefaultTextMaterial();
-    } else {
+        BuildPicture(*graphic, local, geometry);
         return true;
     }
+    built_.valid = false;
+    if (const Text* text = text_.Get(); text != nullptr && text->isActiveAndEnabled()) {
+        text->Populate(local, geometry);
+        geometry.material = DefaultTextMaterial();
+        ToWorld(geometry);
+    }
+    return true;
+}
+
+void CanvasRenderer::BuildPicture(const Graphic& graphic, const Rect& local, RenderGeometry& geometry) {
+    Detail::DrawKey drawKey;
+    const bool keyed = graphic.AppendDrawKey(drawKey);
+    const std::uint64_t pose = transform()->worldPoseVersion();
+    const std::uint64_t rootPose = clip_.has_value() ? root_.Get()->transform()->worldPoseVersion() : 0;
+    if (keyed && built_.valid && built_.source == source_ && built_.pose == pose && built_.rootPose == rootPose &&
+        built_.local == local && built_.key == drawKey) {
+        CopyInto(built_.geometry.vertices, geometry.vertices);
+        CopyInto(built_.geometry.indices, geometry.indices);
+        geometry.texture = built_.geometry.texture;
+        geometry.material = built_.geometry.material;
+        return;
+    }
+    graphic.PopulateMesh(local, geometry);
+    geometry.texture = graphic.mainTexture();
+    geometry.material = graphic.material != nullptr ? graphic.material : DefaultUiMaterial();
+    ToWorld(geometry);
+    built_.valid = keyed;
+    if (keyed) {
+        built_.source = source_;
+        built_.pose = pose;
+        built_.rootPose = rootPose;
+        built_.local = local;
+        built_.key = drawKey;
+        CopyInto(geometry.vertices, built_.geometry.vertices);
+        CopyInto(geometry.indices, built_.geometry.indices);
+        built_.geometry.texture = geometry.texture;
+        built_.geometry.material = geometry.material;
+    }
+}
+
+void CanvasRenderer::ToWorld(RenderGeometry& geometry) const {
     if (alpha_ < 1.0F) {
         for (RenderVertex& vertex : geometry.vertices) {
             vertex.color.a *= alpha_;
@@ -106,7 +157,7 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
     }
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     if (clip_.has_value()) {
-        const Matrix4x4 rootToWorld = root->transform()->localToWorldMatrix();
+        const Matrix4x4 rootToWorld = root_.Get()->transform()->localToWorldMatrix();
         const Matrix4x4 toRoot = rootToWorld.inverse() * toWorld;
         for (RenderVertex& vertex : geometry.vertices) {
             vertex.position = toRoot.MultiplyPoint3x4(vertex.position);
@@ -116,13 +167,12 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
             vertex.position = rootToWorld.MultiplyPoint3x4(vertex.position);
         }
         TurnNormals(geometry.vertices, rootToWorld);
-        return true;
+        return;
     }
     for (RenderVertex& vertex : geometry.vertices) {
         vertex.position = toWorld.MultiplyPoint3x4(vertex.position);
     }
     TurnNormals(geometry.vertices, toWorld);
-    return true;
 }
 
 Bounds CanvasRenderer::bounds() const {

@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/DrawKey.h"
+#include "engine/ui/detail/UiComponents.h"
 
 namespace Engine {
 
@@ -29,8 +31,19 @@ Color Graphic::DrawColor() const noexcept {
 }
 
 bool Graphic::Raycast(const Vector2& localPoint) const {
-    const RectTransform* rect = rectTransform();
+    const RectTransform* rect = Detail::UiComponents::RectOf(*gameObject());
     return rect != nullptr && rect->rect().Contains(localPoint);
+}
+
+bool Graphic::AppendDrawKey(Detail::DrawKey& key) const {
+    for (const Color& each : {color, tint_}) {
+        key.Add(each.r);
+        key.Add(each.g);
+        key.Add(each.b);
+        key.Add(each.a);
+    }
+    key.Add(material.get());
+    return false;
 }
 
 std::optional<float> Graphic::GetFloatProperty(std::string_view name) const {

@@ -29,6 +29,9 @@ namespace Engine {
 
 class Canvas;
 class RectTransform;
+namespace Detail {
+class DrawKey;
+} // namespace Detail
 
 class Graphic : public Behaviour, public IPropertyTarget {
 public:
@@ -50,6 +53,11 @@ public:
     virtual std::shared_ptr<Texture2D> mainTexture() const { return nullptr; }
     // Whether a local point hits the graphic (its rectangle by default).
     virtual bool Raycast(const Vector2& localPoint) const;
+    // [Internal] Adds to key every value the picture's triangles and texture are made of besides its rectangle and
+    // says whether it did: a CanvasRenderer keeps the triangles while the key and the rectangle stay. The base adds
+    // color, tint and material and says no, so that a picture that does not add its own values is built every
+    // time.
+    virtual bool AppendDrawKey(Detail::DrawKey& key) const;
 
     std::optional<float> GetFloatProperty(std::string_view name) const override;
     bool SetFloatProperty(std::string_view name, float value) override;

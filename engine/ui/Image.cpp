@@ -4,6 +4,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/DrawKey.h"
 #include "engine/ui/detail/UiMesh.h"
 
 #include <algorithm>
@@ -149,6 +150,24 @@ void Image::PopulateMesh(const Rect& rect, RenderGeometry& geometry) const {
     const float start = fillClockwise ? origin.startDegrees : origin.startDegrees - total;
     const float sweep = (fillClockwise ? -total : total) * fillAmount_;
     Detail::AddUiFan(geometry, Detail::RadialFan(origin.center, start, sweep), area, uv, tinted);
+}
+
+bool Image::AppendDrawKey(Detail::DrawKey& key) const {
+    Graphic::AppendDrawKey(key);
+    // A sprite never changes; its texture and rectangle are kept too, in case a new sprite takes a freed one's
+    // address (the kept triangles hold the texture, so its address is not reused).
+    const Texture2D* texture = sprite != nullptr ? sprite->texture().get() : nullptr;
+    const Rect pixels = sprite != nullptr ? sprite->rect() : Rect();
+    key.Add(sprite.get());
+    key.Add(texture);
+    for (const float value : {pixels.x, pixels.y, pixels.width, pixels.height, fillAmount_}) {
+        key.Add(value);
+    }
+    for (const int value : {static_cast<int>(type), static_cast<int>(fillMethod), fillOrigin,
+                            (preserveAspect ? 1 : 0) | (fillCenter ? 2 : 0) | (fillClockwise ? 4 : 0)}) {
+        key.Add(value);
+    }
+    return true;
 }
 
 std::optional<float> Image::GetFloatProperty(std::string_view name) const {

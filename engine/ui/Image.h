@@ -59,6 +59,7 @@ public:
 
     void PopulateMesh(const Rect& rect, RenderGeometry& geometry) const override;
     std::shared_ptr<Texture2D> mainTexture() const override;
+    bool AppendDrawKey(Detail::DrawKey& key) const override;
 
     float minWidth() const override { return 0.0F; }
     float preferredWidth() const override;

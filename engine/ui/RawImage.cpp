@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/DrawKey.h"
 #include "engine/ui/detail/UiMesh.h"
 
 namespace Engine {
@@ -16,6 +17,15 @@ void RawImage::SetNativeSize() {
     rect->SetAnchorMax(rect->anchorMin());
     rect->SetSizeDelta(Vector2(static_cast<float>(texture->width()) * uvRect.width,
                                static_cast<float>(texture->height()) * uvRect.height));
+}
+
+bool RawImage::AppendDrawKey(Detail::DrawKey& key) const {
+    Graphic::AppendDrawKey(key);
+    key.Add(texture.get());
+    for (const float value : {uvRect.x, uvRect.y, uvRect.width, uvRect.height}) {
+        key.Add(value);
+    }
+    return true;
 }
 
 void RawImage::PopulateMesh(const Rect& rect, RenderGeometry& geometry) const {

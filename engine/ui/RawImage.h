@@ -23,6 +23,7 @@ public:
     void SetNativeSize();
     void PopulateMesh(const Rect& rect, RenderGeometry& geometry) const override;
     std::shared_ptr<Texture2D> mainTexture() const override { return texture; }
+    bool AppendDrawKey(Detail::DrawKey& key) const override;
 
     BRINDLE_DERIVED_FIELDS(RawImage, Graphic, BRINDLE_FIELD(texture), BRINDLE_FIELD(uvRect))
 };

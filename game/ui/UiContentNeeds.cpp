@@ -1,12 +1,55 @@
 #include "game/ui/UiContentNeeds.h"
 
 #include "game/play/PlayContentNeeds.h"
+#include "game/services/TargetType.h"
+#include "game/services/assets/BossAssetService.h"
 #include "game/services/assets/GuiData.h"
+#include "game/services/paths/Paths.h"
 #include "runtime/Errors.h"
 
 #include <string>
 
 namespace Brindle::Ui {
+
+namespace {
+
+// The grinding screen beyond what every screen carries: its bars, hint, boss intro card and sticks; the boss intro
+// pictures; and the scene's event system, without which no touch reaches a screen or a stick.
+void AddGrindingScreenNeeds(Paths::ContentNeeds& needs) {
+    using ShootingGallery::Targets::TargetType;
+    needs.RequireInTemplate("scene", {"EventSystem", "Engine.EventSystems.EventSystem", {}});
+    needs.RequireInTemplate("scene", {"GuiRoot", "Engine.UI.GraphicRaycaster", {}});
+
+    needs.Add({"screens", Paths::Screens::Get(Gx::Gui::ScreenType::Grinding), Paths::ContentKind::Template,
+               "grinding screen", "the grinding screen's progress bars, tap hint, boss intro card and sticks"});
+    needs.RequireInTemplate(
+        "grinding screen",
+        {"", "Brindle.Gui.GrindingScreen", {"progressBarCanvasGroup", "bossIntroPanel", "tapToPlayPanel"}});
+    needs.RequireInTemplate("grinding screen", {"ProgressBar", "CanvasGroup", {}});
+    needs.RequireInTemplate(
+        "grinding screen",
+        {"ProgressBar", "Brindle.Gui.GrindingProgressBar", {"positiveProgressBar", "negativeProgressBar"}});
+    for (const char* bar : {"ProgressBar/Positive", "ProgressBar/Negative"}) {
+        needs.RequireInTemplate("grinding screen", {bar, "GxUiSystem.ProgressBar", {"fillTransform"}});
+    }
+    needs.RequireInTemplate("grinding screen", {"TapToPlay", "CanvasGroup", {}});
+    needs.RequireInTemplate("grinding screen", {"BossIntro",
+                                                "Brindle.Gui.BossIntroPanel",
+                                                {"canvasGroup", "titleLabel", "alertSignAnchor", "alertTextAnchor",
+                                                 "bossImage", "backParticleSystem"}});
+    needs.RequireInTemplate(
+        "grinding screen",
+        {"Sticks/InvisibleStick", "Brindle.Grinding.Input.InvisibleStickInput", {"touchZoneEventTrigger"}});
+    needs.RequireInTemplate("grinding screen", {"Sticks/VisibleStick",
+                                                "Brindle.Grinding.Input.VisibleStickInput",
+                                                {"knobRoot", "knobEventTrigger", "knobContainer"}});
+    for (TargetType boss : {TargetType::Boss_Phone, TargetType::Boss_Diamond, TargetType::Boss_Safe}) {
+        needs.Add({"screens", Gx::Services::Assets::BossAssetService::GetIntroIconPath(boss),
+                   Paths::ContentKind::Texture, "", "the boss intro card's picture of " + Runtime::EnumName(boss)});
+    }
+}
+
+} // namespace
 
 Paths::ContentNeeds UiContentNeeds() {
     Paths::ContentNeeds needs = Game::PlayContentNeeds();
@@ -29,6 +72,7 @@ Paths::ContentNeeds UiContentNeeds() {
             throw Runtime::InvalidOperationError("The still and the bouncing button controllers are not both set.");
         }
     });
+    AddGrindingScreenNeeds(needs);
     return needs;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // UiContentNeeds: the content needs of the presentation room on top of the play room's
 // (Brindle::Game::PlayContentNeeds): the scene's sound player with its table of sounds and its sound object
-// template, and that template with the wrapper that plays each sound; the coin of the tickets counters' flights.
+// template, and that template with the wrapper that plays each sound; the coin of the tickets counters' flights;
+// the grinding screen's bars, tap hint, boss intro card and sticks, the boss intro pictures, and the scene's event
+// system with the GUI root's ray test that bring the touches to them.
 //
 // Thread: the main thread only.
 

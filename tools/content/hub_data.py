@@ -157,7 +157,7 @@ GRINDABLE_RECORD_ROOT = "Data/Grindables/Items/Data_Grindables_Items_"
 # the kind's model, in mesh units (the grinding tests measure them and fail when a model changes under them); the
 # shares keep the limit clear of both ends, so both splits cut.
 GRINDABLES = [
-    ("Bat", 0.0244, 0.0128, 0.35, False),
+    ("Bat", 0.0244, 0.0128, 0.35, True),
     ("Bomb", 0.0219, 0.5041, 0.30, True),
     ("Bone", 0.0331, 0.0437, 0.35, False),
     ("BrownBark", 0.1995, 0.2993, 0.40, False),
@@ -194,6 +194,30 @@ GRINDABLES = [
 ]
 # Full correct progress takes most, not all, of the part above the limit, so a clean grind can finish.
 CUT_SHARE = 0.75
+# Kinds whose shape keeps part of what lies above the limit out of the wheel's reach while the steering hint holds
+# the tilt at the limit (wide tops, cones, blobs): their share is nine tenths of what a full circling of the stick
+# grinds off of them, so that a player circling the stick finishes.
+CUT_SHARES = {
+    "Bomb": 0.334,
+    "BrownBark": 0.543,
+    "Candle": 0.317,
+    "Crystal_00": 0.285,
+    "DarkBark": 0.535,
+    "GreyBark": 0.533,
+    "WhiteBark": 0.536,
+    "Gildon": 0.596,
+    "Pencil": 0.465,
+    "Bark_01": 0.483,
+    "Rocket_00": 0.37,
+    "Bark_00": 0.531,
+    "PisaTower": 0.461,
+    "Rocket_01": 0.361,
+    "Cactus": 0.407,
+    "Gnome": 0.398,
+    "Lollipop": 0.6,
+    "KitchenBanana": 0.559,
+    "KitchenMarshmallow": 0.316,
+}
 # Full incorrect progress is losing this share of the part below the limit; the automatic tilt is less precise,
 # so it forgives twice as much.
 MANUAL_SAVE_SHARE = 0.25
@@ -230,7 +254,7 @@ def grindable_record(kind, volume_to_cut_part, volume_to_save_part, ratio, spark
         "partsVfxPath": effects.chips_for(sparks),
         "shouldPlaySparksAndSmokeVfx": sparks,
         "grindLimitHeightRatio": ratio,
-        "volumeToCut": round(volume_to_cut_part * CUT_SHARE, 5),
+        "volumeToCut": round(volume_to_cut_part * CUT_SHARES.get(kind, CUT_SHARE), 5),
         "manualVolumeToSave": round(volume_to_save_part * MANUAL_SAVE_SHARE, 5),
         "autoRotateAndTiltVolumeToSave": round(volume_to_save_part * AUTO_TILT_SAVE_SHARE, 5),
         "autoLaunchProgress": AUTO_LAUNCH_PROGRESS,

@@ -2,8 +2,10 @@
 the ScreenAnimations controller that fades it in and out; the Settings and NoInternet pop-ups with their close
 buttons and switches; the fade panel; and the animation controller that every screen shares.
 
-Each screen is a placeholder that the screen's own content later fills: a title band naming the screen over a
-see-through body, so the level scene behind the menu stays visible. The menu carries the settings button.
+The grinding screen has its own content: the grind sticks, the two progress bars, the first level's tap hint and
+the boss intro card. Each other screen is a placeholder that the screen's own content later fills: a title band
+naming the screen over a see-through body, so the level scene behind the menu stays visible. The menu carries the
+settings button.
 """
 
 from templates import component, node, stretch, text
@@ -123,6 +125,143 @@ def screen(name):
     return {"template": root}
 
 
+# [SECTION] The grinding screen
+
+BAR_FILL = "Textures/Gui/Common/Gui_Common_ProgressBar_Fill"
+BAR_FRAME = "Textures/Gui/Common/Gui_Common_ProgressBar_Frame"
+# The two progress bars under the top edge: (name, fill picture, caption, centre below the group's top).
+GRIND_BARS = [("Positive", BAR_FILL, "GRIND", -70), ("Negative", BAR_FILL + "_Red", "TOO DEEP", -170)]
+GRIND_BAR_SIZE = [760, 72]
+GRIND_BAR_GROUP = ([0, -60], [900, 240])  # (centre below the screen's top, size)
+# The hint of the first level, a little below the middle of the screen where the grindable is ground.
+TAP_TO_PLAY = ([0, -380], [760, 420], "Hold to grind, drag to tilt")
+# The visible stick's area (its diameter and its centre above the bottom edge) and its knob.
+STICK_AREA = (460, 400)
+STICK_KNOB = 190
+# The boss intro card over a dimmed screen: the alert sign and text, the boss's picture and its title.
+BOSS_CARD_PANEL = ([0, 60], [860, 1080])
+BOSS_ALERT_SIGN = ([0, 470], 190)
+BOSS_ALERT_TEXT = ([0, 320], "BOSS FIGHT!")
+BOSS_IMAGE_AT = [0, 40]
+BOSS_TITLE_AT = [0, -330]
+# The title slides up into its place as the card opens.
+BOSS_TITLE_START = [0, -160]
+BOSS_SPARKS = {"looping": True, "playOnAwake": False, "duration": 1.0, "startLifetime": 1.0, "startSpeed": 760.0,
+               "startSize": 30.0, "startColor": [1.0, 0.82, 0.3, 1.0], "gravityModifier": 0.0,
+               "simulationSpace": "Local", "maxParticles": 120, "rateOverTime": 110.0, "shapeAngle": 70.0,
+               "shapeRadius": 300.0}
+INVISIBLE = [1, 1, 1, 0]
+ALERT_RED = [1.0, 0.32, 0.28, 1]
+
+
+def ref(path, component_name=None):
+    value = {"ref": path}
+    if component_name:
+        value["component"] = component_name
+    return value
+
+
+def passive_image(path=None, color=WHITE):
+    """A picture that lets touches through to the sticks beneath it."""
+    return image(path, color, raycastTarget=False)
+
+
+def grind_bar(name, fill, caption, centre):
+    path = "ProgressBar/" + name
+    bar = component("GxUiSystem.ProgressBar", fillTransform=ref(path + "/Fill", "RectTransform"),
+                    fillImage=ref(path + "/Fill", "Image"), minAnchor=0, maxAnchor=1,
+                    shouldDisableFillOnZeroProgress=True)
+    # The fill spans the frame from its left edge to the anchor the bar moves, exactly (no size of its own).
+    fill_node = node("Fill", [component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], sizeDelta=[0, 0]),
+                              passive_image(fill)])
+    return node(name, [rect([0.5, 1], [0, centre], GRIND_BAR_SIZE), passive_image(BAR_FRAME), bar],
+                [fill_node, label("Label", 40, caption)])
+
+
+def sticks():
+    invisible = node("InvisibleStick", [
+        stretch(), image(color=INVISIBLE),
+        component("Engine.EventSystems.EventTrigger"),
+        component("Brindle.Grinding.Input.InvisibleStickInput",
+                  touchZoneEventTrigger=ref("Sticks/InvisibleStick", "EventTrigger"))])
+    size, centre = STICK_AREA
+    # The area is the stick's own rectangle exactly: half its width is the stick's radius.
+    area = node("Area", [stretch(sizeDelta=[0, 0]), image("Textures/Gui/Common/Gui_Common_Stick_Area"),
+                         component("Engine.EventSystems.EventTrigger")],
+                [node("Knob", [rect([0.5, 0.5], [0, 0], [STICK_KNOB, STICK_KNOB]),
+                               passive_image("Textures/Gui/Common/Gui_Common_Stick_Knob")])])
+    visible = node("VisibleStick", [
+        rect([0.5, 0], [0, centre], [size, size]),
+        component("Brindle.Grinding.Input.VisibleStickInput",
+                  knobRoot=ref("Sticks/VisibleStick/Area/Knob", "RectTransform"),
+                  knobEventTrigger=ref("Sticks/VisibleStick/Area", "EventTrigger"),
+                  knobContainer=ref("Sticks/VisibleStick/Area", "RectTransform"))], [area])
+    return node("Sticks", [stretch()], [invisible, visible])
+
+
+def progress_bars():
+    centre, size = GRIND_BAR_GROUP
+    return node("ProgressBar", [
+        rect([0.5, 1], [0, centre[1] - size[1] / 2], size),
+        # Shown from the start: the level makes its first grindable before the screen is shown, so the screen
+        # never hears that one's GrindableCreated. It never takes a touch.
+        component("CanvasGroup", blocksRaycasts=False),
+        component("Brindle.Gui.GrindingProgressBar", positiveProgressBar=ref("ProgressBar/Positive", "ProgressBar"),
+                  negativeProgressBar=ref("ProgressBar/Negative", "ProgressBar"))],
+        [grind_bar(*bar) for bar in GRIND_BARS])
+
+
+def tap_to_play():
+    centre, size, caption = TAP_TO_PLAY
+    return node("TapToPlay", [rect([0.5, 0.5], centre, size), component("CanvasGroup", blocksRaycasts=False)], [
+        node("Hand", [rect([0.5, 0.5], [0, 90], [220, 220]), passive_image(ICONS + "Hand")]),
+        label("Label", 64, caption, anchors=([0, 0], [1, 0.35]))])
+
+
+def boss_intro():
+    card_path = "BossIntro/Card"
+    sign_at, sign_size = BOSS_ALERT_SIGN
+    text_at, alert = BOSS_ALERT_TEXT
+    panel_at, panel_size = BOSS_CARD_PANEL
+    title = node("TitleAnchor", [rect([0.5, 0.5], BOSS_TITLE_AT, [860, 160])], [
+        node("Title", [rect([0.5, 0.5], BOSS_TITLE_START, [860, 160]), component("Engine.CanvasRenderer"),
+                       text(120, WHITE, "Boss")])])
+    card = node("Card", [stretch(), component("CanvasGroup", alpha=0, blocksRaycasts=False),
+                         passive_image(color=DIM)], [
+        # The sparks fountain up from behind the card: the system emits along its forward axis, turned to the
+        # canvas's up.
+        dict(node("Back", [rect([0.5, 0.5], BOSS_IMAGE_AT, [10, 10]), component("ParticleSystem", **BOSS_SPARKS),
+                           component("Engine.UI.UiParticles")]), transform={"rotation": [-90, 0, 0]}),
+        node("Panel", [rect([0.5, 0.5], panel_at, panel_size), passive_image(PANEL_DARK)]),
+        node("AlertSign", [rect([0.5, 0.5], sign_at, [sign_size, sign_size]), passive_image(ICONS + "Alert")]),
+        node("AlertText", [rect([0.5, 0.5], text_at, [860, 120]), component("Engine.CanvasRenderer"),
+                           text(92, ALERT_RED, alert)]),
+        node("BossImage", [rect([0.5, 0.5], BOSS_IMAGE_AT, [256, 256]), passive_image()]),
+        title])
+    card["active"] = False
+    panel = component("Brindle.Gui.BossIntroPanel", canvasGroup=ref(card_path, "CanvasGroup"),
+                      titleLabel=ref(card_path + "/TitleAnchor/Title", "Text"),
+                      alertSignAnchor=ref(card_path + "/AlertSign", "RectTransform"),
+                      alertTextAnchor=ref(card_path + "/AlertText", "RectTransform"),
+                      bossImage=ref(card_path + "/BossImage", "Image"),
+                      backParticleSystem=ref(card_path + "/Back", "ParticleSystem"))
+    return node("BossIntro", [stretch(), panel], [card])
+
+
+def grinding_screen():
+    screen_component = component("Brindle.Gui.GrindingScreen", progressBarCanvasGroup=ref("ProgressBar", "CanvasGroup"),
+                                 bossIntroPanel=ref("BossIntro"), tapToPlayPanel=ref("TapToPlay", "CanvasGroup"))
+    root = node("Gui_Screens_Grinding", [
+        stretch(),
+        component("CanvasGroup"),
+        component("Engine.Animator", controller={"asset": CONTROLLER}),
+        screen_component,
+        component("Gx.Services.ScreenAnimations", screenAnimator={"ref": "", "component": "Animator"},
+                  showTrigger=SHOW_TRIGGER, hideTrigger=HIDE_TRIGGER)],
+        [sticks(), progress_bars(), tap_to_play(), boss_intro()])
+    return {"template": root}
+
+
 def close_button():
     size, inset = CLOSE_BUTTON
     return node("CloseButton", [rect([1, 1], [-inset - size / 2, -inset - size / 2], [size, size]),
@@ -184,6 +323,13 @@ def build(out):
                      " and ends in\nAnimator_OnShow_Internal, the Hide trigger fades it out and ends in"
                      " Animator_OnHide_Internal.")
     for name in SCREENS:
+        if name == "Grinding":
+            out.json("Prefabs/Gui/Screens/Gui_Screens_Grinding.json", grinding_screen(),
+                     comment="The grinding screen: the grind sticks (the invisible touch zone over the whole screen"
+                             " and the visible\nstick with its knob), the correct and incorrect progress bars, the"
+                             " first level's tap hint and the boss\nintro card, with the shared show and hide"
+                             " animations.")
+            continue
         out.json("Prefabs/Gui/Screens/Gui_Screens_" + name + ".json", screen(name),
                  comment="The " + name + " screen: its ScreenBase root with the shared show and hide animations, and"
                          " a title band\nnaming the screen until the screen's own content fills it.")

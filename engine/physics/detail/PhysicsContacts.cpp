@@ -128,11 +128,19 @@ void PhysicsWorld::CollectContacts() {
     ++contactStep_;
     std::vector<Touch>& begun = touches_;
     begun.clear();
-    const auto meet = [this, &begun](ShapeEntry* a, ShapeEntry* b, PairKind kind) -> std::size_t {
+    // How many known pairs went on: when that is all of them, none ended and they need not be looked through.
+    std::size_t goneOn = 0;
+    const auto goOn = [this, &goneOn](PairState& state) {
+        if (state.seen != contactStep_) {
+            state.seen = contactStep_;
+            ++goneOn;
+        }
+    };
+    const auto meet = [this, &begun, &goOn](ShapeEntry* a, ShapeEntry* b, PairKind kind) -> std::size_t {
         const PairKey key(a->id, b->id);
         const auto known = pairs_.find(key);
         if (known != pairs_.end() && known->second.kind == kind) {
-            known->second.seen = contactStep_;
+            goOn(known->second);
             return kNoTouch;
         }
         for (std::size_t i = 0; i < begun.size(); ++i) {
@@ -173,8 +181,11 @@ void PhysicsWorld::CollectContacts() {
                     // side or makes the shapes anew): a known pair goes on.
                     const auto known = pairs_.find(a->id < b->id ? PairKey(a->id, b->id) : PairKey(b->id, a->id));
                     if (known != pairs_.end()) {
-                        known->second.seen = contactStep_;
+                        goOn(known->second);
                         pairs = false;
+                        if (onePair) {
+                            break;
+                        }
                         continue;
                     }
                 }
@@ -190,6 +201,10 @@ void PhysicsWorld::CollectContacts() {
                 touch = meet(a, b, kind);
             }
             if (!pairs || touch == kNoTouch) {
+                // The pair of a single-pair manifold is settled: its other points add nothing.
+                if (onePair) {
+                    break;
+                }
                 continue;
             }
             // Bullet's normal points from body 1 to body 0; a touch keeps it from its second entry to its first.
@@ -201,9 +216,11 @@ void PhysicsWorld::CollectContacts() {
 
     // Pairs that ended (or changed kind) first, in key order; then the new ones, in the order they were met.
     std::vector<PairKey> ended;
-    for (const auto& [key, state] : pairs_) {
-        if (state.seen != contactStep_) {
-            ended.push_back(key);
+    if (goneOn != pairs_.size()) {
+        for (const auto& [key, state] : pairs_) {
+            if (state.seen != contactStep_) {
+                ended.push_back(key);
+            }
         }
     }
     std::sort(ended.begin(), ended.end());

@@ -7,8 +7,6 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
-#include <LinearMath/btConvexHullComputer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -24,18 +22,13 @@ Vector3 Abs(const Vector3& v) {
 }
 
 std::unique_ptr<btCollisionShape> HullOf(const std::vector<Vector3>& points, const Vector3& scale) {
-    btConvexHullComputer hull;
-    hull.compute(&points.front().x, static_cast<int>(sizeof(Vector3)), static_cast<int>(points.size()), 0.0F, 0.0F);
+    // The shape answers its support points from the points as given: the farthest point in a direction is a hull
+    // point, so points inside the hull never change a query. Reducing them to the hull first (Bullet's exact hull
+    // computer) would cost far more than it saves: the slicer cuts a grindable's shapes every frame, and its cut
+    // shapes are hulls already.
     auto shape = std::make_unique<btConvexHullShape>();
-    if (hull.vertices.size() > 0) {
-        for (int i = 0; i < hull.vertices.size(); ++i) {
-            shape->addPoint(hull.vertices[i], false);
-        }
-    } else {
-        // Few, flat or degenerate: the points as they are.
-        for (const Vector3& point : points) {
-            shape->addPoint(ToBullet(point), false);
-        }
+    for (const Vector3& point : points) {
+        shape->addPoint(ToBullet(point), false);
     }
     shape->recalcLocalAabb();
     shape->setLocalScaling(ToBullet(scale));

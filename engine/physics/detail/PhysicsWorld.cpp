@@ -388,11 +388,6 @@ void PhysicsWorld::SettleMovedShapes() noexcept {
 
 void PhysicsWorld::Sync() {
     RefreshLists();
-    for (BodyEntry* body : bodyList_) {
-        if (body->builtRevision != body->body->revision_) {
-            body->dirty = true;
-        }
-    }
     const std::uint64_t hierarchy = World::Get().hierarchyRevision();
     for (ShapeEntry* entryPointer : shapeList_) {
         ShapeEntry& entry = *entryPointer;
@@ -440,6 +435,11 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncBody(BodyEntry& body) {
     const Rigidbody& rigidbody = *body.body;
     const Transform& transform = *rigidbody.transform();
+    // A body's own settings changed since it was built (the shapes' pass above only ever adds to dirty, so the
+    // check can wait until here, where the body is looked at anyway).
+    if (body.builtRevision != rigidbody.revision_) {
+        body.dirty = true;
+    }
     if (!rigidbody.isDynamic()) {
         RemoveRigid(body);
         body.dirty = false;

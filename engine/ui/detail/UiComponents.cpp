@@ -1,5 +1,6 @@
 #include "engine/ui/detail/UiComponents.h"
 
+#include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
@@ -118,6 +119,62 @@ UiComponents UiComponents::Of(const GameObject& object) {
         }
     });
     return found;
+}
+
+bool UiComponents::IsKit(const Component& component) {
+    const Kinds& kinds = TheKinds();
+    const Runtime::TypeInfo* type = &component.GetType();
+    for (const Runtime::TypeInfo* kind :
+         {kinds.rect, kinds.image, kinds.rawImage, kinds.colorPicker, kinds.renderer, kinds.text, kinds.canvas,
+          kinds.group, kinds.mask, kinds.rectMask, kinds.particles, kinds.particleSystem, kinds.layoutElement,
+          kinds.vertical, kinds.horizontal, kinds.grid, kinds.fitter}) {
+        if (type == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The kit's types that LayoutPartsOf takes as no part of the layout.
+template <class... Types> constexpr bool NoLayoutParts() {
+    return (... && (!std::is_base_of_v<ILayoutElement, Types> && !std::is_base_of_v<ILayoutController, Types> &&
+                    !std::is_base_of_v<ILayoutIgnorer, Types>));
+}
+static_assert(NoLayoutParts<RectTransform, RawImage, ColorPicker, CanvasRenderer, Text, Canvas, CanvasGroup, Mask,
+                            RectMask2D, UiParticles, ParticleSystem>());
+
+UiComponents::LayoutParts UiComponents::LayoutPartsOf(Component& component) {
+    const Kinds& kinds = TheKinds();
+    const Runtime::TypeInfo* type = &component.GetType();
+    LayoutParts parts;
+    if (type == kinds.image) {
+        auto* image = static_cast<Image*>(&component);
+        parts.element = image;
+        parts.behaviour = image;
+    } else if (type == kinds.layoutElement) {
+        auto* element = static_cast<LayoutElement*>(&component);
+        parts.element = element;
+        parts.ignorer = element;
+        parts.behaviour = element;
+    } else if (type == kinds.vertical || type == kinds.horizontal || type == kinds.grid) {
+        LayoutGroup* group =
+            type == kinds.vertical     ? static_cast<LayoutGroup*>(static_cast<VerticalLayoutGroup*>(&component))
+            : type == kinds.horizontal ? static_cast<LayoutGroup*>(static_cast<HorizontalLayoutGroup*>(&component))
+                                       : static_cast<LayoutGroup*>(static_cast<GridLayoutGroup*>(&component));
+        parts.element = group;
+        parts.controller = group;
+        parts.behaviour = group;
+    } else if (type == kinds.fitter) {
+        auto* fitter = static_cast<ContentSizeFitter*>(&component);
+        parts.controller = fitter;
+        parts.behaviour = fitter;
+    } else if (type != &Runtime::TypeOf<Transform>() && !IsKit(component)) {
+        parts.element = dynamic_cast<ILayoutElement*>(&component);
+        parts.controller = dynamic_cast<ILayoutController*>(&component);
+        parts.ignorer = dynamic_cast<const ILayoutIgnorer*>(&component);
+        parts.behaviour = dynamic_cast<const Behaviour*>(&component);
+    }
+    return parts;
 }
 
 RectTransform* UiComponents::RectOf(const GameObject& object) {

@@ -14,7 +14,10 @@ class CanvasGroup;
 class CanvasRenderer;
 class ContentSizeFitter;
 class Graphic;
+class Behaviour;
+class ILayoutController;
 class ILayoutElement;
+class ILayoutIgnorer;
 class LayoutElement;
 class LayoutGroup;
 class Mask;
@@ -48,6 +51,18 @@ struct UiComponents {
     static UiComponents Of(const GameObject& object);
     // The object's RectTransform alone, found by its exact type.
     static RectTransform* RectOf(const GameObject& object);
+    // Whether the component is of one of the kit's types that Of sorts.
+    static bool IsKit(const Component& component);
+
+    // The component as each of the layout's interfaces, beside itself as a behaviour (nullptr when it is none):
+    // by exact type for the kit's types and the Transform, by a cast for any other.
+    struct LayoutParts {
+        ILayoutElement* element = nullptr;
+        ILayoutController* controller = nullptr;
+        const ILayoutIgnorer* ignorer = nullptr;
+        const Behaviour* behaviour = nullptr;
+    };
+    static LayoutParts LayoutPartsOf(Component& component);
 };
 
 } // namespace Engine::Detail

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace Engine::Detail {
 
@@ -69,70 +70,76 @@ std::vector<Canvas*> UiSystem::SortedRoots() {
     return roots;
 }
 
+const CanvasCache* UiSystem::CacheOf(const Canvas& root) noexcept {
+    const UiSystem* system = TryCurrent();
+    if (system == nullptr) {
+        return nullptr;
+    }
+    const auto found = system->kept_.find(&root);
+    if (found == system->kept_.end() || found->second->enableSequence != root.enableSequence()) {
+        return nullptr;
+    }
+    return &found->second->cache;
+}
+
 void UiSystem::Update() {
     const std::vector<Canvas*> roots = SortedRoots();
     for (Canvas* root : roots) {
         root->UpdatePlacement();
     }
-    LayoutRebuilder::RebuildLayouts(roots);
-
-    struct Entry {
-        CanvasRenderer* renderer;
-        // A particle system drawn among the elements (UiParticles), when renderer is null.
-        Renderer* particles;
-        Canvas* root;
-        int sortingLayer;
-        int sortingOrder;
-        std::uint64_t sequence;
-        float alpha;
-        std::optional<Rect> clip;
-        bool hidden;
-    };
-    std::vector<Entry> entries;
+    LayoutRebuilder::BeginPass();
+    // A marked layout may lie under any canvas: every tree is walked again.
+    const bool marked = LayoutRebuilder::anyMarked();
+    bool reorder = roots != lastRoots_;
     std::vector<Ref<RectTransform>> sized;
-    int overlayLayers = 0;
     for (Canvas* root : roots) {
-        const bool overlay = root->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
-        WalkCanvas(*root, true, [&](GameObject& object, const UiComponents& components, const CanvasWalkState& state) {
-            if (components.rect != nullptr) {
-                sized.emplace_back(components.rect);
-            }
-            CanvasRenderer* renderer = components.renderer;
-            if (renderer == nullptr) {
-                const UiParticles* particles = components.particles;
-                ParticleSystem* system = components.particleSystem;
-                if (particles != nullptr && particles->isActiveAndEnabled() && system != nullptr) {
-                    entries.push_back({nullptr, system, root, state.sortingCanvas->sortingLayerID,
-                                       state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), 1.0F,
-                                       std::nullopt, false});
-                }
-                return;
-            }
-            if (overlay) {
-                overlayLayers |= 1 << object.layer();
-            }
-            const Mask* mask = components.mask;
-            const bool hidden = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
-            renderer->SetSource(components.rect, components.graphic, components.text);
-            entries.push_back({renderer, nullptr, root, state.sortingCanvas->sortingLayerID,
-                               state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), state.alpha,
-                               state.clip, hidden});
-        });
+        std::unique_ptr<Kept>& slot = kept_[root];
+        if (slot == nullptr || slot->enableSequence != root->enableSequence()) {
+            slot = std::make_unique<Kept>();
+            slot->enableSequence = root->enableSequence();
+        }
+        Kept& kept = *slot;
+        const bool sameMode = kept.renderMode == static_cast<int>(root->effectiveRenderMode());
+        const CanvasChange change = marked || !sameMode ? CanvasChange::Structure : kept.cache.Check(*root, soft_);
+        if (change == CanvasChange::Soft && Refresh(*root, kept, soft_, sized)) {
+            continue;
+        }
+        if (change != CanvasChange::None) {
+            Walk(*root, kept, sized);
+            reorder = true;
+        }
     }
-    // Elements of one sorting canvas keep their walk order; sorting canvases go by layer, order, then enabling.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.sortingLayer != b.sortingLayer) {
-            return a.sortingLayer < b.sortingLayer;
+    LayoutRebuilder::EndPass(roots);
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        const bool live = std::find(roots.begin(), roots.end(), it->first) != roots.end();
+        it = live ? std::next(it) : kept_.erase(it);
+    }
+    if (reorder) {
+        order_.clear();
+        for (Canvas* root : roots) {
+            const Kept& kept = *kept_[root];
+            order_.insert(order_.end(), kept.entries.begin(), kept.entries.end());
         }
-        if (a.sortingOrder != b.sortingOrder) {
-            return a.sortingOrder < b.sortingOrder;
-        }
-        return a.sequence < b.sequence;
-    });
+        // Elements of one sorting canvas keep their walk order; sorting canvases go by layer, order, then enabling.
+        std::stable_sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
+            if (a.sortingLayer != b.sortingLayer) {
+                return a.sortingLayer < b.sortingLayer;
+            }
+            if (a.sortingOrder != b.sortingOrder) {
+                return a.sortingOrder < b.sortingOrder;
+            }
+            return a.sequence < b.sequence;
+        });
+        lastRoots_ = roots;
+    }
     const std::int32_t frame = Time::frameCount();
     // After the renderers of the default order 0 that share a camera with the UI.
     int order = 1;
-    for (const Entry& entry : entries) {
+    int overlayLayers = 0;
+    for (Canvas* root : roots) {
+        overlayLayers |= kept_[root]->overlayLayers;
+    }
+    for (const Entry& entry : order_) {
         if (entry.renderer != nullptr) {
             entry.renderer->Assign(entry.root, order++, entry.alpha, entry.clip, entry.hidden, frame);
         } else {
@@ -146,6 +153,82 @@ void UiSystem::Update() {
             live->NotifySizeIfChanged();
         }
     }
+}
+
+void UiSystem::Walk(Canvas& root, Kept& kept, std::vector<Ref<RectTransform>>& sized) {
+    const std::vector<RectTransform*> layoutRoots = LayoutRebuilder::RebuildCanvasLayouts(root);
+    kept.entries.clear();
+    kept.overlayLayers = 0;
+    kept.cache.Begin();
+    kept.renderMode = static_cast<int>(root.effectiveRenderMode());
+    const bool overlay = root.effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
+    WalkCanvas(root, true, [&](GameObject& object, const UiComponents& components, const CanvasWalkState& state) {
+        kept.cache.Add(object, components, state);
+        if (components.rect != nullptr) {
+            sized.emplace_back(components.rect);
+        }
+        CanvasRenderer* renderer = components.renderer;
+        if (renderer == nullptr) {
+            const UiParticles* particles = components.particles;
+            ParticleSystem* system = components.particleSystem;
+            if (particles != nullptr && particles->isActiveAndEnabled() && system != nullptr) {
+                kept.entries.push_back({nullptr, system, &root, state.sortingCanvas->sortingLayerID,
+                                        state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), 1.0F,
+                                        std::nullopt, false});
+            }
+            return;
+        }
+        if (overlay) {
+            kept.overlayLayers |= 1 << object.layer();
+        }
+        const Mask* mask = components.mask;
+        const bool hidden = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
+        renderer->SetSource(components.rect, components.graphic, components.text);
+        if (components.rect != nullptr) {
+            renderer->SetLocalRect(components.rect->rect());
+        }
+        kept.entries.push_back({renderer, nullptr, &root, state.sortingCanvas->sortingLayerID,
+                                state.sortingCanvas->sortingOrder, state.sortingCanvas->enableSequence(), state.alpha,
+                                state.clip, hidden});
+    });
+    kept.cache.Finish(layoutRoots);
+}
+
+bool UiSystem::Refresh(Canvas& root, Kept& kept, const std::vector<int>& soft, std::vector<Ref<RectTransform>>& sized) {
+    CanvasCache& cache = kept.cache;
+    // The masks' rectangles in the root's space cut what lies below them: a move above or at one changes them.
+    if (cache.clips()) {
+        return false;
+    }
+    cache.ClearTouched();
+    for (const int index : soft) {
+        cache.TouchSubtree(index);
+    }
+    // A layout depends on its root's size (and so on the elements above it) and on everything below it.
+    for (const int index : cache.layoutRoots()) {
+        if (cache.AnyTouchedIn(index)) {
+            RectTransform* rect = cache.records()[static_cast<std::size_t>(index)].components.rect;
+            if (LayoutRebuilder::RebuildIfChanged(*rect, root)) {
+                cache.TouchSubtree(index);
+            }
+        }
+    }
+    const auto count = static_cast<int>(cache.records().size());
+    for (int index = 0; index < count; ++index) {
+        if (!cache.touched(index)) {
+            continue;
+        }
+        if (RectTransform* rect = cache.records()[static_cast<std::size_t>(index)].components.rect) {
+            rect->Sync();
+            sized.emplace_back(rect);
+        }
+        cache.Refresh(index);
+        const CanvasCache::Record& record = cache.records()[static_cast<std::size_t>(index)];
+        if (record.components.renderer != nullptr && record.components.rect != nullptr) {
+            record.components.renderer->SetLocalRect(record.local);
+        }
+    }
+    return true;
 }
 
 void UiSystem::KeepOverlayCamera(int overlayLayers) {

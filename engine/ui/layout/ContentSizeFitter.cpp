@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiComponents.h"
 #include "engine/ui/layout/LayoutUtility.h"
 
 namespace Engine {
@@ -32,7 +33,7 @@ void ContentSizeFitter::SetLayoutVertical() {
 
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit_ : verticalFit_;
-    RectTransform* rect = GetComponent<RectTransform>();
+    RectTransform* rect = Detail::UiComponents::RectOf(*gameObject());
     if (mode == FitMode::Unconstrained || rect == nullptr) {
         return;
     }

@@ -16,9 +16,7 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int
         preferred = min;
         flexible = 0.0F;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
     }
     if (forceExpand) {
         flexible = std::max(flexible, 1.0F);

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiComponents.h"
 #include "engine/ui/layout/LayoutUtility.h"
 
 namespace Engine {
 
 RectTransform* LayoutGroup::ownRect() const {
-    return GetComponent<RectTransform>();
+    return Detail::UiComponents::RectOf(*gameObject());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
@@ -19,7 +20,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         if (!child->gameObject()->activeInHierarchy()) {
             continue;
         }
-        auto* rect = child->GetComponent<RectTransform>();
+        RectTransform* rect = Detail::UiComponents::RectOf(*child->gameObject());
         if (rect != nullptr && !LayoutUtility::IgnoresLayout(*rect)) {
             rectChildren_.push_back(rect);
         }

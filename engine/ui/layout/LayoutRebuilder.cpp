@@ -13,6 +13,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -23,20 +24,21 @@ namespace Engine {
 
 namespace {
 
+// A layout root's signature at its last check, and the root canvas it was found under.
+struct Signed {
+    std::uint64_t signature = 0;
+    const Canvas* canvas = nullptr;
+};
+
 struct State {
     std::unordered_set<Ref<RectTransform>> marked;
-    std::unordered_map<Ref<RectTransform>, std::uint64_t> signatures;
+    std::unordered_map<Ref<RectTransform>, Signed> signatures;
     int lastRebuilds = 0;
 };
 
 State& TheState() {
     static State state;
     return state;
-}
-
-template <class T> bool IsOn(const T* component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
-    return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 
 // The kit's layout components on the object, found by exact type (UiComponents.h): the walks that find the layout
@@ -84,8 +86,15 @@ void Calculate(RectTransform& rect, int axis) {
         return;
     }
     ForEachChildRect(rect, [axis](RectTransform& child) { Calculate(child, axis); });
-    for (ILayoutElement* element : object.GetComponents<ILayoutElement>()) {
-        if (IsOn(element)) {
+    std::vector<Detail::UiComponents::LayoutParts> parts;
+    object.ForEachComponent([&parts](Component& component) {
+        if (const Detail::UiComponents::LayoutParts found = Detail::UiComponents::LayoutPartsOf(component);
+            found.element != nullptr) {
+            parts.push_back(found);
+        }
+    });
+    for (const Detail::UiComponents::LayoutParts& part : parts) {
+        if (ILayoutElement* element = part.element; part.behaviour == nullptr || part.behaviour->isActiveAndEnabled()) {
             if (axis == 0) {
                 element->CalculateLayoutInputHorizontal();
             } else {
@@ -100,11 +109,19 @@ void Control(RectTransform& rect, int axis) {
     if (!HasController(object)) {
         return;
     }
-    const auto controllers = object.GetComponents<ILayoutController>();
+    std::vector<Detail::UiComponents::LayoutParts> controllers;
+    object.ForEachComponent([&controllers](Component& component) {
+        if (const Detail::UiComponents::LayoutParts found = Detail::UiComponents::LayoutPartsOf(component);
+            found.controller != nullptr) {
+            controllers.push_back(found);
+        }
+    });
     // Fitters size their own element before the groups place children in it.
     for (const bool groups : {false, true}) {
-        for (ILayoutController* controller : controllers) {
-            if (controller->isLayoutGroup() == groups && IsOn(controller)) {
+        for (const Detail::UiComponents::LayoutParts& part : controllers) {
+            ILayoutController* controller = part.controller;
+            if (controller->isLayoutGroup() == groups &&
+                (part.behaviour == nullptr || part.behaviour->isActiveAndEnabled())) {
                 if (axis == 0) {
                     controller->SetLayoutHorizontal();
                 } else {
@@ -231,35 +248,68 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     }
     Rebuild(*rect);
     if (auto found = TheState().signatures.find(Ref<RectTransform>(rect)); found != TheState().signatures.end()) {
-        found->second = SignatureOf(*rect);
+        found->second.signature = SignatureOf(*rect);
     }
 }
 
-void LayoutRebuilder::RebuildLayouts(const std::vector<Canvas*>& canvases) {
+void LayoutRebuilder::BeginPass() noexcept {
+    TheState().lastRebuilds = 0;
+}
+
+bool LayoutRebuilder::RebuildIfChanged(RectTransform& root, const Canvas& canvas) {
+    State& state = TheState();
+    const Ref<RectTransform> key(&root);
+    std::uint64_t signature = SignatureOf(root);
+    const auto previous = state.signatures.find(key);
+    const bool marked = state.marked.count(key) != 0;
+    const bool rebuild = marked || previous == state.signatures.end() || previous->second.signature != signature;
+    if (rebuild) {
+        Rebuild(root);
+        ++state.lastRebuilds;
+        signature = SignatureOf(root);
+    }
+    state.signatures[key] = Signed{signature, &canvas};
+    return rebuild;
+}
+
+std::vector<RectTransform*> LayoutRebuilder::RebuildCanvasLayouts(const Canvas& canvas) {
     State& state = TheState();
     std::vector<RectTransform*> roots;
-    for (Canvas* canvas : canvases) {
-        if (auto* rect = canvas->GetComponent<RectTransform>()) {
-            FindRoots(*rect, roots);
+    if (auto* rect = canvas.GetComponent<RectTransform>()) {
+        FindRoots(*rect, roots);
+    }
+    // The roots found now replace those found under the canvas before (an element may have stopped being one).
+    std::unordered_map<Ref<RectTransform>, Signed> kept;
+    for (auto it = state.signatures.begin(); it != state.signatures.end();) {
+        if (it->second.canvas == &canvas) {
+            kept.insert(*it);
+            it = state.signatures.erase(it);
+        } else {
+            ++it;
         }
     }
-    std::unordered_map<Ref<RectTransform>, std::uint64_t> signatures;
-    int rebuilt = 0;
     for (RectTransform* root : roots) {
         const Ref<RectTransform> key(root);
-        std::uint64_t signature = SignatureOf(*root);
-        const auto previous = state.signatures.find(key);
-        const bool marked = state.marked.count(key) != 0;
-        if (marked || previous == state.signatures.end() || previous->second != signature) {
-            Rebuild(*root);
-            ++rebuilt;
-            signature = SignatureOf(*root);
+        if (auto found = kept.find(key); found != kept.end()) {
+            state.signatures.insert(*found);
         }
-        signatures.emplace(key, signature);
+        RebuildIfChanged(*root, canvas);
     }
-    state.signatures = std::move(signatures);
+    return roots;
+}
+
+bool LayoutRebuilder::anyMarked() noexcept {
+    return !TheState().marked.empty();
+}
+
+void LayoutRebuilder::EndPass(const std::vector<Canvas*>& canvases) {
+    State& state = TheState();
+    for (auto it = state.signatures.begin(); it != state.signatures.end();) {
+        const bool gone = it->first.Get() == nullptr ||
+                          std::find(canvases.begin(), canvases.end(), it->second.canvas) == canvases.end();
+        it = gone ? state.signatures.erase(it) : std::next(it);
+    }
     state.marked.clear();
-    state.lastRebuilds = rebuilt;
 }
 
 int LayoutRebuilder::lastRebuildCount() noexcept {

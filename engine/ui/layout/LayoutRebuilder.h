@@ -31,9 +31,17 @@ public:
     static void MarkLayoutForRebuild(RectTransform* rect);
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
 
-    // [Internal] The UI pass's step: rebuilds the changed and marked layouts under the given root canvases.
-    static void RebuildLayouts(const std::vector<Canvas*>& roots);
-    // How many layouts the last RebuildLayouts rebuilt (tests and benchmarks).
+    // [Internal] The UI pass's steps. BeginPass starts the pass's count of rebuilt layouts. RebuildCanvasLayouts
+    // finds the layout roots under a root canvas, rebuilds those that changed or were marked, and gives them;
+    // RebuildIfChanged does it for one such root (the pass calls it for the roots it knows a change touched, and
+    // says whether it rebuilt). anyMarked: whether a layout waits for its marked rebuild. EndPass drops the marks
+    // and what is known of roots under canvases that are no longer among the given ones.
+    static void BeginPass() noexcept;
+    static std::vector<RectTransform*> RebuildCanvasLayouts(const Canvas& canvas);
+    static bool RebuildIfChanged(RectTransform& root, const Canvas& canvas);
+    static bool anyMarked() noexcept;
+    static void EndPass(const std::vector<Canvas*>& canvases);
+    // How many layouts the last UI pass rebuilt (tests and benchmarks).
     static int lastRebuildCount() noexcept;
 };
 

@@ -54,7 +54,8 @@ float TextValue(const Text& text, const RectTransform& rect, Property property) 
     return -1.0F;
 }
 
-float LayoutProperty(const RectTransform& rect, Property property, float fallback) {
+float LayoutProperty(const RectTransform& rect, const Detail::UiComponents& components, Property property,
+                     float fallback) {
     int bestPriority = INT_MIN;
     float best = fallback;
     const auto consider = [&](float value, int priority) {
@@ -68,7 +69,6 @@ float LayoutProperty(const RectTransform& rect, Property property, float fallbac
             best = std::max(best, value);
         }
     };
-    const Detail::UiComponents components = Detail::UiComponents::Of(*rect.gameObject());
     // Each candidate beside itself as a behaviour, so that no cast has to search the class hierarchy.
     const std::pair<const ILayoutElement*, const Behaviour*> elements[] = {
         {components.layoutElement, components.layoutElement},
@@ -88,27 +88,41 @@ float LayoutProperty(const RectTransform& rect, Property property, float fallbac
 } // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return LayoutProperty(rect, axis == 0 ? Property::MinWidth : Property::MinHeight, 0.0F);
+    return LayoutProperty(rect, Detail::UiComponents::Of(*rect.gameObject()),
+                          axis == 0 ? Property::MinWidth : Property::MinHeight, 0.0F);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred =
-        LayoutProperty(rect, axis == 0 ? Property::PreferredWidth : Property::PreferredHeight, 0.0F);
-    return std::max(GetMinSize(rect, axis), preferred);
+    float min = 0.0F;
+    float preferred = 0.0F;
+    float flexible = 0.0F;
+    GetSizes(rect, axis, min, preferred, flexible);
+    return preferred;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return LayoutProperty(rect, axis == 0 ? Property::FlexibleWidth : Property::FlexibleHeight, 0.0F);
+    return LayoutProperty(rect, Detail::UiComponents::Of(*rect.gameObject()),
+                          axis == 0 ? Property::FlexibleWidth : Property::FlexibleHeight, 0.0F);
+}
+
+void LayoutUtility::GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible) {
+    const Detail::UiComponents components = Detail::UiComponents::Of(*rect.gameObject());
+    min = LayoutProperty(rect, components, axis == 0 ? Property::MinWidth : Property::MinHeight, 0.0F);
+    preferred = std::max(
+        min, LayoutProperty(rect, components, axis == 0 ? Property::PreferredWidth : Property::PreferredHeight, 0.0F));
+    flexible = LayoutProperty(rect, components, axis == 0 ? Property::FlexibleWidth : Property::FlexibleHeight, 0.0F);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const ILayoutIgnorer* ignorer : rect.GetComponents<ILayoutIgnorer>()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(ignorer);
-        if ((behaviour == nullptr || behaviour->isActiveAndEnabled()) && ignorer->ignoreLayout()) {
-            return true;
+    bool ignores = false;
+    rect.gameObject()->ForEachComponent([&ignores](Component& component) {
+        const Detail::UiComponents::LayoutParts parts = Detail::UiComponents::LayoutPartsOf(component);
+        if (parts.ignorer != nullptr && (parts.behaviour == nullptr || parts.behaviour->isActiveAndEnabled()) &&
+            parts.ignorer->ignoreLayout()) {
+            ignores = true;
         }
-    }
-    return false;
+    });
+    return ignores;
 }
 
 } // namespace Engine

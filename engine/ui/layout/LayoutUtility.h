@@ -19,6 +19,8 @@ public:
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);
+    // The three at once (the components are looked through once).
+    static void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible);
     // Whether the element stays out of its parent's layout (an enabled ignorer says so).
     static bool IgnoresLayout(const RectTransform& rect);
 };

@@ -1,6 +1,7 @@
 #include "game/play/grinding/GrindingController.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/grinders/Grinder.h"
@@ -9,6 +10,7 @@
 #include "game/services/ServicesHub.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Errors.h"
+#include "runtime/NumberText.h"
 
 namespace Brindle::Grinding {
 
@@ -155,6 +157,9 @@ void GrindingController::SendFinishGrindEvent() {
         info.CorrectProgress = progress->CorrectProgress();
         info.IncorrectProgress = progress->IncorrectProgress();
     }
+    Engine::Debug::Log("[GrindingController] The grind finished: correct progress " +
+                       Runtime::ToString(info.CorrectProgress, "F3") + ", incorrect progress " +
+                       Runtime::ToString(info.IncorrectProgress, "F3") + ".");
     gameEventService->GetGrindEvents().FinishGrind(info);
 }
 

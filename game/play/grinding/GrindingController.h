@@ -13,6 +13,8 @@
 //     kind's autoLaunchProgress;
 //   - GrindAutoAttackAngleChanged(angle) (heard while enabled): the angle is kept; angle >= the kind's
 //     autoAttackAngleLimit.
+// The finish is logged with its result ("[GrindingController] The grind finished: correct progress 0.950, incorrect
+// progress 0.050."), so a run's log shows how each grind ended.
 // The rules look the kind's record up at each check. A rule that fires with no active grindable (it was released)
 // does nothing: there is nothing to finish.
 //

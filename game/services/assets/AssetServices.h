@@ -17,6 +17,7 @@ public:
 
     AssetServices();
 
+    std::shared_ptr<BossAssetService> Boss() const override { return boss; }
     std::shared_ptr<PopupAssetService> Popups() const override { return popups; }
     std::shared_ptr<CannonAssetService> Cannon() const override { return cannon; }
     std::shared_ptr<TargetAssetService> Target() const override { return target; }
@@ -24,6 +25,8 @@ public:
 
 private:
     std::shared_ptr<TemplatePool> pool;
+    // Built without the pool, like the others (the constructor makes those).
+    std::shared_ptr<BossAssetService> boss = std::make_shared<BossAssetService>();
     std::shared_ptr<PopupAssetService> popups;
     std::shared_ptr<CannonAssetService> cannon;
     std::shared_ptr<TargetAssetService> target;

@@ -5,6 +5,7 @@
 //
 // Thread: the main thread only.
 
+#include "game/services/assets/BossAssetService.h"
 #include "game/services/assets/CannonAssetService.h"
 #include "game/services/assets/PopupAssetService.h"
 #include "game/services/assets/TargetAssetService.h"
@@ -20,6 +21,7 @@ class IAssetServices : public virtual Runtime::Object {
 public:
     virtual ~IAssetServices() = default;
 
+    virtual std::shared_ptr<BossAssetService> Boss() const = 0;
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
     virtual std::shared_ptr<CannonAssetService> Cannon() const = 0;
     virtual std::shared_ptr<TargetAssetService> Target() const = 0;

@@ -1,5 +1,6 @@
 // The UI pass on a screen that stays still for several frames and then changes: whatever kind the change is, the
-// next frame draws and hits the changed screen, never the one kept from the still frames.
+// next frame draws and hits the changed screen, never the one kept from the still frames; and the pointer test
+// made before that frame's pass hits what the change left.
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
@@ -15,8 +16,8 @@ namespace {
 
 class UiSystemTest : public UiTest {
 protected:
-    // A camera canvas with a panel holding two pictures, a layout column of three rows, a label and a free
-    // picture; every drawn element is named so that the drawing shows which one is where.
+    // A camera canvas with a panel holding two pictures, a layout column of three rows, a label, a free picture
+    // and a raw picture; every drawn element is named so that the drawing shows which one is where.
     void SetUp() override {
         UiTest::SetUp();
         camera = Make("GuiCamera")->AddComponent<Camera>();
@@ -45,6 +46,9 @@ protected:
         label->text = "Still";
         label->fontSize = 30;
         free = MakeImage("Free", canvas, {0, 300}, {40, 40});
+        raw = MakeRect("Raw", canvas, {0.5F, 0.5F}, {0.5F, 0.5F}, {150, -300}, {50, 30})
+                  ->gameObject()
+                  ->AddComponent<RawImage>();
     }
 
     // What the camera draws (each element's name, order, vertices and texture) and what the pointer hits at a
@@ -64,7 +68,8 @@ protected:
         for (CanvasRenderer* renderer : drawn) {
             RenderGeometry geometry;
             renderer->BuildGeometry(*camera, geometry);
-            out << renderer->gameObject()->name() << '@' << renderer->sortingOrder() << ' ' << geometry.texture.get();
+            out << renderer->gameObject()->name() << '@' << renderer->sortingOrder() << ' ' << geometry.texture.get()
+                << ' ' << geometry.material.get();
             for (const RenderVertex& vertex : geometry.vertices) {
                 out << " (" << vertex.position.x << ',' << vertex.position.y << ',' << vertex.position.z << ' '
                     << vertex.color.r << ',' << vertex.color.g << ',' << vertex.color.b << ',' << vertex.color.a << ' '
@@ -72,7 +77,15 @@ protected:
             }
             out << '\n';
         }
-        for (const Vector2 point : {ScreenPoint({-50, 0}), ScreenPoint({50, 0}), ScreenPoint({0, 300})}) {
+        out << Hits();
+        return out.str();
+    }
+
+    // What the pointer hits at a few points, now.
+    static std::string Hits() {
+        std::ostringstream out;
+        for (const Vector2 point : {ScreenPoint({-50, 0}), ScreenPoint({50, 0}), ScreenPoint({0, 300}),
+                                    ScreenPoint({-45, 10}), ScreenPoint({-85, 35}), ScreenPoint({150, -300})}) {
             out << "hit";
             for (const RaycastResult& result : GraphicRaycaster::RaycastAll(point)) {
                 out << ' ' << result.gameObject->name();
@@ -95,6 +108,7 @@ public:
     std::vector<LayoutElement*> rows;
     Text* label = nullptr;
     Image* free = nullptr;
+    RawImage* raw = nullptr;
 };
 
 TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
@@ -103,6 +117,7 @@ TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
         std::function<void(UiSystemTest&)> change;
     };
     const auto texture = std::make_shared<Texture2D>(64, 32);
+    const auto material = std::make_shared<Material>("UI/Default", "Another UI Material");
     const Case cases[] = {
         {"move",
          [](UiSystemTest& t) {
@@ -159,6 +174,14 @@ TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
          }},
         {"canvas resize", [](UiSystemTest&) { Screen::SetSize(600, 1000); }},
         {"camera move", [](UiSystemTest& t) { t.camera->SetOrthographicSize(3); }},
+        {"camera moved", [](UiSystemTest& t) { t.camera->transform()->SetPosition(Vector3(2, 1, 0)); }},
+        {"camera stops drawing", [](UiSystemTest& t) { t.camera->SetEnabled(false); }},
+        {"tint", [](UiSystemTest& t) { t.free->SetTint(Color(0, 1, 0, 1)); }},
+        {"material", [material](UiSystemTest& t) { t.free->material = material; }},
+        {"raw texture", [texture](UiSystemTest& t) { t.raw->texture = texture; }},
+        {"raw coordinates", [](UiSystemTest& t) { t.raw->uvRect = Rect(0.5F, 0, 0.5F, 1); }},
+        {"mask hides its picture",
+         [](UiSystemTest& t) { t.first->gameObject()->AddComponent<Mask>()->showMaskGraphic = false; }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -179,6 +202,64 @@ TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
         each.change(*this);
         EXPECT_EQ(Shown(), expected);
         EXPECT_EQ(Shown(), expected) << "the changed screen stays";
+    }
+}
+
+// The pointer test between passes: what a change made since the last pass (moves, activity, hit settings, a
+// destroyed or added element) is hit as the next pass will leave it, never as the still frames kept it.
+TEST_F(UiSystemTest, ThePointerTestBeforeTheNextPassHitsWhatAChangeLeft) {
+    struct Case {
+        const char* name;
+        std::function<void(UiSystemTest&)> change;
+    };
+    const Case cases[] = {
+        {"move",
+         [](UiSystemTest& t) {
+             t.second->rectTransform()->SetAnchoredPosition({-50, 0});
+         }},
+        {"move through the Transform",
+         [](UiSystemTest& t) { t.first->transform()->SetLocalPosition(Vector3(50, 0, 0)); }},
+        {"resize",
+         [](UiSystemTest& t) {
+             t.first->rectTransform()->SetSizeDelta({4, 4});
+         }},
+        {"parent move",
+         [](UiSystemTest& t) {
+             t.panel->SetAnchoredPosition({0, 300});
+         }},
+        {"rotation", [](UiSystemTest& t) { t.first->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 45)); }},
+        {"disable the picture", [](UiSystemTest& t) { t.first->SetEnabled(false); }},
+        {"deactivate the parent", [](UiSystemTest& t) { t.panel->gameObject()->SetActive(false); }},
+        {"not a raycast target", [](UiSystemTest& t) { t.raw->raycastTarget = false; }},
+        {"canvas group blocks raycasts", [](UiSystemTest& t) { t.group->blocksRaycasts = false; }},
+        {"destroyed", [](UiSystemTest& t) { Object::DestroyImmediate(t.second->gameObject()); }},
+        {"picture replaced",
+         [](UiSystemTest& t) {
+             GameObject* object = t.second->gameObject();
+             Object::DestroyImmediate(t.second);
+             object->AddComponent<RawImage>()->raycastTarget = false;
+         }},
+        {"a picture added on top",
+         [](UiSystemTest& t) {
+             MakeImage("Added", t.panel, {-50, 0}, {20, 20});
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TearDown();
+        SetUp();
+        Frame();
+        const std::string still = Hits();
+        for (int frame = 0; frame < 3; ++frame) {
+            Frame();
+            ASSERT_EQ(Hits(), still) << "a still screen hits as it did";
+        }
+        each.change(*this);
+        const std::string before = Hits();
+        Frame();
+        const std::string after = Hits();
+        EXPECT_NE(after, still) << "the change shows";
+        EXPECT_EQ(before, after);
     }
 }
 

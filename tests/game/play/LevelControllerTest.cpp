@@ -3,8 +3,13 @@
 #include "game/play/BossAnchors.h"
 #include "game/play/LevelAnchors.h"
 #include "game/play/LevelSkybox.h"
+#include "game/play/grinding/GrindableRoot.h"
+#include "game/play/grinding/GrindingController.h"
+#include "game/play/modes/BossModeController.h"
+#include "game/play/modes/DefaultModeController.h"
 #include "game/play/shooting/LevelWall.h"
 #include "game/services/DefaultLevelAssetData.h"
+#include "game/services/IBossLevelData.h"
 #include "game/services/LevelServiceExtension.h"
 #include "game/services/LevelServiceImpl.h"
 
@@ -14,7 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Skybox.h"
 #include "runtime/Reflection.h"
-#include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/play/LevelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,56 +36,7 @@ using Brindle::Level::LevelController;
 using Brindle::Level::LevelType;
 using Brindle::Trophies::TrophyType;
 
-class FakePlayerData final : public Gx::Services::IPlayerDataService {
-public:
-    BRINDLE_OBJECT(FakePlayerData)
-    Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
-    std::int32_t CurrentLevel() override { return level; }
-    std::int32_t MatchesPlayed() override { return 0; }
-    // These tests never read the skins.
-    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
-    std::int32_t KeyEarnLatestLevel() override { return 0; }
-    void WriteKeyEarnLatestLevel() override {}
-
-    std::int32_t level = 1;
-    Runtime::Event<std::int32_t> changed;
-};
-BRINDLE_TYPE(FakePlayerData, "LevelControllerTests", "FakePlayerData", Bases<Gx::Services::IPlayerDataService>);
-
-// Levels go under a parent of the test's, run by the real level controller.
-class ControllerHost final : public Brindle::Level::ILevelHost {
-public:
-    explicit ControllerHost(Engine::Transform* parent) : parent(parent) {}
-    Engine::Transform* LevelParent() override { return parent.Get(); }
-    Brindle::Level::ILevelController& AddLevelController(Engine::GameObject& root) override {
-        return *root.AddComponent<LevelController>();
-    }
-    Engine::Ref<Engine::Transform> parent;
-};
-
-class LevelControllerTest : public Framework::Testing::FrameworkTest {
-protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-        gameRoot = Make("GameRoot");
-    }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
-    }
-
-    std::unique_ptr<Brindle::Level::LevelServiceImpl> MakeService(const std::string& levels) {
-        auto service = std::make_unique<Brindle::Level::LevelServiceImpl>(
-            playerData, [levels] { return std::optional<std::string>(levels); });
-        service->SetLevelHost(std::make_shared<ControllerHost>(gameRoot->transform()));
-        return service;
-    }
-
-    std::shared_ptr<FakePlayerData> playerData = std::make_shared<FakePlayerData>();
-    Engine::GameObject* gameRoot = nullptr;
-};
+class LevelControllerTest : public Brindle::Testing::LevelFixture {};
 
 TEST_F(LevelControllerTest, EveryLevelSceneBuildsWithItsAnchorsHoldersWallAndTrophy) {
     // The first eight default records cover the eight default environments; bonus 1 and 2 the kitchen and the
@@ -142,6 +98,21 @@ TEST_F(LevelControllerTest, EveryLevelSceneBuildsWithItsAnchorsHoldersWallAndTro
         EXPECT_EQ(bossAnchors != nullptr, boss);
         if (bossAnchors != nullptr) {
             EXPECT_TRUE(bossAnchors->grindablesRack);
+        }
+        // The grinding controller with the level's grinder, and the mode controller of the level's kind, which has
+        // created the level's first grindable.
+        const auto* grinding = Brindle::Level::LevelControllerExtension::GetGrindingController(*controller);
+        ASSERT_NE(grinding, nullptr);
+        EXPECT_NE(grinding->Grinder(), nullptr);
+        ASSERT_NE(grinding->ActiveGrindable(), nullptr);
+        EXPECT_EQ(controller->GetComponent<Brindle::Modes::Boss::BossModeController>() != nullptr, boss);
+        EXPECT_EQ(controller->GetComponent<Brindle::Modes::Default::DefaultModeController>() != nullptr, !boss);
+        if (boss) {
+            const auto record = std::dynamic_pointer_cast<const Brindle::Data::Boss::IBossLevelData>(data);
+            EXPECT_EQ(grinding->ActiveGrindable()->Type(), record->GetGrindables().front());
+        } else if (controller->GetLevelInfo()->LevelType() == LevelType::Bonus) {
+            const auto record = std::dynamic_pointer_cast<const Brindle::Data::Levels::DefaultLevelAssetData>(data);
+            EXPECT_EQ(grinding->ActiveGrindable()->Type(), record->GrindableType());
         }
         const auto* wall = controller->GetComponentInChildren<Brindle::ShootingGallery::Cannon::LevelWall>();
         ASSERT_NE(wall, nullptr);

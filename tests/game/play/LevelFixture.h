@@ -26,6 +26,8 @@ public:
     Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
     std::int32_t CurrentLevel() override { return level; }
     std::int32_t MatchesPlayed() override { return 0; }
+    // The level tests never read the skins.
+    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
     std::int32_t KeyEarnLatestLevel() override { return 0; }
     void WriteKeyEarnLatestLevel() override {}
     std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }

@@ -1,9 +1,10 @@
-"""Pictures: the UI sprite set (sprites.py) and the loader picture (loader.py), drawn by the rasteriser in
-raster.py. build(out) writes them all as PNG files; sheet.py draws the labelled sheet of the whole set."""
+"""Pictures: the UI sprite set (sprites.py), the loader picture (loader.py) and the boss intro pictures
+(boss_intro.py), drawn by the rasteriser in raster.py. build(out) writes them all as PNG files; sheet.py draws the labelled sheet of the whole set."""
 
-from pictures import loader, sprites
+from pictures import boss_intro, loader, sprites
 
 
 def build(out):
     sprites.build(out)
     loader.build(out)
+    boss_intro.build(out)

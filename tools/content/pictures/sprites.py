@@ -76,12 +76,12 @@ def bar_frame(size):
     return c
 
 
-def bar_fill(size):
+def bar_fill(size, color="ui_bar_fill", dark="ui_bar_fill_dark"):
     """The fill of a bar, sized to lie inside the frame's groove."""
     w, h = size
     c = Canvas(w, h)
     body = raster.rounded_rect(6, 6, w - 6, h - 6, (h - 12) / 2)
-    c.fill(body, _vertical(body, _lighter(rgb("ui_bar_fill"), 0.3), rgb("ui_bar_fill_dark")))
+    c.fill(body, _vertical(body, _lighter(rgb(color), 0.3), rgb(dark)))
     c.fill(raster.rounded_rect(14, 9, w - 14, 9 + (h - 18) * 0.35, (h - 18) * 0.175), rgb("ui_white", 0.35))
     return c
 
@@ -270,11 +270,49 @@ def hand(size):
     return c
 
 
+def alert(size):
+    """A warning sign: a red triangle with a white exclamation mark, the boss card's alarm."""
+    w, h = size
+    c = Canvas(w, h)
+    triangle = raster.polygon([(w / 2, 14), (w - 10, h - 16), (10, h - 16)]).grow(6)
+    _glyph(c, triangle, _vertical(triangle, _lighter(rgb("ui_red"), 0.3), rgb("ui_red_dark")))
+    c.fill(raster.rounded_rect(w / 2 - 8, 44, w / 2 + 8, 86, 6), WHITE)
+    c.fill(raster.circle(w / 2, 100, 9), WHITE)
+    return c
+
+
+def stick_area(size):
+    """The visible stick's circular area: a see-through disc with a light rim and four direction marks."""
+    w, h = size
+    c = Canvas(w, h)
+    cx, cy, r = w / 2, h / 2, w / 2 - 6
+    c.fill(raster.circle(cx, cy, r), rgb("ui_ink", 0.35))
+    c.fill(raster.ring(cx, cy, r - 3, 6), rgb("ui_white", 0.75))
+    for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+        tip = (cx + dx * (r - 18), cy + dy * (r - 18))
+        side = (-dy * 12, dx * 12)
+        base = (cx + dx * (r - 36), cy + dy * (r - 36))
+        c.fill(raster.polygon([tip, (base[0] + side[0], base[1] + side[1]), (base[0] - side[0], base[1] - side[1])]),
+               rgb("ui_white", 0.6))
+    return c
+
+
+def stick_knob(size):
+    """The visible stick's knob: a raised white disc."""
+    w, h = size
+    c = Canvas(w, h)
+    disc = raster.circle(w / 2, h / 2, w / 2 - 10)
+    _glyph(c, disc, _vertical(disc, WHITE, rgb("ui_grey")))
+    c.fill(raster.circle(w / 2 - w * 0.12, h / 2 - h * 0.14, w * 0.12), rgb("ui_white", 0.6))
+    return c
+
+
 # [SECTION] The table
 
 ICON = (128, 128)
 BUTTON = (256, 112)
 BAR = (256, 48)
+STICK_AREA = (320, 320)
 
 # Resource path (without extension), size (width, height) and the drawing with its arguments, in sheet order.
 SPRITES = [
@@ -287,6 +325,9 @@ SPRITES = [
     ("Textures/Gui/Common/Gui_Common_Button_Grey", BUTTON, button, ("ui_grey", "ui_grey_dark")),
     ("Textures/Gui/Common/Gui_Common_ProgressBar_Frame", BAR, bar_frame, ()),
     ("Textures/Gui/Common/Gui_Common_ProgressBar_Fill", BAR, bar_fill, ()),
+    ("Textures/Gui/Common/Gui_Common_ProgressBar_Fill_Red", BAR, bar_fill, ("ui_red", "ui_red_dark")),
+    ("Textures/Gui/Common/Gui_Common_Stick_Area", STICK_AREA, stick_area, ()),
+    ("Textures/Gui/Common/Gui_Common_Stick_Knob", ICON, stick_knob, ()),
     ("Textures/Gui/Icons/Gui_Icons_Star", ICON, star_icon, ("gold", "gold_dark")),
     ("Textures/Gui/Icons/Gui_Icons_Star_Empty", ICON, star_icon, ("ui_grey", "ui_grey_dark")),
     ("Textures/Gui/Icons/Gui_Icons_Coin", ICON, coin, ()),
@@ -305,6 +346,7 @@ SPRITES = [
     ("Textures/Gui/Icons/Gui_Icons_Video", ICON, video, ()),
     ("Textures/Gui/Icons/Gui_Icons_Check", ICON, check, ()),
     ("Textures/Gui/Icons/Gui_Icons_Hand", ICON, hand, ()),
+    ("Textures/Gui/Icons/Gui_Icons_Alert", ICON, alert, ()),
 ]
 
 

@@ -25,7 +25,11 @@ GrindLimitBlink* GrindLimitBlink::Setup(GrindableType /*grindableType*/, Engine:
     auto* shape = zone->AddComponent<Engine::MeshCollider>();
     shape->SetConvex(true);
     shape->SetIsTrigger(true);
-    shape->SetSharedMesh(filter != nullptr ? filter->sharedMesh() : nullptr);
+    // A copy of the part as it is now: the zone keeps the shape of the part to save right after the split, and the
+    // grinder's later slices of the part do not rebuild it.
+    shape->SetSharedMesh(filter != nullptr && filter->sharedMesh() != nullptr
+                             ? std::make_shared<Engine::Mesh>(*filter->sharedMesh())
+                             : nullptr);
     auto* blink = zone->AddComponent<GrindLimitBlink>();
     const auto* renderer = negativeSplitPart.GetComponent<Engine::Renderer>();
     blink->Initialize(renderer != nullptr ? renderer->sharedMaterial() : nullptr);

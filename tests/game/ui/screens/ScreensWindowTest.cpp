@@ -5,9 +5,14 @@
 #include "tests/engine/render/WindowFixture.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/LayerMask.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Ui.h"
+#include "game/play/LevelController.h"
+#include "game/services/PrefsKeys.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/screens/IGuiRoots.h"
 #include "game/services/screens/ScreenServiceImpl.h"
@@ -31,6 +36,17 @@ public:
     Canvas* late = nullptr;
 };
 
+// Levels go under a parent of the test's, run by the real level controller.
+class ControllerHost final : public Brindle::Level::ILevelHost {
+public:
+    explicit ControllerHost(Transform* parent) : parent(parent) {}
+    Transform* LevelParent() override { return parent.Get(); }
+    Brindle::Level::ILevelController& AddLevelController(GameObject& root) override {
+        return *root.AddComponent<Brindle::Level::LevelController>();
+    }
+    Ref<Transform> parent;
+};
+
 class ScreensWindowTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -42,6 +58,8 @@ protected:
         Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
         Camera* camera = MakeCamera("GuiCamera", Color(0.15F, 0.12F, 0.3F, 1));
         camera->SetOrthographic(true);
+        // The GUI alone: a level built by a test stays out of the picture.
+        camera->SetCullingMask(LayerMask::GetMask({"UI"}));
         canvases = Make("Canvases")->AddComponent<WindowCanvases>();
         canvases->gui = MakeCanvas("GuiRoot", camera, 0);
         canvases->late = MakeCanvas("LateGuiRoot", camera, 10);
@@ -108,6 +126,40 @@ TEST_F(ScreensWindowTest, TheMenuAndEachPopupAboveItAreDrawn) {
     for (int frame = 0; frame < 40; ++frame) {
         Frame();
     }
+}
+
+TEST_F(ScreensWindowTest, TheGrindingScreenAndTheBossIntroCardAreDrawn) {
+    const auto previous = PlayerPrefs::SetStore(PrefsStore::InMemory());
+    // The shipped level list's first boss level.
+    PlayerPrefs::SetInt(std::string(Gx::Constants::PrefsKeys::CurrentLevel), 10);
+    const auto levels = Gx::Services::ServicesHub::Instance().LevelService();
+    levels->SetLevelHost(std::make_shared<ControllerHost>(Make("GameRoot")->transform()));
+    levels->CreateLevel();
+    const auto screens = Gx::Services::ServicesHub::Instance().ScreenService();
+    screens->ShowScreen(ScreenType::Grinding);
+    DrawAndKeep("Gui_Screens_Grinding");
+    const float middleX = static_cast<float>(width) / 2.0F;
+    const float middleY = static_cast<float>(height) / 2.0F;
+    const Color background = At(middleX, middleY);
+    // The progress bars' dark frames under the top edge.
+    const Color frame = At(middleX * 1.4F, static_cast<float>(height) * 0.955F);
+    EXPECT_LT(frame.r + frame.g + frame.b, background.r + background.g + background.b - 0.1F);
+
+    Gx::Services::ServicesHub::Instance().GameEventService()->GetBossEvents().StartFirstGrind();
+    DrawAndKeep("Gui_Screens_Grinding_BossIntro");
+    // The card's dark panel over the dimmed screen, the boss's light picture in its middle.
+    const Color panelEdge = At(middleX * 0.3F, middleY * 1.4F);
+    EXPECT_LT(panelEdge.r + panelEdge.g + panelEdge.b, background.r + background.g + background.b);
+    const Color boss = At(middleX, middleY + static_cast<float>(height) * 0.02F);
+    EXPECT_GT(boss.r + boss.g + boss.b, panelEdge.r + panelEdge.g + panelEdge.b + 0.3F);
+
+    screens->DestroyActiveScreens();
+    levels->DisposeActiveLevel();
+    levels->SetLevelHost(nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+    }
+    PlayerPrefs::SetStore(previous);
 }
 
 } // namespace

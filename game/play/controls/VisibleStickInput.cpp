@@ -1,0 +1,146 @@
+#include "game/play/controls/VisibleStickInput.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "game/play/controls/StickInputRepository.h"
+#include "game/services/ServicesHub.h"
+#include "runtime/Errors.h"
+
+BRINDLE_COMPONENT(Brindle::Grinding::Input::VisibleStickInput);
+
+namespace Brindle::Grinding::Input {
+
+namespace {
+
+constexpr float kZeroOffsetSqr = 1e-10F;
+
+} // namespace
+
+bool VisibleStickInput::IsDragging() const {
+    return isTouching && sidePower > 0.0F;
+}
+
+float VisibleStickInput::SidePower() const {
+    if (!IsDragging()) {
+        throw Runtime::InvalidOperationError("The stick is not dragging.");
+    }
+    return sidePower;
+}
+
+Engine::Vector2 VisibleStickInput::Direction() const {
+    if (!IsDragging()) {
+        throw Runtime::InvalidOperationError("The stick is not dragging.");
+    }
+    return direction;
+}
+
+void VisibleStickInput::Show() {
+    gameObject()->SetActive(true);
+}
+
+void VisibleStickInput::Hide() {
+    gameObject()->SetActive(false);
+}
+
+void VisibleStickInput::Awake() {
+    gameEventService = Gx::Services::ServicesHub::Instance().GameEventService();
+    StickInputRepository::Instance().Add(*this);
+    isRegistered = true;
+}
+
+void VisibleStickInput::OnDestroy() {
+    if (isRegistered) {
+        isRegistered = false;
+        StickInputRepository::Instance().Remove(*this);
+    }
+}
+
+void VisibleStickInput::OnEnable() {
+    if (Engine::EventTrigger* relay = knobEventTrigger.Get()) {
+        relay->AddEntry(Engine::EventTriggerType::PointerDown, [this](Engine::PointerEventData&) { BeginTouch(); });
+        relay->AddEntry(Engine::EventTriggerType::Drag, [this](Engine::PointerEventData& eventData) {
+            Drag(eventData.position, eventData.pressPosition);
+        });
+        relay->AddEntry(Engine::EventTriggerType::PointerUp, [this](Engine::PointerEventData&) {
+            ResetKnob();
+            EndTouch();
+        });
+    }
+}
+
+void VisibleStickInput::OnDisable() {
+    if (Engine::EventTrigger* relay = knobEventTrigger.Get()) {
+        relay->ClearEntries();
+    }
+    ResetKnob();
+    EndTouch();
+}
+
+void VisibleStickInput::Drag(Engine::Vector2 position, Engine::Vector2 pressPosition) {
+    const Engine::RectTransform* container = knobContainer.Get();
+    if (container == nullptr) {
+        return;
+    }
+    // Both points in the container's plane, so the offset, the radius and the knob's place share its units.
+    Engine::Vector2 now;
+    Engine::Vector2 pressed;
+    if (!ToContainer(position, now) || !ToContainer(pressPosition, pressed)) {
+        return;
+    }
+    const Engine::Vector2 offset = now - pressed;
+    if (offset.sqrMagnitude() < kZeroOffsetSqr) {
+        sidePower = 0.0F;
+        return;
+    }
+    const float radius = 0.5F * container->rect().width;
+    if (!(radius > 0.0F)) {
+        return;
+    }
+    direction = offset.normalized();
+    const Engine::Vector2 knob = offset.magnitude() > radius ? direction * radius : offset;
+    sidePower = knob.magnitude() / radius;
+    if (Engine::RectTransform* knobRect = knobRoot.Get()) {
+        knobRect->transform()->SetLocalPosition(Engine::Vector3(knob.x, knob.y, 0.0F));
+    }
+}
+
+bool VisibleStickInput::ToContainer(Engine::Vector2 screenPoint, Engine::Vector2& local) const {
+    Engine::RectTransform* container = knobContainer.Get();
+    Engine::Canvas* canvas = container == nullptr ? nullptr : container->GetComponentInParent<Engine::Canvas>();
+    if (canvas == nullptr) {
+        return false;
+    }
+    return canvas->rootCanvas()->ScreenPointToLocal(*container, screenPoint, local);
+}
+
+void VisibleStickInput::ResetKnob() {
+    if (Engine::RectTransform* knobRect = knobRoot.Get()) {
+        knobRect->transform()->SetLocalPosition(Engine::Vector3(0.0F, 0.0F, 0.0F));
+    }
+}
+
+void VisibleStickInput::BeginTouch() {
+    if (isTouching) {
+        return;
+    }
+    sidePower = 0.0F;
+    isTouching = true;
+    direction = Engine::Vector2::zero;
+    if (gameEventService != nullptr) {
+        gameEventService->GetGrindEvents().BeginTouch();
+    }
+}
+
+void VisibleStickInput::EndTouch() {
+    if (!isTouching) {
+        return;
+    }
+    isTouching = false;
+    if (gameEventService != nullptr) {
+        gameEventService->GetGrindEvents().EndTouch();
+    }
+}
+
+} // namespace Brindle::Grinding::Input
