@@ -77,7 +77,7 @@ private:
     void LoadGrindableToCannonIfNeeded();
     void GoToShooting();
     // The shooting side's seam: moves the active grindable into the cannon and calls onLoaded at the end.
-    void RunCannonMotion(const std::function<void()>& onLoaded);
+    void RunCannonMotion(std::function<void()> onLoaded);
     void GrindEvents_OnGrindStarted();
     void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
     void BossEvents_OnTargetFallDownEnded();

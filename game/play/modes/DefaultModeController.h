@@ -56,7 +56,7 @@ private:
     void GoToDemo();
     void MoveToCannon();
     // The shooting side's seam: moves the active grindable into the cannon and calls onLoaded at the end.
-    void RunCannonMotion(const std::function<void()>& onLoaded);
+    void RunCannonMotion(std::function<void()> onLoaded);
     void SubscribeTouch(bool began, bool subscribe);
     void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
     void GrindEvents_OnTouchBegan();
