@@ -44,8 +44,8 @@ SURFACE_RINGS = "Textures/Surfaces/Surfaces_Rings"
 
 # Lathe segments, implicit grids and budgets: small, since a target breaks into pieces once and then lies there.
 LATHE_SEGMENTS = 24
-IMPLICIT_RESOLUTION = 36
-IMPLICIT_TRIANGLES = 1200
+IMPLICIT_RESOLUTION = 26
+IMPLICIT_TRIANGLES = 1000
 BAND_TEXELS = 64
 # The fracture: pieces per model, and the explosion that throws them when the target is destroyed.
 PIECES = 8
@@ -393,16 +393,16 @@ TARGETS = {
     "Common_PlankMetallic_M": plank(1.6, SURFACE_METAL, "steel"),
     "Common_PlankMetallic_S": plank(1.2, SURFACE_METAL, "steel"),
     "Common_Tube_L": (implicit(union(subtract(node("cylinder", radius=0.36, height=1.5, position=[0, 0.75, 0]),
-                                              node("cylinder", radius=0.28, height=1.7, position=[0, 0.75, 0])),
+                                              node("cylinder", radius=0.25, height=1.7, position=[0, 0.75, 0])),
                                      node("torus", majorRadius=0.36, minorRadius=0.05, position=[0, 0.06, 0]),
                                      node("torus", majorRadius=0.36, minorRadius=0.05, position=[0, 1.45, 0])),
-                               [(0, "steel_dark"), (0.1, "steel"), (1.4, "steel_dark")]),
+                               [(0, "steel_dark"), (0.1, "steel"), (1.4, "steel_dark")], resolution=38),
                       ("surface", SURFACE_METAL, "steel")),
     "Common_Tube_XL": (implicit(union(subtract(node("cylinder", radius=0.46, height=2.0, position=[0, 1.0, 0]),
-                                               node("cylinder", radius=0.37, height=2.2, position=[0, 1.0, 0])),
+                                               node("cylinder", radius=0.33, height=2.2, position=[0, 1.0, 0])),
                                       node("torus", majorRadius=0.46, minorRadius=0.06, position=[0, 0.07, 0]),
                                       node("torus", majorRadius=0.46, minorRadius=0.06, position=[0, 1.93, 0])),
-                                [(0, "steel_dark"), (0.12, "steel"), (1.88, "steel_dark")]),
+                                [(0, "steel_dark"), (0.12, "steel"), (1.88, "steel_dark")], resolution=44),
                        ("surface", SURFACE_METAL, "steel_dark")),
     # Kitchen
     "Kitchen_Watermelon": (implicit(node("ellipsoid", radii=[0.5, 0.42, 0.62], position=[0, 0.42, 0]),
@@ -459,7 +459,7 @@ TARGETS = {
                              [0.44, 0.9, "wood_dark"], [0.37, 1.12, "wood_dark"], [0.36, 1.2, "wood_dark"],
                              [0.0, 1.2, None]]), "bands"),
     # A parchment map on a stand of two rolls, facing the cannon.
-    "Pirates_Map": (implicit(union(node("box", size=[1.1, 0.8, 0.03], position=[0, 0.85, 0]),
+    "Pirates_Map": (implicit(union(node("box", size=[1.1, 0.8, 0.06], position=[0, 0.85, 0]),
                                    node("cylinder", radius=0.06, height=1.25, position=[0, 1.27, 0],
                                         rotation=[0, 0, 90]),
                                    node("cylinder", radius=0.06, height=1.25, position=[0, 0.43, 0],
@@ -468,7 +468,7 @@ TARGETS = {
                                    node("segment", **{"from": [-0.45, 0.0, 0.15], "to": [-0.45, 0.43, 0.02]},
                                         radius=0.04), blend=0.02),
                              [(0, "wood_dark"), (0.37, "parchment_dark"), (0.5, "parchment"), (1.2, "parchment_dark")],
-                             resolution=48), "bands"),
+                             resolution=34), "bands"),
     "Pirates_Chest": (implicit(union(node("roundedBox", size=[1.0, 0.55, 0.62], radius=0.04, position=[0, 0.28, 0]),
                                      node("cylinder", radius=0.31, height=1.0, position=[0, 0.56, 0],
                                           rotation=[0, 0, 90]),
@@ -481,11 +481,11 @@ TARGETS = {
                                      node("capsule", radius=0.06, height=1.3, position=[-0.8, 0.6, 0]),
                                      node("capsule", radius=0.06, height=1.7, position=[0, 1.22, 0],
                                           rotation=[0, 0, 90]),
-                                     node("box", size=[1.55, 1.15, 0.02], position=[0, 0.62, 0.35]),
+                                     node("box", size=[1.55, 1.15, 0.05], position=[0, 0.62, 0.35]),
                                      node("segment", **{"from": [0.8, 1.2, 0], "to": [0.8, 0.02, 0.4]}, radius=0.03),
                                      node("segment", **{"from": [-0.8, 1.2, 0], "to": [-0.8, 0.02, 0.4]},
                                           radius=0.03), blend=0.01),
-                               [(0, "goal_white")], resolution=56, triangles=1500), ("surface", SURFACE_STRIPES,
+                               [(0, "goal_white")], resolution=40, triangles=1200), ("surface", SURFACE_STRIPES,
                                                                                      "net")),
     "Surprise_KeyBox": (implicit(union(node("roundedBox", size=[0.9, 0.7, 0.9], radius=0.05, position=[0, 0.35, 0]),
                                        node("roundedBox", size=[0.98, 0.16, 0.98], radius=0.04,
@@ -651,6 +651,7 @@ def health_bar(top):
 def label(top):
     return obj("Label", [component("Engine.TextMesh", text="", fontSize=48, alignment="MiddleCenter",
                                    color=flat("label"), characterSize=LABEL_CHARACTER_SIZE),
+                         component("Engine.UI.Outline", effectColor=flat("bar_back"), effectDistance=[2, -2]),
                          component("Brindle.ShootingGallery.Targets.TargetLabel",
                                    label={"ref": "Label", "component": "Engine.TextMesh"})],
                position=[0, top + LABEL_RISE, 0])

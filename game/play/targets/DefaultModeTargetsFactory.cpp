@@ -43,7 +43,7 @@ const DefaultLevelAssetData& DefaultLevelData(const std::shared_ptr<Level::ILeve
 } // namespace
 
 DefaultModeTargetsFactory::DefaultModeTargetsFactory(
-    std::shared_ptr<ITargetsShop> shop, const std::shared_ptr<Level::ILevelService>& levelService,
+    const std::shared_ptr<ITargetsShop>& shop, const std::shared_ptr<Level::ILevelService>& levelService,
     std::shared_ptr<Gx::Services::IPlayerDataService> playerData,
     std::shared_ptr<Gx::Services::Assets::TargetAssetService> targetAssets,
     std::shared_ptr<Engine::RandomGenerator> source)

@@ -70,7 +70,7 @@ namespace Brindle::ShootingGallery::Targets {
 
 class DefaultModeTargetsFactory final : public ITargetsFactory {
 public:
-    DefaultModeTargetsFactory(std::shared_ptr<ITargetsShop> shopService,
+    DefaultModeTargetsFactory(const std::shared_ptr<ITargetsShop>& shopService,
                               const std::shared_ptr<Level::ILevelService>& levelService,
                               std::shared_ptr<Gx::Services::IPlayerDataService> playerDataService,
                               std::shared_ptr<Gx::Services::Assets::TargetAssetService> targetAssetService,

@@ -5,7 +5,8 @@
 // - TargetDef: the record on every target (place in the row, kind, health, money, finish flag, level colour);
 //   TargetsInfo: the level's row; ITargetsFactory with DefaultModeTargetsFactory (default and bonus levels: a
 //   chain of kinds drawn from the pool, TargetTypesPoolFactory, with the target data's weights table) and
-//   BossModeTargetsFactory (one boss). ITargetsShop is what generation asks of the shop.
+//   BossModeTargetsFactory (one boss). ITargetsShop is what generation asks of the shop; ShopTargets answers it
+//   through the shop service.
 // - The parts of an ordinary target's template: DefaultTargetBehaviour (cracks and explodes through
 //   FractureHelper), TargetApproachZone, TargetLabel, TargetHitCollider, TargetHealthBar.
 // - The parts of a boss's template: BossTargetAimZones, BossTargetAnimation, BossTargetBehaviour,
@@ -27,6 +28,7 @@
 #include "game/play/targets/FractureHelper.h"
 #include "game/play/targets/ITargetsFactory.h"
 #include "game/play/targets/ITargetsShop.h"
+#include "game/play/targets/ShopTargets.h"
 #include "game/play/targets/TargetApproachZone.h"
 #include "game/play/targets/TargetDef.h"
 #include "game/play/targets/TargetHealthBar.h"

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/services/ServicesHub.h"
+#include "runtime/Errors.h"
 #include "tests/game/play/targets/TargetsFixture.h"
 
 #include <map>
@@ -134,6 +135,11 @@ TEST_F(TargetBehavioursTest, ADestroyingShotThrowsEveryPieceAwayFromTheCentre) {
         const Engine::Vector3 away = piece->position() - centre;
         EXPECT_GT(velocity.x * away.x + velocity.z * away.z, 0.0F) << piece->gameObject()->name();
     }
+}
+
+TEST_F(TargetBehavioursTest, ABehaviourWithoutAFractureComponentFailsWhenItStarts) {
+    Make("Bare")->AddComponent<DefaultTargetBehaviour>();
+    EXPECT_THROW(Frame(), Runtime::InvalidOperationError);
 }
 
 TEST_F(TargetBehavioursTest, TheFractureLoopKeepsTheIndexOfAPieceWithoutABody) {

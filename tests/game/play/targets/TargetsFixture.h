@@ -35,6 +35,8 @@ public:
     Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
     std::int32_t CurrentLevel() override { return level; }
     std::int32_t MatchesPlayed() override { return 0; }
+    // Target generation never reads the skins.
+    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
     std::int32_t KeyEarnLatestLevel() override { return keyEarnLatestLevel; }
     void WriteKeyEarnLatestLevel() override { keyEarnLatestLevel = level; }
     std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
