@@ -30,7 +30,6 @@ public:
     std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
     std::int32_t KeyEarnLatestLevel() override { return 0; }
     void WriteKeyEarnLatestLevel() override {}
-    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
 
     std::int32_t level = 1;
     Runtime::Event<std::int32_t> changed;

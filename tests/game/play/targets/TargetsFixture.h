@@ -39,7 +39,6 @@ public:
     std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
     std::int32_t KeyEarnLatestLevel() override { return keyEarnLatestLevel; }
     void WriteKeyEarnLatestLevel() override { keyEarnLatestLevel = level; }
-    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
 
     std::int32_t level = 1;
     std::int32_t keyEarnLatestLevel = 0;
