@@ -18,6 +18,7 @@
 #include "runtime/Errors.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <utility>

@@ -32,7 +32,7 @@
 #include "engine/core/CaptureLogSink.h"
 #include "engine/input/ScriptedInputSource.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "runtime/DateTime.h"
 
 #include "runtime/Errors.h"
-#include "runtime/detail/InvariantText.h"
+#include "runtime/InvariantText.h"
 
 #include <array>
 #include <cstdlib>

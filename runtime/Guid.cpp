@@ -1,7 +1,8 @@
 #include "runtime/Guid.h"
 
 #include "runtime/Errors.h"
-#include "runtime/detail/InvariantText.h"
+#include "runtime/HexDigit.h"
+#include "runtime/InvariantText.h"
 
 #include <random>
 
@@ -16,24 +17,11 @@ constexpr const char* BadChar = "Guid string should only contain hexadecimal cha
 // Where the dashes of the "D" form stand.
 constexpr std::size_t DashPositions[4] = {8, 13, 18, 23};
 
-int HexValue(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return -1;
-}
-
 // Thirty-two hex digits, in order, into the bytes.
 const char* ParseDigits(std::string_view digits, std::array<std::uint8_t, 16>& bytes) {
     for (std::size_t i = 0; i < 16; ++i) {
-        const int high = HexValue(digits[2 * i]);
-        const int low = HexValue(digits[2 * i + 1]);
+        const int high = HexDigit(digits[2 * i]);
+        const int low = HexDigit(digits[2 * i + 1]);
         if (high < 0 || low < 0) {
             return BadChar;
         }

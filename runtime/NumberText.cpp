@@ -1,7 +1,7 @@
 #include "runtime/NumberText.h"
 
 #include "runtime/Errors.h"
-#include "runtime/detail/InvariantText.h"
+#include "runtime/InvariantText.h"
 
 #include <algorithm>
 #include <charconv>

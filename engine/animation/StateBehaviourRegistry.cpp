@@ -1,7 +1,7 @@
 #include "engine/animation/StateBehaviourRegistry.h"
 
 #include "engine/assets/ComponentType.h"
-#include "engine/assets/detail/NamedRegistry.h"
+#include "engine/core/detail/NamedRegistry.h"
 
 namespace Engine {
 namespace {

@@ -45,7 +45,8 @@
 //                 "enabled" only for behaviours; the Transform is not listed
 //   "children"    [<object>, ...], in order
 // Unknown members are errors everywhere, so that a misspelt name is reported instead of ignored, and so is a
-// member given twice in one object. A JSON file nests at most 256 arrays and objects (detail/JsonDocument.h).
+// member given twice in one object. A JSON file nests at most 256 arrays and objects; it is read by the engine's
+// one JSON reader (engine/json/JsonReader.h) under the content's limits (detail/JsonDocument.h).
 //
 // Field values, by the field's C++ type:
 //   bool true/false; integers (range-checked; 3.0 counts as 3); float/double numbers, or "Infinity",

@@ -1,6 +1,6 @@
 #include "engine/assets/ComponentRegistry.h"
 
-#include "engine/assets/detail/NamedRegistry.h"
+#include "engine/core/detail/NamedRegistry.h"
 
 namespace Engine {
 namespace {

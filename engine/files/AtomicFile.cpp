@@ -1,7 +1,7 @@
 #include "engine/files/AtomicFile.h"
 
 #include "engine/files/Path.h"
-#include "engine/files/detail/SystemError.h"
+#include "engine/files/SystemError.h"
 
 #include "runtime/Errors.h"
 
@@ -182,6 +182,17 @@ void AtomicFile::Writer::Discard() noexcept {
 
 std::string AtomicFile::TemporaryPrefix(std::string_view fileName) {
     return fmt::format(".{}.tmp-", fileName.substr(0, kMaxNameInTemporary));
+}
+
+void AtomicFile::Replace(const std::string& from, const std::string& path) {
+    if (::rename(from.c_str(), path.c_str()) != 0) {
+        ThrowIoError("write", path, errno);
+    }
+    SyncDirectory(DirectoryOf(path));
+}
+
+void AtomicFile::SyncDirectoryOf(const std::string& path) noexcept {
+    SyncDirectory(path.empty() ? std::string(".") : DirectoryOf(path));
 }
 
 void AtomicFile::Write(const std::string& path, std::string_view contents, Existing existing) {

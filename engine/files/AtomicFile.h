@@ -6,6 +6,10 @@
 //
 // Two forms of the same protocol: AtomicFile::Writer streams content that arrives in pieces (a download) and
 // is made the file's content by Commit; AtomicFile::Write is its short form for a buffer already in memory.
+// AtomicFile::Replace ends the protocol for a whole file that was written beside the target and kept until it
+// was known to be wanted (a download held aside until its answer's status is known): the rename and the
+// directory sync. SyncDirectoryOf is that directory sync alone, for code that renames or removes files by other
+// means (a storage layer's own moves and deletes).
 //
 // Temporary files are named ".<file name>.tmp-<process id>-<sequence>", next to the target, and are created
 // exclusively, so two writers never share one. A writer killed half-way leaves its temporary file behind; the
@@ -23,7 +27,7 @@
 // Thread: any thread. Concurrent writes of the same target are safe in that each one is whole; the last rename
 // wins. One Writer is used by one thread at a time.
 
-#include "engine/files/detail/FileDescriptor.h"
+#include "engine/files/FileDescriptor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -88,6 +92,14 @@ public:
     static void Write(const std::string& path, std::span<const std::uint8_t> contents,
                       Existing existing = Existing::Replace);
     static void Write(const std::string& path, std::string_view contents, Existing existing = Existing::Replace);
+
+    // Renames the whole file at `from` over `path` (which must be in the same file system; the same directory
+    // keeps it on one) and syncs the directory. Throws Runtime::IoError when the rename fails: then both files
+    // are as they were. Once the rename has happened nothing is thrown, as for Commit.
+    static void Replace(const std::string& from, const std::string& path);
+    // Makes the renames and removals already done in the directory that holds `path` survive a power loss. A
+    // failure is not reported: those changes are in place for every reader.
+    static void SyncDirectoryOf(const std::string& path) noexcept;
 
     // The prefix of the temporary files written for `path`'s file name (tests look for leftovers with it).
     static std::string TemporaryPrefix(std::string_view fileName);

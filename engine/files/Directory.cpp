@@ -1,8 +1,8 @@
 #include "engine/files/Directory.h"
 
 #include "engine/files/Path.h"
+#include "engine/files/SystemError.h"
 #include "engine/files/Wildcard.h"
-#include "engine/files/detail/SystemError.h"
 
 #include "runtime/Errors.h"
 

@@ -1,8 +1,8 @@
 #include "engine/files/File.h"
 
 #include "engine/files/AtomicFile.h"
-#include "engine/files/detail/FileDescriptor.h"
-#include "engine/files/detail/SystemError.h"
+#include "engine/files/FileDescriptor.h"
+#include "engine/files/SystemError.h"
 #include "runtime/Errors.h"
 
 #include <cerrno>

@@ -8,12 +8,13 @@
 //   JsonValue             the element tree (object, array, string, number, bool, null)
 //   JsonReader, JsonWriter  text to tree and back; Bson  tree to BSON bytes and back
 //   JsonConverter, JsonConverterOf<T>  a type's own JSON form; StringEnumConverter  the by-name mark of a field
-//   JsonLimits            the depth and size of outside input that readers accept
+//   JsonLimits            the depth, size and values of outside input that readers accept
 //   Base64                RFC 4648 text of bytes; Utf8  strict UTF-8 checks; JsonPath  member paths in messages
 //
-// It is built on nlohmann-json's parser behind this interface; only JsonReader.cpp includes it. Outside input is
-// never trusted: every reader checks UTF-8, depth, size and types, and fails with a Runtime::FormatError that
-// names the member, never with a crash or a half-filled object reported as a success.
+// It is built on nlohmann-json's parser behind this interface: JsonReader.cpp holds the engine's one tree
+// builder, which also reads content for the codecs that walk the library's own tree (JsonReader::Read).
+// Outside input is never trusted: every reader checks UTF-8, depth, size and types, and fails with a
+// Runtime::FormatError that names the member, never with a crash or a half-filled object reported as a success.
 //
 // Thread safety: everything here may be used from any thread; a serializer or tree is shared only for reading.
 

@@ -65,6 +65,20 @@ std::size_t Utf8::FindInvalid(std::string_view text) noexcept {
     return std::string_view::npos;
 }
 
+std::string Utf8::Repair(std::string_view text) {
+    std::string out;
+    while (true) {
+        const std::size_t bad = FindInvalid(text);
+        if (bad == std::string_view::npos) {
+            out.append(text);
+            return out;
+        }
+        out.append(text.substr(0, bad));
+        Append(out, kReplacementCharacter);
+        text.remove_prefix(bad + 1);
+    }
+}
+
 void Utf8::Append(std::string& out, char32_t codePoint) {
     if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
         codePoint = kReplacementCharacter;

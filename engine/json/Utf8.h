@@ -22,6 +22,9 @@ public:
     static bool IsValid(std::string_view text) noexcept { return FindInvalid(text) == std::string_view::npos; }
     // Appends the code point's bytes; a surrogate or a value above U+10FFFF appends U+FFFD instead.
     static void Append(std::string& out, char32_t codePoint);
+    // The text with each byte that is not part of a valid sequence replaced by U+FFFD, for writers that must not
+    // lose a whole record to one bad text; valid text comes back as it is.
+    static std::string Repair(std::string_view text);
 };
 
 } // namespace Engine::Json

@@ -8,6 +8,14 @@ namespace Engine {
 
 BRINDLE_COMPONENT(Decal);
 
+Renderer* Decal::host() const noexcept {
+    return host_.Get();
+}
+
+void Decal::SetHost(Renderer* renderer) noexcept {
+    host_ = renderer;
+}
+
 void Decal::LateUpdate() {
     const Renderer* host = host_.Get();
     const bool shown = host != nullptr && host->isDrawn();

@@ -28,9 +28,10 @@ public:
 
     const Vector3& size() const noexcept { return size_; }
     void SetSize(const Vector3& value) noexcept { size_ = value; }
-    // The renderer the decal lies on (set by the projector).
-    Renderer* host() const noexcept { return host_.Get(); }
-    void SetHost(Renderer* renderer) noexcept { host_ = renderer; }
+    // The renderer the decal lies on (set by the projector). Out of line, so that this header needs only the
+    // renderer's name.
+    Renderer* host() const noexcept;
+    void SetHost(Renderer* renderer) noexcept;
 
 protected:
     void LateUpdate() override;

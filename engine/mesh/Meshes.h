@@ -20,7 +20,7 @@
 // thread only; PlaneSplitter, CapTriangulator and MeshFracturer on any one thread at a time per instance;
 // MeshVolume and ConvexHull on any thread.
 
-#include "engine/mesh/CapTriangulator.h"
+#include "engine/core/math/CapTriangulator.h"
 #include "engine/mesh/ColliderCutter.h"
 #include "engine/mesh/ConvexHull.h"
 #include "engine/mesh/Decal.h"

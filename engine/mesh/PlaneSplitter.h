@@ -31,11 +31,11 @@
 // Thread: an instance is used by one thread at a time; its scratch memory is reused from call to call.
 
 #include "engine/assets/Mesh.h"
+#include "engine/core/math/CapTriangulator.h"
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Plane.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
-#include "engine/mesh/CapTriangulator.h"
 #include "engine/mesh/detail/KeyIndex.h"
 
 #include <cstdint>

@@ -28,12 +28,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Ray.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector3.h"
-#include "engine/render/detail/StoredField.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/TypeInfo.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/core/math/Color.h"
-#include "engine/render/detail/StoredField.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/TypeInfo.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/assets/Mesh.h"
 #include "engine/core/Component.h"
-#include "engine/render/detail/StoredField.h"
+#include "engine/core/detail/StoredField.h"
 #include "runtime/TypeInfo.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/detail/WorldBounds.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/detail/WorldBounds.h"
 
 namespace Engine {
 

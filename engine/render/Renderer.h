@@ -27,9 +27,9 @@
 
 #include "engine/assets/Material.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/render/RenderGeometry.h"
-#include "engine/render/detail/StoredField.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/TypeInfo.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/render/detail/WorldBounds.h"
+#include "engine/core/detail/WorldBounds.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/core/Behaviour.h"
-#include "engine/render/detail/StoredField.h"
+#include "engine/core/detail/StoredField.h"
 #include "runtime/TypeInfo.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/render/detail/WorldBounds.h"
+#include "engine/core/detail/WorldBounds.h"
 #include "engine/text/Outline.h"
 #include "engine/text/detail/TextGeometry.h"
 

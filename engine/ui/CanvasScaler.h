@@ -15,8 +15,8 @@
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/core/math/Vector2.h"
-#include "engine/render/detail/StoredField.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"

@@ -22,7 +22,7 @@
 // Thread: the main thread only.
 
 #include "engine/assets/Sprite.h"
-#include "engine/render/detail/StoredField.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/ILayoutElement.h"
 #include "runtime/EnumInfo.h"

@@ -30,10 +30,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
-#include "engine/render/detail/StoredField.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 

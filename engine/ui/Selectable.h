@@ -13,8 +13,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/core/math/Color.h"
-#include "engine/render/detail/StoredField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "runtime/EnumInfo.h"

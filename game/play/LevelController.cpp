@@ -16,6 +16,7 @@
 #include "runtime/Errors.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 BRINDLE_COMPONENT(Brindle::Level::LevelController);
@@ -68,7 +69,16 @@ void LevelController::Initialize(std::shared_ptr<const LevelInfo> info) {
         startCameraMode = ResolveStartShootingGalleryCameraMode(record.GetShootingGalleryCameraMode(), *levelInfo);
         gameObject()->AddComponent<Modes::Default::DefaultModeController>()->Initialize(levelInfo->LevelType(), record);
     }
-    // The grinding and shooting-gallery cameras, the vibration and the three sound controllers come before the sky.
+    // The grinding and shooting-gallery cameras and the vibration come here. The three sound cues belong to the
+    // presentation above this room, so they are added by their registered names: a program without the
+    // presentation builds its levels silent. They die with the level, which ends a result's dance with it.
+    for (const std::string_view cue :
+         {"Brindle.Sounds.GrindingSoundsController", "Brindle.Sounds.ShootingGallerySoundsController",
+          "Brindle.Sounds.ResultSoundsController"}) {
+        if (const Engine::ComponentType* type = Engine::ComponentRegistry::Find(cue)) {
+            type->operations().add(*gameObject());
+        }
+    }
     gameObject()->AddComponent<LevelSkybox>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "host/Settled.h"
 #include "host/apphost/AppHost.h"
+#include "host/storage/IStorageService.h"
 #include "runtime/Errors.h"
 #include "runtime/ioc/ServiceProviderExtension.h"
 

@@ -5,12 +5,17 @@
 #include "host/ioc/EventAggregator.h"
 #include "host/ioc/Ioc.h"
 #include "host/lifecycle/IAppLifecycleDispatcher.h"
-#include "host/storage/IStorageService.h"
 #include "runtime/Task.h"
 
 #include <memory>
 
 namespace Modules::Zellum {
+
+namespace Storage {
+// Named only: the storage folder comes after the application host in the host's inner order, and a user of the
+// host that calls the storage service includes host/storage/IStorageService.h.
+class IStorageService;
+} // namespace Storage
 
 class IAppHost : public virtual Runtime::Object {
 public:

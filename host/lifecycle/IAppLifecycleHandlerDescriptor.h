@@ -1,7 +1,7 @@
 #pragma once
 // IAppLifecycleHandlerDescriptor: a handler with the layer and order that place it in the dispatcher's walks.
 
-#include "host/apphost/AppHostLayer.h"
+#include "host/lifecycle/AppHostLayer.h"
 #include "host/lifecycle/IAppLifecycleHandler.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "engine/json/Base64.h"
 #include "engine/json/Bson.h"
-#include "host/storage/DataSourceSerialization.h"
+#include "host/serialization/DataSourceSerialization.h"
 
 namespace Modules::Zellum::Serialization {
 

@@ -1,7 +1,7 @@
 #include "host/serialization/JsonTextSerializer.h"
 
 #include "engine/json/JsonWriter.h"
-#include "host/storage/DataSourceSerialization.h"
+#include "host/serialization/DataSourceSerialization.h"
 
 #include <string_view>
 

@@ -5,9 +5,9 @@
 //
 // Thread safety: as JsonSerializerBase's.
 
+#include "host/serialization/IStreamSerializer.h"
+#include "host/serialization/IStringSerializer.h"
 #include "host/serialization/JsonSerializerBase.h"
-#include "host/storage/IStreamSerializer.h"
-#include "host/storage/IStringSerializer.h"
 
 #include <optional>
 

@@ -1,16 +1,13 @@
 #include "host/storage/CommonFileSystemStorage.h"
 
+#include "engine/files/AtomicFile.h"
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
-#include "engine/files/Path.h"
 #include "host/apphost/AppHost.h"
 #include "host/io/AtomicFileStream.h"
 #include "host/io/MemoryStream.h"
 #include "host/storage/IStorageService.h"
 #include "runtime/Errors.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,16 +20,6 @@ std::shared_ptr<IStorageService> ActiveStorage(const char* purpose) {
         throw Runtime::InvalidOperationError(std::string("No application host is active: ") + purpose);
     }
     return host->StorageService();
-}
-
-// Makes a rename in `directory` survive a power loss; a directory that cannot be synced is no error (the rename
-// itself has happened for every reader).
-void SyncDirectory(const std::string& directory) {
-    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 std::filesystem::path Normalized(const std::string& path) {
@@ -68,7 +55,7 @@ std::unique_ptr<Io::Stream> CommonFileSystemStorage::OpenFile(const std::string&
 
 void CommonFileSystemStorage::DeleteFile(const std::string& path) {
     Engine::File::Delete(path);
-    SyncDirectory(Engine::Path::GetDirectoryName(path));
+    Engine::AtomicFile::SyncDirectoryOf(path);
 }
 
 void CommonFileSystemStorage::CopyFile(const std::string& source, const std::string& destination) {
@@ -77,7 +64,9 @@ void CommonFileSystemStorage::CopyFile(const std::string& source, const std::str
 
 void CommonFileSystemStorage::MoveFile(const std::string& source, const std::string& destination) {
     Engine::File::Move(source, destination);
-    SyncDirectory(Engine::Path::GetDirectoryName(destination));
+    // Both directories changed; the file must not come back in both, nor in neither, after a power loss.
+    Engine::AtomicFile::SyncDirectoryOf(destination);
+    Engine::AtomicFile::SyncDirectoryOf(source);
 }
 
 bool CommonFileSystemStorage::DirectoryExists(const std::string& path) {

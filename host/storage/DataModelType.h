@@ -5,11 +5,11 @@
 //
 // Thread safety: immutable.
 
+#include "host/serialization/ISerializer.h"
 #include "host/storage/DataSourceBackupMode.h"
 #include "host/storage/IDataSource.h"
 #include "host/storage/IFileSystemStorage.h"
 #include "host/storage/IKeyValueStorage.h"
-#include "host/storage/ISerializer.h"
 #include "host/storage/StorageScope.h"
 
 #include <memory>

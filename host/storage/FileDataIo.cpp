@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/Path.h"
 #include "host/io/MemoryStream.h"
-#include "host/storage/DataSourceSerialization.h"
+#include "host/serialization/DataSourceSerialization.h"
 #include "host/storage/IHierarchicalFileSystemStorage.h"
 #include "runtime/Errors.h"
 

@@ -11,8 +11,8 @@
 //
 // Thread safety: stateless.
 
+#include "host/serialization/ISerializer.h"
 #include "host/storage/IFileSystemStorage.h"
-#include "host/storage/ISerializer.h"
 
 #include <cstdint>
 #include <memory>

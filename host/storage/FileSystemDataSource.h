@@ -30,12 +30,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/files/Path.h"
+#include "host/serialization/ISerializer.h"
 #include "host/storage/DataSource.h"
 #include "host/storage/DataSourceBackupMode.h"
 #include "host/storage/DataSourceFileKind.h"
 #include "host/storage/FileDataIo.h"
 #include "host/storage/IFileSystemStorage.h"
-#include "host/storage/ISerializer.h"
 #include "host/storage/StorageScope.h"
 #include "runtime/Errors.h"
 

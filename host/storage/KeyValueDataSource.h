@@ -11,10 +11,10 @@
 // Thread safety: none; the main thread only.
 
 #include "engine/core/Debug.h"
+#include "host/serialization/DataSourceSerialization.h"
+#include "host/serialization/ISerializer.h"
 #include "host/storage/DataSource.h"
-#include "host/storage/DataSourceSerialization.h"
 #include "host/storage/IKeyValueStorage.h"
-#include "host/storage/ISerializer.h"
 #include "runtime/Errors.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "monetization/abtest/AbTestServiceUtils.h"
 
-#include "runtime/detail/InvariantText.h"
+#include "runtime/InvariantText.h"
 
 namespace AbTest {
 

@@ -9,7 +9,7 @@
 #include "framework/runtime/CustomDebug.h"
 #include "monetization/abtest/AbTestServiceUtils.h"
 #include "runtime/Errors.h"
-#include "runtime/detail/InvariantText.h"
+#include "runtime/InvariantText.h"
 
 namespace AbTest {
 

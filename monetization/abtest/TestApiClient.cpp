@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "runtime/Delay.h"
-#include "runtime/detail/InvariantText.h"
+#include "runtime/InvariantText.h"
 
 #include <chrono>
 

@@ -1,5 +1,6 @@
 #include "monetization/http/EngineHttpClient.h"
 
+#include "engine/files/AtomicFile.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/WebRequest.h"
 #include "runtime/Delay.h"
@@ -195,8 +196,8 @@ EngineHttpClient::HttpDownloadFileRequest::Run(std::shared_ptr<HttpDownloadFileR
     const int code = co_await Send(request, self->headers_, std::move(cancellationToken));
     Engine::HeaderMap headers = ReadResponseHeaders(*request);
     if (code >= 200 && code < 300 && std::filesystem::exists(partial)) {
-        // rename replaces the target atomically: a reader sees the old file or the new one, never a mix.
-        std::filesystem::rename(partial, self->outputPath_);
+        // A reader sees the old file or the new one, never a mix, and the rename survives a power loss.
+        Engine::AtomicFile::Replace(partial, self->outputPath_);
     }
     co_return std::make_shared<HttpDownloadFileResponse>(code, std::move(headers), self->outputPath_);
 }

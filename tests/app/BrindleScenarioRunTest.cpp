@@ -154,7 +154,8 @@ TEST_F(BrindleScenarioRunTest, WithAWindowEachStateAndScreenReachedIsWrittenOnce
         EXPECT_EQ(head, "\x89PNG\r\n\x1a\n") << files.back();
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"screen_Grinding.png", "screen_Loader.png", "state_Grinding.png"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"screen_Grinding.png", "screen_Loader.png", "screen_ShootingGallery.png",
+                                               "state_Grinding.png", "state_ShootingGallery.png"}));
     const auto record = ReadRecord(data.Path() + "/tour.jsonl");
     EXPECT_TRUE(Has(record, {{"type", "screenshot"}, {"file", "state_Grinding.png"}}));
 }

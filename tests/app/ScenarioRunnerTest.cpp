@@ -13,6 +13,7 @@
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "engine/tween/detail/PerLoop.h"
+#include "engine/core/detail/PerLoop.h"
 #include "runtime/ScopeExit.h"
 
 #include <memory>

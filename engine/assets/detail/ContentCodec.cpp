@@ -1,5 +1,7 @@
 #include "engine/assets/detail/ContentCodec.h"
 
+#include "runtime/HexDigit.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -78,19 +80,6 @@ void ReadComponents(const json& value, std::initializer_list<std::string_view> n
     Expected(what + " (an array or an object)", value, reader);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "#RRGGBB" or "#RRGGBBAA".
 Color32 ReadHexColor(const std::string& text, ContentReader& reader) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
@@ -98,8 +87,8 @@ Color32 ReadHexColor(const std::string& text, ContentReader& reader) {
     }
     std::uint8_t channels[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int high = HexDigit(text[1 + i * 2]);
-        const int low = HexDigit(text[2 + i * 2]);
+        const int high = Runtime::HexDigit(text[1 + i * 2]);
+        const int low = Runtime::HexDigit(text[2 + i * 2]);
         if (high < 0 || low < 0) {
             reader.Fail("'" + text + "' is not a hexadecimal colour");
         }

@@ -47,6 +47,7 @@
 #include "engine/core/math/Vector2Int.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/math/Vector4.h"
+#include "engine/json/JsonTraits.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Errors.h"
 #include "runtime/Reflection.h"
@@ -119,26 +120,21 @@ std::shared_ptr<Object> FindAsset(const std::string& path, const Detail::LoadKin
 
 // [SECTION] Type traits
 
-template <class T> inline constexpr bool kIsVector = false;
-template <class T, class A> inline constexpr bool kIsVector<std::vector<T, A>> = true;
-template <class T> inline constexpr bool kIsArray = false;
-template <class T, std::size_t N> inline constexpr bool kIsArray<std::array<T, N>> = true;
-template <class T> inline constexpr bool kIsOptional = false;
-template <class T> inline constexpr bool kIsOptional<std::optional<T>> = true;
-template <class T> inline constexpr bool kIsMap = false;
-template <class K, class V, class C, class A> inline constexpr bool kIsMap<std::map<K, V, C, A>> = true;
-template <class K, class V, class H, class E, class A>
-inline constexpr bool kIsMap<std::unordered_map<K, V, H, E, A>> = true;
+// The kinds of value the JSON library tells apart are told apart the same way here; a reference within a
+// template is content's own. Content has no form for the library's ordered maps.
+using Json::Detail::kIsOptional;
+using Json::Detail::kIsRecord;
+using Json::Detail::kIsShared;
+using Json::Detail::kIsVector;
+template <class T> inline constexpr bool kIsArray = Json::Detail::kIsStdArray<T>;
+template <class T> inline constexpr bool kIsMap = Json::Detail::kIsMap<T> && !Json::Detail::kIsOrderedMap<T>;
 template <class T> inline constexpr bool kIsRef = false;
 template <class T> inline constexpr bool kIsRef<Ref<T>> = true;
-template <class T> inline constexpr bool kIsShared = false;
-template <class T> inline constexpr bool kIsShared<std::shared_ptr<T>> = true;
 
 template <class T>
 inline constexpr bool kHasBuiltin = requires(const nlohmann::json& value, T& out, ContentReader& reader) {
     ReadBuiltin(value, out, reader);
 };
-template <class T> inline constexpr bool kIsRecord = Runtime::Detail::HasFieldTable<T>;
 // A record held by shared pointer as a value of its own (not an engine object, which would be an asset).
 template <class T> inline constexpr bool kIsInlineRecord = kIsRecord<T> && !std::is_base_of_v<Object, T>;
 

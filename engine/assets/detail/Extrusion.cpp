@@ -3,8 +3,8 @@
 #include "engine/assets/MeshGenerators.h"
 #include "engine/assets/detail/CreasedSurface.h"
 #include "engine/assets/detail/ShapeGenerators.h"
+#include "engine/core/math/CapTriangulator.h"
 #include "engine/core/math/Mathf.h"
-#include "engine/mesh/CapTriangulator.h"
 #include "runtime/Errors.h"
 
 #include <algorithm>

@@ -13,9 +13,9 @@
 
 #include "engine/json/JsonPath.h"
 #include "engine/json/JsonSettings.h"
+#include "engine/json/JsonTraits.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/StringEnumConverter.h"
-#include "engine/json/detail/JsonTraits.h"
 #include "runtime/DateTime.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Errors.h"

@@ -1,7 +1,7 @@
 #include "engine/net/detail/TransferWorker.h"
 
-#include "engine/files/detail/FileDescriptor.h"
-#include "engine/files/detail/SystemError.h"
+#include "engine/files/FileDescriptor.h"
+#include "engine/files/SystemError.h"
 #include "engine/net/detail/FileSink.h"
 #include "engine/net/detail/ResponseHeaderParser.h"
 #include "engine/net/detail/Transfer.h"

@@ -6,8 +6,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/PerLoop.h"
 #include "engine/core/detail/World.h"
-#include "engine/tween/detail/PerLoop.h"
 #include "runtime/Errors.h"
 
 #include <algorithm>

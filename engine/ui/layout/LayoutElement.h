@@ -10,7 +10,7 @@
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/detail/StoredField.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/ui/layout/ILayoutElement.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"

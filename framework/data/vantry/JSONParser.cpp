@@ -4,6 +4,7 @@
 #include "framework/data/vantry/Json.h"
 #include "framework/runtime/CustomDebug.h"
 #include "runtime/Errors.h"
+#include "runtime/HexDigit.h"
 
 namespace Vantry {
 namespace {
@@ -24,19 +25,6 @@ std::size_t WhitespaceLength(std::string_view text, std::size_t position) {
     const bool space = code == 0x85 || code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) ||
                        code == 0x2028 || code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
     return length != 0 && space ? length : 0;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 } // namespace
@@ -209,7 +197,7 @@ std::string JSONParser::ParseString() {
             }
             char32_t unit = 0;
             for (int i = 0; i < 4; ++i) {
-                const int digit = HexDigit(text_[position_ + static_cast<std::size_t>(i)]);
+                const int digit = Runtime::HexDigit(text_[position_ + static_cast<std::size_t>(i)]);
                 if (digit < 0) {
                     Fail("a \\u escape holds a character that is not hexadecimal");
                 }

@@ -27,7 +27,7 @@
 //
 // Thread safety: one parser per run; Parse may be called from any thread.
 
-#include "engine/json/detail/JsonTraits.h"
+#include "engine/json/JsonTraits.h"
 #include "framework/data/vantry/JSONCustomConverter.h"
 #include "framework/data/vantry/Value.h"
 #include "runtime/DateTime.h"

@@ -17,7 +17,7 @@
 //
 // Thread safety: one serializer per run; Serialize may be called from any thread.
 
-#include "engine/json/detail/JsonTraits.h"
+#include "engine/json/JsonTraits.h"
 #include "framework/data/vantry/Value.h"
 #include "runtime/DateTime.h"
 #include "runtime/Guid.h"

@@ -3,8 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/files/File.h"
 #include "engine/files/Paths.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonValue.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/json/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -94,19 +95,22 @@ void AnalyticsEventLog::DropTornLine(const std::string& path) {
 }
 
 void AnalyticsEventLog::Write(const std::string& eventName, const std::optional<Entries>& parameters) {
-    nlohmann::ordered_json line;
-    line["time"] = UtcTimestamp();
-    line["event"] = eventName;
+    using Engine::Json::JsonValue;
+    using Engine::Json::Utf8;
+    JsonValue line = JsonValue::MakeObject();
+    line.Set("time", UtcTimestamp());
+    line.Set("event", Utf8::Repair(eventName));
     if (parameters) {
-        nlohmann::ordered_json map = nlohmann::ordered_json::object();
+        // Set keeps a key's first place and gives it its last value.
+        JsonValue map = JsonValue::MakeObject();
         for (const auto& [key, value] : *parameters) {
-            map[key] = value;
+            map.Set(Utf8::Repair(key), Utf8::Repair(value));
         }
-        line["parameters"] = std::move(map);
+        line.Set("parameters", std::move(map));
     } else {
-        line["parameters"] = nullptr;
+        line.Set("parameters", JsonValue());
     }
-    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string text = Engine::Json::JsonWriter::Write(line) + "\n";
 
     const std::lock_guard lock(mutex_);
     try {

@@ -4,10 +4,11 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/File.h"
 #include "engine/files/Paths.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonValue.h"
+#include "engine/json/JsonWriter.h"
 #include "runtime/Errors.h"
 #include "runtime/Guid.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +22,10 @@ namespace Platform::Java::Tarnkit {
 
 namespace {
 
+using Engine::Json::JsonKind;
+using Engine::Json::JsonValue;
+using Engine::Json::JsonWriter;
+
 constexpr const char* kPlayerId = "desktop-player";
 
 std::int64_t NowMillis() {
@@ -28,30 +33,45 @@ std::int64_t NowMillis() {
         .count();
 }
 
-nlohmann::json ScoreObject(std::int64_t score, std::int64_t when) {
-    return {{"score", score},
-            {"timestampMillis", when},
-            {"displayScore", std::to_string(score)},
-            {"playerId", kPlayerId},
-            {"rank", 1}};
+// An object of the members given, in the order given. The texts for the plugins write members in the order of
+// their names, as they always have.
+JsonValue MakeObject(JsonValue::Object members) {
+    return JsonValue(std::move(members));
+}
+
+JsonValue ScoreObject(std::int64_t score, std::int64_t when) {
+    return MakeObject({{"displayScore", std::to_string(score)},
+                       {"playerId", kPlayerId},
+                       {"rank", 1},
+                       {"score", score},
+                       {"timestampMillis", when}});
+}
+
+// The member of a stored object; a missing member (or a value that is no object) is a damaged file.
+const JsonValue& At(const JsonValue& object, std::string_view name) {
+    const JsonValue* member = object.Find(name);
+    if (member == nullptr) {
+        throw std::invalid_argument("the member \"" + std::string(name) + "\" is missing");
+    }
+    return *member;
 }
 
 // The integer a stored number holds when it is one within [low, high]; none for a fraction, or a number out of
 // that range (a double's conversion would be undefined and an unsigned one's would wrap). Anything but a number
 // is a damaged file, as before.
-template <class Integer> std::optional<Integer> CheckedInteger(const nlohmann::json& value) {
-    if (!value.is_number()) {
-        throw std::invalid_argument("a number was expected, not " + std::string(value.type_name()));
+template <class Integer> std::optional<Integer> CheckedInteger(const JsonValue& value) {
+    if (!value.IsNumber()) {
+        throw std::invalid_argument("a number was expected, not " + std::string(value.KindName()));
     }
     constexpr auto low = std::numeric_limits<Integer>::min();
     constexpr auto high = std::numeric_limits<Integer>::max();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
+    if (value.Kind() == JsonKind::Unsigned) {
+        const auto number = value.AsUInt64();
         return number <= static_cast<std::uint64_t>(high) ? std::optional<Integer>(static_cast<Integer>(number))
                                                           : std::nullopt;
     }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
+    if (value.Kind() == JsonKind::Integer) {
+        const auto number = value.AsInt64();
         return number >= low && number <= high ? std::optional<Integer>(static_cast<Integer>(number)) : std::nullopt;
     }
     return std::nullopt;
@@ -60,11 +80,11 @@ template <class Integer> std::optional<Integer> CheckedInteger(const nlohmann::j
 // Reads one stored integer field; an unusable value is logged as that field's error and gives none, so that the
 // rest of the account is kept.
 template <class Integer>
-std::optional<Integer> ReadField(const nlohmann::json& value, const std::string& path, const std::string& field) {
+std::optional<Integer> ReadField(const JsonValue& value, const std::string& path, const std::string& field) {
     std::optional<Integer> number = CheckedInteger<Integer>(value);
     if (!number) {
-        Engine::Debug::LogError("The game-services account " + path + " holds " + value.dump() + " in " + field +
-                                ", which is not an integer from " +
+        Engine::Debug::LogError("The game-services account " + path + " holds " + JsonWriter::Write(value) + " in " +
+                                field + ", which is not an integer from " +
                                 std::to_string(std::numeric_limits<Integer>::min()) + " to " +
                                 std::to_string(std::numeric_limits<Integer>::max()) + "; the value is ignored");
     }
@@ -87,33 +107,33 @@ void GpgsAccount::LoadLocked() const {
         return;
     }
     try {
-        const nlohmann::json stored = nlohmann::json::parse(Engine::File::ReadAllText(path, MaxFileBytes));
-        signedIn_ = stored.at("signedIn").get<bool>();
-        const nlohmann::json& permissions = stored.at("permissions");
-        if (!permissions.is_array()) {
+        const JsonValue stored = Engine::Json::JsonReader::Parse(Engine::File::ReadAllText(path, MaxFileBytes));
+        signedIn_ = At(stored, "signedIn").AsBool();
+        const JsonValue& permissions = At(stored, "permissions");
+        if (!permissions.IsArray()) {
             throw std::invalid_argument("the permissions are not an array");
         }
-        for (std::size_t i = 0; i < permissions.size(); ++i) {
+        for (std::size_t i = 0; i < permissions.Size(); ++i) {
             if (const auto permission =
                     ReadField<std::int32_t>(permissions[i], path, "permissions[" + std::to_string(i) + "]")) {
                 permissions_.insert(*permission);
             }
         }
-        for (const auto& [board, best] : stored.at("scores").items()) {
-            const auto score = ReadField<std::int64_t>(best.at("score"), path, "scores." + board + ".score");
+        for (const auto& [board, best] : At(stored, "scores").AsObject()) {
+            const auto score = ReadField<std::int64_t>(At(best, "score"), path, "scores." + board + ".score");
             const auto when =
-                ReadField<std::int64_t>(best.at("timestampMillis"), path, "scores." + board + ".timestampMillis");
+                ReadField<std::int64_t>(At(best, "timestampMillis"), path, "scores." + board + ".timestampMillis");
             if (score && when) {
                 bestScores_[board] = {*score, *when};
             }
         }
-        for (const auto& [achievement, when] : stored.at("achievements").items()) {
+        for (const auto& [achievement, when] : At(stored, "achievements").AsObject()) {
             if (const auto unlocked = ReadField<std::int64_t>(when, path, "achievements." + achievement)) {
                 unlocked_[achievement] = *unlocked;
             }
         }
-        if (!stored.at("progress").is_null()) {
-            progress_ = stored.at("progress").get<std::string>();
+        if (!At(stored, "progress").IsNull()) {
+            progress_ = At(stored, "progress").AsString();
         }
     } catch (const std::exception& error) {
         signedIn_ = false;
@@ -133,17 +153,25 @@ void GpgsAccount::LoadLocked() const {
 }
 
 void GpgsAccount::StoreLocked() const {
-    nlohmann::json scores = nlohmann::json::object();
+    JsonValue scores = JsonValue::MakeObject();
     for (const auto& [board, best] : bestScores_) {
-        scores[board] = {{"score", best.first}, {"timestampMillis", best.second}};
+        scores.Set(board, MakeObject({{"score", best.first}, {"timestampMillis", best.second}}));
     }
-    const nlohmann::json stored = {{"signedIn", signedIn_},
-                                   {"permissions", permissions_},
-                                   {"scores", scores},
-                                   {"achievements", unlocked_},
-                                   {"progress", progress_.has_value() ? nlohmann::json(*progress_) : nlohmann::json()}};
+    JsonValue permissions = JsonValue::MakeArray();
+    for (const std::int32_t permission : permissions_) {
+        permissions.Push(permission);
+    }
+    JsonValue achievements = JsonValue::MakeObject();
+    for (const auto& [achievement, when] : unlocked_) {
+        achievements.Set(achievement, when);
+    }
+    const JsonValue stored = MakeObject({{"achievements", std::move(achievements)},
+                                         {"permissions", std::move(permissions)},
+                                         {"progress", progress_.has_value() ? JsonValue(*progress_) : JsonValue()},
+                                         {"scores", std::move(scores)},
+                                         {"signedIn", signedIn_}});
     try {
-        Engine::AtomicFile::Write(AccountPath(), stored.dump(2));
+        Engine::AtomicFile::Write(AccountPath(), JsonWriter::Write(stored));
     } catch (const Runtime::IoError& error) {
         // The account stays in memory for the run; the next change tries again.
         Engine::Debug::LogWarning(std::string("The game-services account cannot be written: ") + error.what());
@@ -227,9 +255,12 @@ std::optional<std::string> GpgsAccount::PlayerJson() const {
     if (playerJson_.has_value()) {
         return playerJson_;
     }
-    const nlohmann::json player = {{"id", kPlayerId}, {"name", "Desktop Player"}, {"displayName", "Desktop Player"},
-                                   {"title", ""},     {"iconImageUri", ""},       {"hiResImageUri", ""}};
-    return player.dump();
+    return JsonWriter::Write(MakeObject({{"displayName", "Desktop Player"},
+                                         {"hiResImageUri", ""},
+                                         {"iconImageUri", ""},
+                                         {"id", kPlayerId},
+                                         {"name", "Desktop Player"},
+                                         {"title", ""}}));
 }
 
 bool GpgsAccount::SubmitScore(std::int64_t score, const std::string& leaderboard) {
@@ -255,13 +286,13 @@ std::string GpgsAccount::ScoresJson(const std::string& leaderboard, std::int32_t
     const auto found = bestScores_.find(leaderboard);
     if (type == 0) {
         return found == bestScores_.end() ? std::string()
-                                          : ScoreObject(found->second.first, found->second.second).dump();
+                                          : JsonWriter::Write(ScoreObject(found->second.first, found->second.second));
     }
-    nlohmann::json scores = nlohmann::json::array();
+    JsonValue scores = JsonValue::MakeArray();
     if (found != bestScores_.end() && rows > 0) {
-        scores.push_back(ScoreObject(found->second.first, found->second.second));
+        scores.Push(ScoreObject(found->second.first, found->second.second));
     }
-    return scores.dump();
+    return JsonWriter::Write(scores);
 }
 
 bool GpgsAccount::Unlock(const std::string& achievement) {
@@ -279,21 +310,21 @@ bool GpgsAccount::Unlock(const std::string& achievement) {
 std::string GpgsAccount::AchievementsJson() const {
     const std::lock_guard lock(mutex_);
     LoadLocked();
-    nlohmann::json achievements = nlohmann::json::array();
+    JsonValue achievements = JsonValue::MakeArray();
     for (const auto& [id, when] : unlocked_) {
-        achievements.push_back({{"id", id},
-                                {"name", id},
-                                {"description", ""},
-                                {"xpValue", 0},
-                                {"state", 0},
-                                {"type", 0},
-                                {"lastUpdatedTimestamp", when},
-                                {"currentSteps", 0},
-                                {"totalSteps", 0},
-                                {"revealedImageUri", ""},
-                                {"unlockedImageUri", ""}});
+        achievements.Push(MakeObject({{"currentSteps", 0},
+                                      {"description", ""},
+                                      {"id", id},
+                                      {"lastUpdatedTimestamp", when},
+                                      {"name", id},
+                                      {"revealedImageUri", ""},
+                                      {"state", 0},
+                                      {"totalSteps", 0},
+                                      {"type", 0},
+                                      {"unlockedImageUri", ""},
+                                      {"xpValue", 0}}));
     }
-    return achievements.dump();
+    return JsonWriter::Write(achievements);
 }
 
 void GpgsAccount::SaveProgress(std::string progressJson) {

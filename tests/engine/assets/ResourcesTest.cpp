@@ -355,5 +355,22 @@ TEST_F(ResourcesTest, OnlyContentDocumentsRefuseAMemberGivenTwice) {
     }
 }
 
+// The parser stops at a NUL byte; content with one outside a string is refused, not read up to it, whatever
+// follows.
+TEST_F(ResourcesTest, ContentWithANulByteIsRefused) {
+    for (const char* tail : {"junk", ""}) {
+        SCOPED_TRACE(tail);
+        Resources::Reset();
+        Resources::AddFile("Data/X.json", std::string("{\"template\": {}}\0", 17) + tail);
+        try {
+            Resources::LoadOrThrow<Object>("Data/X");
+            ADD_FAILURE() << "no error";
+        } catch (const Runtime::FormatError& error) {
+            EXPECT_STREQ(error.what(),
+                         "Data/X.json: not valid JSON: parse error at line 1, column 17: a NUL byte outside a string");
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing

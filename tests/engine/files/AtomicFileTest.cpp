@@ -124,6 +124,32 @@ TEST(AtomicFileTest, FailModeDecidesAtTheRename) {
     EXPECT_EQ(Temporaries(dir, "once"), std::vector<std::string>{});
 }
 
+// A whole file kept beside the target replaces it by one rename; a rename that cannot happen (no file to put in
+// place, a directory at the target) leaves both paths as they were.
+TEST(AtomicFileTest, ReplacePutsAWholeFileInPlaceOrChangesNothing) {
+    TempDirectory dir;
+    File::WriteAllText(dir / "f", "old");
+    File::WriteAllText(dir / "f.partial", "new");
+    AtomicFile::Replace(dir / "f.partial", dir / "f");
+    EXPECT_EQ(File::ReadAllText(dir / "f"), "new");
+    EXPECT_FALSE(File::Exists(dir / "f.partial"));
+
+    EXPECT_THROW(AtomicFile::Replace(dir / "missing", dir / "f"), Runtime::IoError);
+    EXPECT_EQ(File::ReadAllText(dir / "f"), "new");
+
+    Directory::CreateDirectory(dir / "d");
+    File::WriteAllText(dir / "d/inside", "x");
+    File::WriteAllText(dir / "g.partial", "g");
+    try {
+        AtomicFile::Replace(dir / "g.partial", dir / "d");
+        ADD_FAILURE() << "no error";
+    } catch (const Runtime::IoError& error) {
+        EXPECT_NE(std::string(error.what()).find(dir / "d"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(File::ReadAllText(dir / "g.partial"), "g");
+    EXPECT_EQ(File::ReadAllText(dir / "d/inside"), "x");
+}
+
 // The streaming form: nothing of the new content shows before Commit, the target holds all of it after, and
 // a writer that is done refuses more work.
 TEST(AtomicFileTest, WriterShowsNothingBeforeCommitAndEverythingAfter) {

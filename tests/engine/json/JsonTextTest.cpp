@@ -6,6 +6,7 @@
 #include "runtime/Errors.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -139,6 +140,60 @@ TEST(JsonTextTest, BadTextIsRefusedWithThePlaceItWasFound) {
     // Deep nesting is refused, not recursed into.
     const std::string deep = ParseError(std::string(100000, '['));
     EXPECT_NE(deep.find("invalid JSON: arrays and objects nest deeper than 128"), std::string::npos) << deep;
+}
+
+// The one builder reads into either tree under the same limits; Read says what failed instead of throwing, and
+// names the first member given twice, which Parse merges.
+TEST(JsonTextTest, ReadIntoTheLibraryTreeReportsFailuresAndTheFirstRepeatedMember) {
+    using Failure = Engine::Json::JsonReadOutcome::Failure;
+    JsonLimits budget; // 2 values, and one more for every 4 bytes
+    budget.minValues = 2;
+    budget.bytesPerValue = 4;
+    JsonLimits comments;
+    comments.comments = true;
+    JsonLimits shallow;
+    shallow.maxDepth = 2;
+    struct Row {
+        const char* title;
+        std::string text;
+        JsonLimits limits;
+        Failure failure;
+        std::string path;
+        std::size_t limit;
+        std::string duplicatePath;
+    };
+    const std::vector<Row> rows = {
+        {"whole", R"({"a":[1,{"b":2}]})", {}, Failure::None, "", 0, ""},
+        {"a repeated member, deep", R"({"a":[1,{"b":2,"c":3,"b":4}],"a":5})", {}, Failure::None, "", 0, "a[1].b"},
+        {"syntax", R"({"a":[1,tru]})", {}, Failure::Syntax, "a[1]", 0, ""},
+        {"comments refused by default", "[1] // one", {}, Failure::Syntax, "", 0, ""},
+        {"comments allowed", "/* list */ [1, // one\n 2]", comments, Failure::None, "", 0, ""},
+        {"too deep", "[[[1]]]", shallow, Failure::TooDeep, "[0][0]", 2, ""},
+        // 12 bytes allow 2 + 3 values: the array and four numbers
+        {"within the value budget", "[1, 2,  3,4]", budget, Failure::None, "", 0, ""},
+        {"past the value budget", "[1,2,3,4,5] ", budget, Failure::TooManyValues, "[4]", 5, ""},
+        {"a NUL byte", std::string("[1]\0[2]", 7), {}, Failure::Syntax, "", 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title);
+        nlohmann::json root;
+        const auto outcome = JsonReader::Read(row.text, row.limits, root);
+        EXPECT_EQ(outcome.failure, row.failure) << outcome.problem;
+        EXPECT_EQ(outcome.path, row.path);
+        EXPECT_EQ(outcome.limit, row.limit);
+        EXPECT_EQ(outcome.duplicatePath, row.duplicatePath);
+        if (row.failure == Failure::None) {
+            EXPECT_EQ(root, nlohmann::json::parse(row.text, nullptr, true, true));
+        }
+    }
+    nlohmann::json root;
+    const auto repeated = JsonReader::Read(R"({"a":[1,{"b":2,"c":3,"b":4}],"a":5})", {}, root);
+    EXPECT_EQ(repeated.duplicateName, "b");
+    EXPECT_EQ(root.dump(), R"({"a":5})");
+    // Parse keeps the same limits and words them itself.
+    EXPECT_EQ(ParseError("[1,2,3,4,5] ", budget), "[4]: invalid JSON: more values than the 5 that a text of its size "
+                                                  "may make");
+    EXPECT_EQ(JsonReader::Parse("[1, /* two */ 2]", comments).ToString(), "[1,2]");
 }
 
 TEST(JsonTextTest, RepeatedMembersKeepTheFirstPlaceAndTheLastValue) {

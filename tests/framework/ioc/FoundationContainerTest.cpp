@@ -1,8 +1,8 @@
-// The container's test tables (tests/framework/ioc/core/), run over the game's container, and the game's own
+// The container's test tables (tests/shared/ioc/), run over the game's container, and the game's own
 // registration patterns and names.
 
 #include "framework/ioc/Ioc.h"
-#include "tests/framework/ioc/core/ContainerFixtures.h"
+#include "tests/shared/ioc/ContainerFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 // The threaded table's suite is ServiceContainerThreadedTest, so that ctest names its cases
 // "Foundation/ServiceContainerThreadedTest.*" and the ThreadSanitizer run (ctest -R Threaded) picks them. The game's
 // configuration is instantiated in tests/framework/ioc/FoundationContainerTest.cpp, a test-only one with other
-// names in tests/framework/ioc/core/OtherContainerTest.cpp, the application host's in
+// names in tests/runtime/ioc/OtherContainerTest.cpp, the application host's in
 // tests/host/ioc/ZellumContainerTest.cpp.
 //
 // The services live in the namespace "IocTests".

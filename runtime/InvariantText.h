@@ -1,7 +1,7 @@
 #pragma once
 // The character rules the runtime's parsers share: the white space that the number, date, id and enum parsers
-// skip (space and \t, \n, \v, \f, \r), one set for all of them, and ASCII-only letter case. Internal to the runtime's
-// text code.
+// skip (space and \t, \n, \v, \f, \r), one set for all of them, and ASCII-only letter case. Public, so that
+// every parser of invariant text (the A/B manifest's included) skips and folds alike.
 //
 // Thread safety: pure functions; any thread.
 

@@ -1,4 +1,4 @@
-#include "engine/render/detail/WorldBounds.h"
+#include "engine/core/detail/WorldBounds.h"
 
 #include <cmath>
 

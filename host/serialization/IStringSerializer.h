@@ -1,7 +1,7 @@
 #pragma once
 // IStringSerializer: a serializer of values to and from text.
 
-#include "host/storage/ISerializer.h"
+#include "host/serialization/ISerializer.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,8 @@
 // private and stored, like BRINDLE_FIELD(member, Private, SerializedPrivate), so templates set it and cloning
 // copies it. For use inside BRINDLE_FIELDS / BRINDLE_DERIVED_FIELDS only.
 //
-// Internal to the render, text and audio modules. Thread: any (tables are built once, thread-safe).
+// An engine internal, shared by the render, text, audio and UI components. Thread: any (tables are built once,
+// thread-safe).
 
 #include "runtime/Reflection.h"
 

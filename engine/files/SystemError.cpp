@@ -1,4 +1,4 @@
-#include "engine/files/detail/SystemError.h"
+#include "engine/files/SystemError.h"
 
 #include "runtime/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "engine/mesh/CapTriangulator.h"
+#include "engine/core/math/CapTriangulator.h"
 
 #include <algorithm>
 #include <cmath>

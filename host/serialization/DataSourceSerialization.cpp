@@ -1,10 +1,10 @@
-#include "host/storage/DataSourceSerialization.h"
+#include "host/serialization/DataSourceSerialization.h"
 
 #include "engine/json/Base64.h"
 #include "host/io/MemoryStream.h"
 #include "host/ioc/Ioc.h"
-#include "host/storage/IStreamSerializer.h"
-#include "host/storage/IStringSerializer.h"
+#include "host/serialization/IStreamSerializer.h"
+#include "host/serialization/IStringSerializer.h"
 
 #include <algorithm>
 #include <limits>

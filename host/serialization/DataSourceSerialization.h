@@ -17,7 +17,7 @@
 // Thread safety: stateless; the serializer's own rule applies.
 
 #include "host/io/Stream.h"
-#include "host/storage/ISerializer.h"
+#include "host/serialization/ISerializer.h"
 
 #include <cstdint>
 #include <memory>

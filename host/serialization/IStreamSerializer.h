@@ -2,7 +2,7 @@
 // IStreamSerializer: a serializer of values to and from byte streams.
 
 #include "host/io/Stream.h"
-#include "host/storage/ISerializer.h"
+#include "host/serialization/ISerializer.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // and so ended with it. The tween manager and the animator system are such services: a later loop, even one
 // made at the same address, gets a new one, because T's destructor calls Forget.
 //
-// Internal to the engine's tween and animation modules. Thread: the main thread only.
+// An engine internal, shared by the tween, animation and UI systems. Thread: the main thread only.
 
 #include "engine/core/Loop.h"
 #include "runtime/Errors.h"

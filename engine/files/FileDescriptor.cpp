@@ -1,4 +1,4 @@
-#include "engine/files/detail/FileDescriptor.h"
+#include "engine/files/FileDescriptor.h"
 
 #include <cerrno>
 #include <unistd.h>
