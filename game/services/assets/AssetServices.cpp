@@ -2,9 +2,7 @@
 
 namespace Gx::Services::Assets {
 
-AssetServices::AssetServices()
-    : pool(std::make_shared<TemplatePool>()), popups(std::make_shared<PopupAssetService>()),
-      cannon(std::make_shared<CannonAssetService>()), target(std::make_shared<TargetAssetService>()) {}
+AssetServices::AssetServices() : pool(std::make_shared<TemplatePool>()) {}
 
 void AssetServices::Clean() {
     pool->UnloadAll();

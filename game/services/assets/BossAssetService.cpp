@@ -1,5 +1,6 @@
 #include "game/services/assets/BossAssetService.h"
 
+#include "game/services/paths/Paths.h"
 #include "runtime/EnumInfo.h"
 
 namespace Gx::Services::Assets {
@@ -13,6 +14,10 @@ std::string BossAssetService::GetIntroIconPath(Brindle::ShootingGallery::Targets
 std::shared_ptr<Engine::Sprite>
 BossAssetService::LoadIntroIcon(Brindle::ShootingGallery::Targets::TargetType type) const {
     return LoadSprite(GetIntroIconPath(type));
+}
+
+Engine::GameObject& BossAssetService::InstantiateRack(Engine::Transform* parent) const {
+    return InstantiateUnder(Brindle::Paths::Objects::Rack, parent);
 }
 
 } // namespace Gx::Services::Assets

@@ -1,13 +1,18 @@
 #pragma once
-// IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll). The services of the kinds
-// whose scene parts are not built yet (judges, progress map, boss, announcer, lobby, shop, grinder, grindable)
-// join here with them.
+// IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll). The announcer's service
+// joins here with the announcer's emotions.
 //
 // Thread: the main thread only.
 
 #include "game/services/assets/BossAssetService.h"
 #include "game/services/assets/CannonAssetService.h"
+#include "game/services/assets/GrindableAssetService.h"
+#include "game/services/assets/GrinderAssetService.h"
+#include "game/services/assets/JudgeAssetService.h"
+#include "game/services/assets/LobbyAssetService.h"
 #include "game/services/assets/PopupAssetService.h"
+#include "game/services/assets/ProgressMapAssetService.h"
+#include "game/services/assets/ShopAssetService.h"
 #include "game/services/assets/TargetAssetService.h"
 
 #include "runtime/Object.h"
@@ -21,9 +26,15 @@ class IAssetServices : public virtual Runtime::Object {
 public:
     virtual ~IAssetServices() = default;
 
-    virtual std::shared_ptr<BossAssetService> Boss() const = 0;
+    virtual std::shared_ptr<JudgeAssetService> Judges() const = 0;
+    virtual std::shared_ptr<ProgressMapAssetService> ProgressMap() const = 0;
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
+    virtual std::shared_ptr<BossAssetService> Boss() const = 0;
+    virtual std::shared_ptr<LobbyAssetService> Lobby() const = 0;
+    virtual std::shared_ptr<ShopAssetService> Shop() const = 0;
+    virtual std::shared_ptr<GrinderAssetService> Grinder() const = 0;
     virtual std::shared_ptr<CannonAssetService> Cannon() const = 0;
+    virtual std::shared_ptr<GrindableAssetService> Grindable() const = 0;
     virtual std::shared_ptr<TargetAssetService> Target() const = 0;
     virtual void Clean() = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The asset services (namespace Gx::Services::Assets): the loaders that turn the game's keys into resource paths
 // and load the templates and pictures there. Main types: AssetServices (behind IAssetServices, a singleton of the
-// service hub) with its services (PopupAssetService so far), their base AssetServiceBase, and TemplatePool.
+// service hub) with its services, their base AssetServiceBase, and TemplatePool.
 //
 // TemplatePool: a cache of loaded object templates by resource path (ordinal comparison). A path enters once and
 // keeps its first template, absent ones included. UnloadAll asks the resource loading to unload every stored

@@ -1,6 +1,7 @@
 #include "game/ui/sound/ShootingGallerySoundsController.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/play/targets/TargetDef.h"
 #include "game/services/ServicesHub.h"
 #include "game/ui/sound/AudioKeys.h"
 #include "game/ui/sound/CueSubscriptions.h"
@@ -23,6 +24,7 @@ void ShootingGallerySoundsController::OnEnable() {
     Subscribe(shoot.AimFinished, this, &ShootingGallerySoundsController::ShootEvents_OnAimFinished);
     Subscribe(shoot.CannonShot, this, &ShootingGallerySoundsController::ShootEvents_OnCannonShot);
     Subscribe(shoot.ShootFinished, this, &ShootingGallerySoundsController::ShootEvents_OnShootFinished);
+    Subscribe(shoot.TargetDestroyed, this, &ShootingGallerySoundsController::ShootEvents_OnTargetDestroyed);
     Subscribe(gameEventService->GetBossEvents().TargetFallDownBegan, this,
               &ShootingGallerySoundsController::BossEvents_OnTargetFallDownBegan);
 }
@@ -32,6 +34,7 @@ void ShootingGallerySoundsController::OnDisable() {
     Unsubscribe(shoot.AimFinished, this, &ShootingGallerySoundsController::ShootEvents_OnAimFinished);
     Unsubscribe(shoot.CannonShot, this, &ShootingGallerySoundsController::ShootEvents_OnCannonShot);
     Unsubscribe(shoot.ShootFinished, this, &ShootingGallerySoundsController::ShootEvents_OnShootFinished);
+    Unsubscribe(shoot.TargetDestroyed, this, &ShootingGallerySoundsController::ShootEvents_OnTargetDestroyed);
     Unsubscribe(gameEventService->GetBossEvents().TargetFallDownBegan, this,
                 &ShootingGallerySoundsController::BossEvents_OnTargetFallDownBegan);
     StopFlyingLoop();
@@ -51,6 +54,14 @@ void ShootingGallerySoundsController::ShootEvents_OnShootFinished(
     const Services::Events::ShootFinishEventInfo& /*info*/) {
     StopFlyingLoop();
     soundsService->Play(std::string(AudioKeys::Level::DartHitFalseVibration), {});
+}
+
+void ShootingGallerySoundsController::ShootEvents_OnTargetDestroyed(
+    const Services::Events::ShootGrindableHitInfo& hit) {
+    // A target destroyed and gone within the same frame has nothing left to sound like.
+    if (const ShootingGallery::Targets::TargetDef* target = hit.TargetDef.Get()) {
+        PlayTargetBreak(target->IsFinish(), target->gameObject());
+    }
 }
 
 void ShootingGallerySoundsController::BossEvents_OnTargetFallDownBegan() {

@@ -5,6 +5,7 @@
 // - AimFinished: "charge_weapon_and_fire". CannonShot: the flying loop "dart_flying_loop" (a loop still held from
 //   an earlier shot is stopped first). ShootFinished: the flying loop stops, then "dart_hit_false_vibration".
 // - TargetFallDownBegan (boss levels): "boss_new_opened".
+// - TargetDestroyed: PlayTargetBreak with the destroyed target's finish flag and object.
 // - PlayTargetBreak(isFinish, target): a destroyed target's cue: "target_break_final" first for the level's
 //   finish target, then the break key of the target's sound family (GetRandomAudioKey of the TargetSound on the
 //   target or below it; None without one).
@@ -39,6 +40,7 @@ private:
     void ShootEvents_OnAimFinished(const Services::Events::AimFinishEventInfo& info);
     void ShootEvents_OnCannonShot();
     void ShootEvents_OnShootFinished(const Services::Events::ShootFinishEventInfo& info);
+    void ShootEvents_OnTargetDestroyed(const Services::Events::ShootGrindableHitInfo& hit);
     void BossEvents_OnTargetFallDownBegan();
     void StopFlyingLoop();
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/runtime/SingletonRegistry.h"
+#include "game/play/targets/TargetDef.h"
 #include "game/services/ServicesHub.h"
 #include "game/ui/UiContentNeeds.h"
 #include "game/ui/sound/AudioSourceWrapper.h"
@@ -232,6 +233,22 @@ TEST_F(SoundCuesTest, ADestroyedTargetPlaysTheFinishCueFirstThenABreakKeyOfItsFa
     started = Started([&] { cues->PlayTargetBreak(false, nullptr); });
     ASSERT_EQ(started.size(), 1U);
     EXPECT_STREQ(familyOf(started[0]), "plain");
+
+    // The shot's event reaches the same cue with the destroyed target's own finish flag.
+    using Brindle::ShootingGallery::Targets::TargetDef;
+    auto* finish = wooden->AddComponent<TargetDef>();
+    finish->Initialize(0, Brindle::ShootingGallery::Targets::TargetType::Common_IceBox_L, 10, 0, true, std::nullopt);
+    auto* other = plain->AddComponent<TargetDef>();
+    other->Initialize(1, Brindle::ShootingGallery::Targets::TargetType::Common_IceBox_M, 10, 0, false, std::nullopt);
+    Events::ShootEvents& shoot = Hub().GetShootEvents();
+    started = Started([&] { shoot.DestroyTarget({finish, std::nullopt}); });
+    ASSERT_EQ(started.size(), 2U);
+    EXPECT_EQ(started[0], "target_break_final");
+    EXPECT_STREQ(familyOf(started[1]), "wood");
+    started = Started([&] { shoot.DestroyTarget({other, std::nullopt}); });
+    ASSERT_EQ(started.size(), 1U);
+    EXPECT_STREQ(familyOf(started[0]), "plain");
+    EXPECT_TRUE(Started([&] { shoot.DestroyTarget({}); }).empty()) << "a target already gone sounds nothing";
 }
 
 TEST_F(SoundCuesTest, BreakKeysComeFromTheirFamilyAndNeverRepeatWithinThreePicks) {
