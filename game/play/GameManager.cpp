@@ -10,7 +10,9 @@
 #include "framework/runtime/StartUpTimes.h"
 #include "framework/runtime/SystemPopupService.h"
 #include "game/play/GameLevelHost.h"
+#include "game/play/LevelController.h"
 #include "game/play/LightRotator.h"
+#include "game/play/modes/BossModeController.h"
 #include "game/services/DataHub.h"
 #include "game/services/LevelServiceExtension.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
@@ -256,10 +258,12 @@ void GameManager::EnterState(GameStateType next) {
         servicesHub->ScreenService()->ShowScreen(Gx::Gui::ScreenType::Menu);
         break;
     case GameStateType::Grinding: {
-        // The level is rebuilt; a boss level coming back from the shooting gallery will keep its level (and go on
-        // with its next grindable) once the boss mode controller is built. Then the lobby room is set inactive, as
-        // its service comes, and the Grinding screen shown.
-        LevelReset();
+        // The level is rebuilt, except for a boss level coming back from the shooting gallery (its extra try): it
+        // keeps its rack, its parked grindables and its boss, and goes on with the grindable its mode controller
+        // made. Then the lobby room is set inactive, as its service comes, and the Grinding screen shown.
+        if (!IsBossLevelReturningToGrind()) {
+            LevelReset();
+        }
         if (const auto advertising = Services::AdvertisingManager()) {
             advertising->SetIsInterstitialShouldBeBlocked(false);
         }
@@ -282,6 +286,14 @@ void GameManager::EnterState(GameStateType next) {
     case GameStateType::Reset:
         break;
     }
+}
+
+bool GameManager::IsBossLevelReturningToGrind() const {
+    if (gameState != GameStateType::ShootingGallery) {
+        return false;
+    }
+    const Level::LevelController* level = Level::LevelControllerExtension::GetActiveLevel(*servicesHub->LevelService());
+    return level != nullptr && level->GetComponent<Modes::Boss::BossModeController>() != nullptr;
 }
 
 void GameManager::LevelReset() {

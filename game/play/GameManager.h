@@ -137,6 +137,8 @@ private:
     void ResolveNextGameState();
     void EnterState(GameStateType next);
     void LevelReset();
+    // A boss level going back to the grind from the shooting gallery (the extra try) keeps its level.
+    bool IsBossLevelReturningToGrind() const;
 
     GameStateType gameState = GameStateType::None;
     GameStateType requestedGameState = GameStateType::None;

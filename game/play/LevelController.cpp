@@ -9,6 +9,7 @@
 #include "game/play/grinding/GrindingController.h"
 #include "game/play/modes/BossModeController.h"
 #include "game/play/modes/DefaultModeController.h"
+#include "game/play/shooting/ShootingGalleryController.h"
 #include "game/services/BossLevelAssetData.h"
 #include "game/services/DefaultLevelAssetData.h"
 #include "game/services/ILevelService.h"
@@ -57,7 +58,8 @@ void LevelController::Initialize(std::shared_ptr<const LevelInfo> info) {
         RecordOfKind<Data::Levels::DefaultLevelAssetData>(data);
     }
     gameObject()->AddComponent<Grinding::GrindingController>();
-    // The shooting-gallery controller comes here; then, on bonus levels, the judges and their camera.
+    gameObject()->AddComponent<ShootingGallery::ShootingGalleryController>();
+    // On bonus levels, the judges and their camera come here.
     if (boss) {
         const auto record = std::dynamic_pointer_cast<const Data::Levels::BossLevelAssetData>(data);
         startCameraMode = ResolveStartShootingGalleryCameraMode(record->GetShootingGalleryCameraMode(), *levelInfo);

@@ -32,13 +32,6 @@ Paths::ContentNeeds PlayContentNeeds() {
         needs.RequireInTemplate("boss level", component);
     }
     needs.RequireInTemplate("boss level", {"", "Brindle.Level.BossAnchors", {"grindablesRack"}});
-    // A grinder sweeps from its cut point and throws its sparks from its sparks parent; the part to save blinks
-    // when it touches the grinder's blink box.
-    needs.RequireInTemplate("grinder", {"", "Brindle.Grinding.Grinders.Grinder", {"boxCastSize", "cutPointRoot"}});
-    needs.RequireInTemplate("grinder", {"", "Brindle.Grinding.Grinders.GrinderVfx", {"sparksParent"}});
-    needs.RequireInTemplate("grinder", {"BlinkZone", "BoxCollider", {"size"}});
-    // The rack of a boss level names its slots.
-    needs.RequireInTemplate("rack", {"", "Brindle.Modes.Boss.GrindablesRack", {"slots"}});
     // Every target of a row breaks through the fracture component beside its behaviour, is hit on one solid shape,
     // tells the game a shot is coming through its approach zone, and shows its health and its distance.
     const std::vector<Paths::RequiredComponent> target{
@@ -77,6 +70,13 @@ Paths::ContentNeeds PlayContentNeeds() {
     }
     needs.RequireInTemplate("boss decal", {"", "Decal", {"size"}});
     needs.RequireInTemplate("boss decal", {"", "MeshRenderer", {"sharedMaterials"}});
+    // A grinder sweeps from its cut point and throws its sparks from its sparks parent; the part to save blinks
+    // when it touches the grinder's blink box.
+    needs.RequireInTemplate("grinder", {"", "Brindle.Grinding.Grinders.Grinder", {"boxCastSize", "cutPointRoot"}});
+    needs.RequireInTemplate("grinder", {"", "Brindle.Grinding.Grinders.GrinderVfx", {"sparksParent"}});
+    needs.RequireInTemplate("grinder", {"BlinkZone", "BoxCollider", {"size"}});
+    // The rack of a boss level names its slots.
+    needs.RequireInTemplate("rack", {"", "Brindle.Modes.Boss.GrindablesRack", {"slots"}});
     return needs;
 }
 

@@ -7,13 +7,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "framework/runtime/Services.h"
+#include "framework/runtime/abstraction/IAdvertisingManager.h"
 #include "framework/util/ArrayExtension.h"
 #include "game/play/BossAnchors.h"
 #include "game/play/GameManager.h"
+#include "game/play/LevelAnchors.h"
 #include "game/play/LevelController.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
+#include "game/play/modes/Confetti.h"
 #include "game/play/modes/GrindablesRack.h"
+#include "game/play/shooting/CannonShotPhysics.h"
+#include "game/play/shooting/ShootingGalleryController.h"
+#include "game/play/targets/TargetDef.h"
+#include "game/play/targets/TargetsInfo.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/paths/Paths.h"
 #include "runtime/Errors.h"
@@ -23,10 +31,13 @@
 
 namespace Brindle::Modes::Boss {
 
+using Services::Events::BossExtraTryResult;
+using Services::Events::BossExtraTryStatus;
 using Services::Events::GameEvent;
 using Services::Events::GrindFinishEventInfo;
 using Services::Events::ShootFinishEventInfo;
 using Services::Events::ShootGrindableHitInfo;
+using Services::Events::TargetApproachingInfo;
 
 namespace {
 
@@ -43,7 +54,9 @@ Grinding::GrindingController& ActiveGrinding(Engine::GameObject& level) {
 void BossModeController::Awake() {
     auto& hub = Gx::Services::ServicesHub::Instance();
     gameEventService = hub.GameEventService();
+    shootingService = hub.ShootingService();
     slowMotionHelper = std::make_unique<Gx::HelperClasses::SlowMotionHelper>();
+    levelFinisher = std::make_unique<Level::LevelFinisher>(gameEventService);
 }
 
 void BossModeController::OnEnable() {
@@ -62,6 +75,11 @@ void BossModeController::OnEnable() {
         owner);
     shoot.ShootFinished.Add(
         GameEvent<const ShootFinishEventInfo&>::Handler(this, &BossModeController::ShootEvents_OnShootFinished), owner);
+    shoot.TargetApproaching.Add(
+        GameEvent<const TargetApproachingInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetApproaching),
+        owner);
+    boss.ExtraTryResponse.Add(
+        GameEvent<const BossExtraTryResult&>::Handler(this, &BossModeController::BossEvents_OnExtraTryResponse), owner);
 }
 
 void BossModeController::OnDisable() {
@@ -77,12 +95,22 @@ void BossModeController::OnDisable() {
         GameEvent<const ShootGrindableHitInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetDestroyed));
     shoot.ShootFinished.Remove(
         GameEvent<const ShootFinishEventInfo&>::Handler(this, &BossModeController::ShootEvents_OnShootFinished));
+    shoot.TargetApproaching.Remove(
+        GameEvent<const TargetApproachingInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetApproaching));
+    boss.ExtraTryResponse.Remove(
+        GameEvent<const BossExtraTryResult&>::Handler(this, &BossModeController::BossEvents_OnExtraTryResponse));
 }
 
 void BossModeController::OnDestroy() {
     Engine::Tweens::Kill(this);
+    if (grindableInCannonMotion != nullptr) {
+        grindableInCannonMotion->Clear();
+    }
     if (slowMotionHelper != nullptr) {
         slowMotionHelper->Clear();
+    }
+    if (levelFinisher != nullptr) {
+        levelFinisher->Clear();
     }
 }
 
@@ -104,6 +132,9 @@ void BossModeController::Initialize(std::shared_ptr<const Data::Levels::BossLeve
         throw Runtime::ArgumentNullError("bossData");
     }
     levelData = std::move(bossData);
+    targetsFactory = std::make_unique<ShootingGallery::Targets::BossModeTargetsFactory>(
+        Gx::Services::ServicesHub::Instance().AssetServices()->Target(), levelData,
+        gameObject()->GetComponent<Level::LevelAnchors>());
     const auto* anchors = gameObject()->GetComponent<Level::BossAnchors>();
     if (anchors == nullptr || !anchors->grindablesRack) {
         throw Runtime::InvalidOperationError("The boss level has no place for its rack of grindables.");
@@ -175,8 +206,11 @@ void BossModeController::GrindEvents_OnGrindFinished(const GrindFinishEventInfo&
 }
 
 void BossModeController::LoadGrindableToCannonIfNeeded() {
+    if (isLevelEnded) {
+        return;
+    }
     if (isTargetDestroyed) {
-        // The win (confetti, BossEvents::LevelWon, the level finisher) joins with the shooting side.
+        WinLevel();
         return;
     }
     if (launchingIndex < static_cast<std::int32_t>(grindables.size())) {
@@ -192,14 +226,83 @@ void BossModeController::LoadGrindableToCannonIfNeeded() {
         } else {
             RunCannonMotion([this] { gameEventService->GetGrindEvents().LoadGrindableInCannon(); });
         }
+        return;
     }
-    // With every grindable shot and the boss standing, the extra try or the loss joins with the shooting side.
+    OfferExtraTryOrLose();
 }
 
-void BossModeController::RunCannonMotion(const std::function<void()>& onLoaded) {
-    // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
-    // the grindable is loaded where it stands.
-    onLoaded();
+void BossModeController::OfferExtraTryOrLose() {
+    namespace Abstraction = Modules::General::Abstraction;
+    if (isExtraTryOffered) {
+        return;
+    }
+    const auto advertising = Modules::General::Services::AdvertisingManager();
+    const bool offered = advertising != nullptr && advertising->GetPlacementSettings(ExtraTryPlacement).showAdsState !=
+                                                       Abstraction::RewardedVideoShowingAdsState::None;
+    if (!offered || wasExtraTryUsed) {
+        LoseLevel();
+        return;
+    }
+    isExtraTryOffered = true;
+    gameEventService->GetBossEvents().RequestExtraTry();
+}
+
+void BossModeController::BossEvents_OnExtraTryResponse(const BossExtraTryResult& result) {
+    // Only the first answer to a standing offer counts: a repeated approval would grind a second extra grindable.
+    if (!isExtraTryOffered || isLevelEnded) {
+        return;
+    }
+    switch (result.ExtraTryStatus) {
+    case BossExtraTryStatus::Skipped:
+        isExtraTryOffered = false;
+        LoseLevel();
+        break;
+    case BossExtraTryStatus::Approved:
+        isExtraTryOffered = false;
+        nextRackSlotIndex = 0;
+        wasExtraTryUsed = true;
+        ActiveGrinding(*gameObject()).CreateGrindable(levelData->GetExtraTryGrindable());
+        if (auto* manager = Game::GameManager::InstanceIfExist()) {
+            manager->RequestGameState(Game::GameStateType::Grinding);
+        }
+        break;
+    case BossExtraTryStatus::None:
+        break;
+    }
+}
+
+void BossModeController::WinLevel() {
+    isLevelEnded = true;
+    ShowConfetti();
+    gameEventService->GetBossEvents().WinLevel();
+    levelFinisher->Run(WinDelay);
+}
+
+void BossModeController::LoseLevel() {
+    isLevelEnded = true;
+    gameEventService->GetBossEvents().LoseLevel();
+    levelFinisher->Run(wasExtraTryUsed ? LossAfterExtraTryDelay : LossDelay);
+}
+
+void BossModeController::ShootEvents_OnTargetApproaching(const TargetApproachingInfo& info) {
+    const auto* gallery = GetComponent<ShootingGallery::ShootingGalleryController>();
+    if (gallery == nullptr || gallery->TargetsInfo() == nullptr || gallery->CannonShotPhysics() == nullptr) {
+        return;
+    }
+    const ShootingGallery::Targets::TargetDef* bossTarget = gallery->TargetsInfo()->GetTargetById(0);
+    const float speed = gallery->CannonShotPhysics()->Speed();
+    if (bossTarget == nullptr || bossTarget->Health() > shootingService->Damage() || !(speed > 0.0F)) {
+        return;
+    }
+    slowMotionHelper->Run(info.Distance / speed);
+}
+
+void BossModeController::RunCannonMotion(std::function<void()> onLoaded) {
+    if (grindableInCannonMotion == nullptr) {
+        grindableInCannonMotion =
+            std::make_unique<ShootingGallery::GrindableInCannonMotion>(*GetComponent<Level::LevelController>());
+    }
+    grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }
 
 void BossModeController::GoToShooting() {

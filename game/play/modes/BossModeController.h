@@ -14,21 +14,39 @@
 // GrindableLoadedInCannon and requests ShootingGallery), later ones in GrindableLoadedInCannon. CannonShot counts the
 // launches, TargetDestroyed marks the boss destroyed and ShootFinished loads the next grindable.
 //
+// Initialize also makes the level's targets factory (the boss over the target assets, the record and the level's
+// anchors), which the shooting-gallery controller reads through TargetsFactory() to build the row.
+//
+// The end of the level, decided when a shot finishes: when a shot destroyed the boss, the level is won (confetti,
+// BossEvents::LevelWon, the level finisher after 2 s). With grindables left the next one is launched. With none
+// left and the boss standing: when the rewarded placement "boss_extra_try" is offered (its show state not None) and
+// the extra try was not used, BossEvents::ExtraTryRequested is raised once and the answer waited for; else the
+// level is lost (BossEvents::LevelLost, the finisher after 2 s when the extra try was used, else 1 s). The level
+// ends once: a shot finishing after the end changes nothing.
+//
+// The answer (BossEvents::ExtraTryResponse) counts only while the offer stands, and only the first one:
+// Skipped loses; Approved makes the record's extra grindable, parks it on the rack's first used slot when ground
+// and requests the Grinding state (which keeps a boss level built); None changes nothing and the offer stands.
+//
+// Slow motion: on TargetApproaching, when the boss's health (the target of index 0) is at most the shot's remaining
+// damage, the slow motion runs for the flight left to the boss (the distance over the shot's speed). One runs at a
+// time.
+//
 // Shooting sectors: with n grindables there are n + 1 sectors (one spare for the extra try) in a random order (the
 // engine's random generator); launch k aims at the middle of sector order[k]: (order[k] + 0.5) x 360 / (n + 1).
 //
-// The shooting side (the cannon motion, the slow motion of the killing shot, the win and loss with the level
-// finisher, the extra try) joins through RunCannonMotion and the shot events as those parts are built; until the
-// cannon motion is there, RunCannonMotion loads the grindable where it stands.
-//
-// Destroyed, it kills its motions and clears its slow motion.
+// Destroyed, it kills its motions, clears its cannon motion, its slow motion and its level finisher.
 //
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/play/LevelFinisher.h"
 #include "game/play/modes/SlowMotionHelper.h"
+#include "game/play/shooting/GrindableInCannonMotion.h"
+#include "game/play/targets/BossModeTargetsFactory.h"
 #include "game/services/BossLevelAssetData.h"
+#include "game/services/IShootingService.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
@@ -51,11 +69,18 @@ public:
     BRINDLE_OBJECT(BossModeController)
 
     static constexpr float ParkDuration = 0.5F;
+    static constexpr float WinDelay = 2.0F;
+    static constexpr float LossDelay = 1.0F;
+    static constexpr float LossAfterExtraTryDelay = 2.0F;
+    static constexpr const char* ExtraTryPlacement = "boss_extra_try";
 
     void Initialize(std::shared_ptr<const Data::Levels::BossLevelAssetData> bossData);
 
     const std::shared_ptr<const Data::Levels::BossLevelAssetData>& LevelData() const noexcept { return levelData; }
     GrindablesRack* Rack() const { return rack.Get(); }
+    // The level's targets factory (none before Initialize).
+    ShootingGallery::Targets::BossModeTargetsFactory* TargetsFactory() const { return targetsFactory.get(); }
+    bool WasExtraTryUsed() const noexcept { return wasExtraTryUsed; }
     float GetLaunchingShootingSectorAngleDeg() const;
     std::int32_t GetCountUnusedGrindables() const;
     std::int32_t GrindingIndex() const noexcept { return grindingIndex; }
@@ -75,17 +100,26 @@ private:
     void ActivateGrindableIfNeeded();
     void LoadGrindableToCannonIfNeeded();
     void GoToShooting();
+    void OfferExtraTryOrLose();
+    void WinLevel();
+    void LoseLevel();
     // The shooting side's seam: moves the active grindable into the cannon and calls onLoaded at the end.
-    void RunCannonMotion(const std::function<void()>& onLoaded);
+    void RunCannonMotion(std::function<void()> onLoaded);
     void GrindEvents_OnGrindStarted();
     void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
     void BossEvents_OnTargetFallDownEnded();
     void ShootEvents_OnCannonShot();
     void ShootEvents_OnTargetDestroyed(const Services::Events::ShootGrindableHitInfo& info);
     void ShootEvents_OnShootFinished(const Services::Events::ShootFinishEventInfo& info);
+    void ShootEvents_OnTargetApproaching(const Services::Events::TargetApproachingInfo& info);
+    void BossEvents_OnExtraTryResponse(const Services::Events::BossExtraTryResult& result);
 
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
+    std::shared_ptr<Gx::Services::IShootingService> shootingService;
     std::unique_ptr<Gx::HelperClasses::SlowMotionHelper> slowMotionHelper;
+    std::unique_ptr<ShootingGallery::GrindableInCannonMotion> grindableInCannonMotion;
+    std::unique_ptr<Level::LevelFinisher> levelFinisher;
+    std::unique_ptr<ShootingGallery::Targets::BossModeTargetsFactory> targetsFactory;
     std::shared_ptr<const Data::Levels::BossLevelAssetData> levelData;
     Engine::Ref<GrindablesRack> rack;
     std::vector<Engine::Ref<Grinding::GrindableRoot>> grindables;
@@ -95,6 +129,8 @@ private:
     std::int32_t launchingIndex = 0;
     bool isTargetDestroyed = false;
     bool wasExtraTryUsed = false;
+    bool isExtraTryOffered = false;
+    bool isLevelEnded = false;
 
     BRINDLE_FIELDS(BossModeController)
 };

@@ -8,6 +8,11 @@
 #include "game/play/LevelController.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
+#include "game/play/modes/Confetti.h"
+#include "game/play/shooting/ShootingGalleryController.h"
+#include "game/play/targets/ShopTargets.h"
+#include "game/play/targets/TargetDef.h"
+#include "game/play/targets/TargetsInfo.h"
 #include "game/services/DataHub.h"
 #include "game/services/ServicesHub.h"
 #include "runtime/Errors.h"
@@ -16,11 +21,15 @@ namespace Brindle::Modes::Default {
 
 using Services::Events::GameEvent;
 using Services::Events::GrindFinishEventInfo;
+using Services::Events::ShootFinishEventInfo;
+using Services::Events::ShootGrindableHitInfo;
 
 void DefaultModeController::Awake() {
     auto& hub = Gx::Services::ServicesHub::Instance();
     gameEventService = hub.GameEventService();
+    shootingService = hub.ShootingService();
     slowMotionHelper = std::make_unique<Gx::HelperClasses::SlowMotionHelper>();
+    levelFinisher = std::make_unique<Level::LevelFinisher>(gameEventService);
 }
 
 void DefaultModeController::OnEnable() {
@@ -31,6 +40,13 @@ void DefaultModeController::OnEnable() {
     events.GrindableLoadedInCannon.Add(
         GameEvent<>::Handler(this, &DefaultModeController::GrindEvents_OnGrindableLoadedInCannon),
         Engine::Ref<Engine::Object>(this));
+    auto& shoot = gameEventService->GetShootEvents();
+    shoot.TargetDestroyed.Add(
+        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnTargetDestroyed),
+        Engine::Ref<Engine::Object>(this));
+    shoot.ShootFinished.Add(
+        GameEvent<const ShootFinishEventInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnShootFinished),
+        Engine::Ref<Engine::Object>(this));
 }
 
 void DefaultModeController::OnDisable() {
@@ -39,14 +55,25 @@ void DefaultModeController::OnDisable() {
         GameEvent<const GrindFinishEventInfo&>::Handler(this, &DefaultModeController::GrindEvents_OnGrindFinished));
     events.GrindableLoadedInCannon.Remove(
         GameEvent<>::Handler(this, &DefaultModeController::GrindEvents_OnGrindableLoadedInCannon));
+    auto& shoot = gameEventService->GetShootEvents();
+    shoot.TargetDestroyed.Remove(
+        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnTargetDestroyed));
+    shoot.ShootFinished.Remove(
+        GameEvent<const ShootFinishEventInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnShootFinished));
     SubscribeTouch(true, false);
     SubscribeTouch(false, false);
 }
 
 void DefaultModeController::OnDestroy() {
     Engine::Tweens::Kill(this);
+    if (grindableInCannonMotion != nullptr) {
+        grindableInCannonMotion->Clear();
+    }
     if (slowMotionHelper != nullptr) {
         slowMotionHelper->Clear();
+    }
+    if (levelFinisher != nullptr) {
+        levelFinisher->Clear();
     }
 }
 
@@ -68,7 +95,21 @@ void DefaultModeController::Initialize(Level::LevelType levelType,
     if (grinding == nullptr) {
         throw Runtime::InvalidOperationError("The active level has no grinding controller.");
     }
+    initialized = true;
     grinding->CreateGrindable(ChooseGrindable(levelType, levelData));
+}
+
+ShootingGallery::Targets::DefaultModeTargetsFactory* DefaultModeController::TargetsFactory() const {
+    auto& hub = Gx::Services::ServicesHub::Instance();
+    // A level built outside the level service (not its active level) has no row.
+    if (targetsFactory == nullptr && initialized &&
+        Level::LevelControllerExtension::GetActiveLevel(*hub.LevelService()) ==
+            GetComponent<Level::LevelController>()) {
+        targetsFactory = std::make_unique<ShootingGallery::Targets::DefaultModeTargetsFactory>(
+            std::make_shared<ShootingGallery::Targets::ShopTargets>(hub.ShopService()), hub.LevelService(),
+            hub.PlayerDataService(), hub.AssetServices()->Target());
+    }
+    return targetsFactory.get();
 }
 
 void DefaultModeController::GrindEvents_OnGrindFinished(const GrindFinishEventInfo& /*info*/) {
@@ -134,16 +175,45 @@ void DefaultModeController::MoveToCannon() {
     RunCannonMotion([this] { gameEventService->GetGrindEvents().LoadGrindableInCannon(); });
 }
 
-void DefaultModeController::RunCannonMotion(const std::function<void()>& onLoaded) {
-    // The grindable's motion into the cannon goes here, with onLoaded appended to its sequence; until it is built
-    // the grindable is loaded where the show-off left it.
-    onLoaded();
+void DefaultModeController::RunCannonMotion(std::function<void()> onLoaded) {
+    if (grindableInCannonMotion == nullptr) {
+        grindableInCannonMotion =
+            std::make_unique<ShootingGallery::GrindableInCannonMotion>(*GetComponent<Level::LevelController>());
+    }
+    grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }
 
 void DefaultModeController::GrindEvents_OnGrindableLoadedInCannon() {
     if (auto* manager = Game::GameManager::InstanceIfExist()) {
         manager->RequestGameState(Game::GameStateType::ShootingGallery);
     }
+}
+
+void DefaultModeController::ShootEvents_OnTargetDestroyed(const ShootGrindableHitInfo& info) {
+    const auto* gallery = GetComponent<ShootingGallery::ShootingGalleryController>();
+    const ShootingGallery::Targets::TargetDef* destroyed = info.TargetDef.Get();
+    if (gallery == nullptr || gallery->TargetsInfo() == nullptr || destroyed == nullptr) {
+        return;
+    }
+    const ShootingGallery::Targets::TargetsInfo& row = *gallery->TargetsInfo();
+    const std::int32_t nextIndex = destroyed->Index() + 1;
+    const ShootingGallery::Targets::TargetDef* next = row.GetTargetById(nextIndex);
+    if (next == nullptr) {
+        return;
+    }
+    const bool stopsAtNext = shootingService->Damage() <= next->Health();
+    const bool nextIsLast = static_cast<std::size_t>(nextIndex) + 1 == row.Targets().size();
+    if (stopsAtNext || nextIsLast) {
+        slowMotionHelper->Run(Gx::HelperClasses::SlowMotionHelper::SetDuration);
+    }
+}
+
+void DefaultModeController::ShootEvents_OnShootFinished(const ShootFinishEventInfo& info) {
+    const ShootingGallery::Targets::TargetDef* last = info.FinalTarget.Get();
+    if (last != nullptr && last->IsFinish()) {
+        ShowConfetti();
+    }
+    levelFinisher->Run(FinishDelay);
 }
 
 } // namespace Brindle::Modes::Default

@@ -12,17 +12,30 @@
 // before the show-off changes nothing. MoveToCannon runs the cannon loading (RunCannonMotion) and, at its end,
 // raises GrindableLoadedInCannon, on which the ShootingGallery state is requested.
 //
-// The shooting side (the grindable's motion into the cannon, the targets factory, the slow motion of the last hits,
-// the confetti and the level finisher after the shot) joins through RunCannonMotion and the shot events as those
-// parts are built; until the cannon motion is there, RunCannonMotion loads the grindable at once.
+// The level's targets factory (over the shop's targets, the level, the player data and the target assets) is made
+// at its first read after Initialize: the shooting-gallery controller reads it through TargetsFactory() in its
+// first frame, once the level is the active one, and builds the row.
 //
-// Destroyed, it kills its motions and clears its slow motion (the time scale returns to 1).
+// On TargetDestroyed: when the row has a next target (index + 1) and either the shot's remaining damage is at most
+// its health (the shot stops there) or it is the last of the row, the slow motion runs with 0.2 s. Only one slow
+// motion runs at a time: a decisive hit heard while one is running changes nothing, so several destroyed targets in
+// one flight never stack their slow motions.
+//
+// On ShootFinished: when the shot's final target is a finish target the confetti shows under the GUI root for 4 s;
+// in every case the level finisher runs with 2 s (the Result state follows).
+//
+// Destroyed, it kills its motions, clears its cannon motion, its slow motion (the time scale returns to 1) and its
+// level finisher (a pending finish never completes).
 //
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
+#include "game/play/LevelFinisher.h"
 #include "game/play/modes/SlowMotionHelper.h"
+#include "game/play/shooting/GrindableInCannonMotion.h"
+#include "game/play/targets/DefaultModeTargetsFactory.h"
 #include "game/services/DefaultLevelAssetData.h"
+#include "game/services/IShootingService.h"
 #include "game/services/LevelType.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
@@ -39,11 +52,16 @@ public:
 
     static constexpr float DemoMoveDuration = 0.25F;
     static constexpr float DemoSpinDuration = 0.4F;
+    static constexpr float FinishDelay = 2.0F;
 
     void Initialize(Level::LevelType levelType, const Data::Levels::DefaultLevelAssetData& levelData);
     // The kind the level grinds: the record's for a bonus level, else the player's.
     static Grinding::GrindableType ChooseGrindable(Level::LevelType levelType,
                                                    const Data::Levels::DefaultLevelAssetData& levelData);
+    // The level's targets factory, made at the first read after Initialize (the factory reads the active level,
+    // which the level service sets only once the level is built); none before Initialize or for a level that is not
+    // the level service's active one.
+    ShootingGallery::Targets::DefaultModeTargetsFactory* TargetsFactory() const;
 
 protected:
     void Awake() override;
@@ -55,15 +73,22 @@ private:
     void GoToDemo();
     void MoveToCannon();
     // The shooting side's seam: moves the active grindable into the cannon and calls onLoaded at the end.
-    void RunCannonMotion(const std::function<void()>& onLoaded);
+    void RunCannonMotion(std::function<void()> onLoaded);
     void SubscribeTouch(bool began, bool subscribe);
     void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
     void GrindEvents_OnTouchBegan();
     void GrindEvents_OnTouchEnded();
     void GrindEvents_OnGrindableLoadedInCannon();
+    void ShootEvents_OnTargetDestroyed(const Services::Events::ShootGrindableHitInfo& info);
+    void ShootEvents_OnShootFinished(const Services::Events::ShootFinishEventInfo& info);
 
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
+    std::shared_ptr<Gx::Services::IShootingService> shootingService;
     std::unique_ptr<Gx::HelperClasses::SlowMotionHelper> slowMotionHelper;
+    std::unique_ptr<ShootingGallery::GrindableInCannonMotion> grindableInCannonMotion;
+    std::unique_ptr<Level::LevelFinisher> levelFinisher;
+    mutable std::unique_ptr<ShootingGallery::Targets::DefaultModeTargetsFactory> targetsFactory;
+    bool initialized = false;
     bool touchBeganHeard = false;
     bool touchEndedHeard = false;
 

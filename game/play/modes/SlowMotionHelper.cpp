@@ -14,7 +14,14 @@ SlowMotionHelper::~SlowMotionHelper() {
     Engine::Tweens::Kill(this);
 }
 
+bool SlowMotionHelper::IsRunning() const {
+    return Engine::Tweens::IsTweening(this);
+}
+
 void SlowMotionHelper::Run(float setDuration) {
+    if (IsRunning()) {
+        return;
+    }
     const auto get = [this] { return timeService->TimeScale(); };
     const auto set = [this](float scale) { SetTimeScale(scale); };
     Engine::Sequence sequence = Engine::Tweens::CreateSequence();

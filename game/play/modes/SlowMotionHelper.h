@@ -1,9 +1,11 @@
 #pragma once
 // SlowMotionHelper: the slow motion of the decisive hit, one per mode controller. Run(setDuration): one sequence
 // (its id the helper) takes the game's time scale from where it stands to 0.3 over setDuration, holds 0.3 s and
-// returns to 1 over setDuration; a second Run does not stop a running one. SetTimeScale(scale) sets the time
-// service's time scale and its physics step to 0.02 x scale. Clear() kills the helper's sequences and sets the
-// scale back to 1 (the mode controllers clear it when they are destroyed, so a level never leaves the game slowed).
+// returns to 1 over setDuration. One slow motion runs at a time: a Run while one is running is ignored (two
+// sequences would fight over the time scale, and the later one's hold would keep the game slowed past the first).
+// SetTimeScale(scale) sets the time service's time scale and its physics step to 0.02 x scale. Clear() kills the
+// helper's sequences and sets the scale back to 1 (the mode controllers clear it when they are destroyed, so a level
+// never leaves the game slowed).
 //
 // Thread: the main thread only.
 
@@ -26,6 +28,7 @@ public:
     ~SlowMotionHelper();
 
     void Run(float setDuration);
+    bool IsRunning() const;
     void Clear();
     void SetTimeScale(float timeScale);
 

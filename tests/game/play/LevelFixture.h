@@ -9,6 +9,7 @@
 #include "game/services/IPlayerDataService.h"
 #include "game/services/LevelServiceExtension.h"
 #include "game/services/LevelServiceImpl.h"
+#include "game/services/shop/Skins.h"
 #include "runtime/Reflection.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 

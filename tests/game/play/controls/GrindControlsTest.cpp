@@ -152,8 +152,8 @@ TEST_F(GrindControlsTest, EveryControlModeGrindsTheBatToItsFinishAndMeasuresItsP
                 EXPECT_FALSE(material->IsKeywordEnabled(Limit::GrindLimitLineHelper::LimitZone));
             }
         }
-        // The show-off at the demo anchor takes 1.05 s; then the grindable is loaded.
-        for (int i = 0; i < 70; ++i) {
+        // The show-off at the demo anchor takes 1.05 s; then the grindable goes into the cannon in 1.16 s.
+        for (int i = 0; i < 70 + 72; ++i) {
             Frame();
         }
         EXPECT_NEAR(GrindProgress::MeasurePart(root->MeshFilterToCut()), cutAtFinish, 1e-6F);

@@ -10,6 +10,7 @@
 #include "game/services/LevelServiceImpl.h"
 #include "game/services/TargetTypeExtension.h"
 #include "game/services/assets/TargetAssetService.h"
+#include "game/services/shop/Skins.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
