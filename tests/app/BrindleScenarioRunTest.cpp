@@ -133,6 +133,28 @@ TEST_F(BrindleScenarioRunTest, DraggingTheStickGrindsLevelOneToItsFinishAndTheGa
     EXPECT_GT(gallery, finished) << "the ground object is shown off and loaded before the gallery";
 }
 
+// Level 1 played from start to finish: ground, loaded, fired with a tap on the cannon area, the shot destroys
+// targets and stops, and the level hands over to the result.
+TEST_F(BrindleScenarioRunTest, LevelOneIsGroundShotAndFinishedIntoTheResult) {
+    const RunResult run = RunBrindle(Options(Example("play_first_level.json"), "play.jsonl"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto record = ReadRecord(data.Path() + "/play.jsonl");
+    std::vector<std::string> order;
+    for (const auto& line : record) {
+        const std::string name = line.contains("event")   ? line["event"].get<std::string>()
+                                 : line.contains("state") ? line["state"].get<std::string>()
+                                                          : "";
+        for (const char* wanted : {"GrindFinished", "ShootingGallery", "AimFinished", "CannonShot", "TargetDestroyed",
+                                   "ShootFinished", "PreparingResultEnter", "Result"}) {
+            if (name == wanted && (order.empty() || order.back() != name)) {
+                order.push_back(name);
+            }
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"GrindFinished", "ShootingGallery", "AimFinished", "CannonShot",
+                                               "TargetDestroyed", "ShootFinished", "PreparingResultEnter", "Result"}));
+}
+
 // The settings switches are tapped as a player taps them (through the scene's event system), stored at once, and
 // still off when the executable starts again over the same data folder.
 TEST_F(BrindleScenarioRunTest, TheSettingsSwitchesTappedOnTheMenuAreKeptAcrossARestart) {

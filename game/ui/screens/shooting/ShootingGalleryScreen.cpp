@@ -4,6 +4,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/play/LevelController.h"
+#include "game/play/shooting/ShootingGalleryController.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/ShootingGalleryCameraModeExtension.h"
 #include "game/services/shop/ShopServiceExtension.h"
@@ -43,6 +44,15 @@ void ShootingGalleryScreen::Awake() {
     const Level::LevelController* level = activeLevel.Get();
     const ShootingGalleryCameraMode start =
         level != nullptr ? level->StartShootingGalleryCameraMode() : ShootingGalleryCameraMode::None;
+    if (!cannonShooter) {
+        const Engine::Ref<ShootingGallery::ShootingGalleryController> controller(
+            level != nullptr ? level->GetComponent<ShootingGallery::ShootingGalleryController>() : nullptr);
+        cannonShooter = [controller] {
+            if (ShootingGallery::ShootingGalleryController* gallery = controller.Get()) {
+                gallery->ShootCannon();
+            }
+        };
+    }
     cameraMode = start == ShootingGalleryCameraMode::None ? ShootingGalleryCameraMode::FollowBack : start;
     ApplyCameraMode(cameraMode);
     SetControlsActive(true);
