@@ -15,7 +15,6 @@
 #include "game/services/LevelsData.h"
 #include "game/services/TargetTypeExtension.h"
 #include "game/services/TargetsData.h"
-#include "game/services/assets/AnnouncerAssetService.h"
 #include "game/services/assets/PopupAssetService.h"
 #include "game/services/paths/Paths.h"
 #include "monetization/ads/simulated/AdvertisingEditorCanvas.h"
@@ -184,11 +183,6 @@ void AddServicesNeeds(ContentNeeds& needs) {
     });
 
     add("chests", Common::TextureTickets, ContentKind::Texture, "", "the tickets icon of a chest's prize");
-    for (const auto& entry : Gx::Services::Assets::AnnouncerAssetService::TypeToPostfix()) {
-        add("announcer", Gx::Services::Assets::AnnouncerAssetService::GetEmotionIconPath(entry.first),
-            ContentKind::Texture, "",
-            "the announcer's " + Runtime::EnumName(entry.first) + " face, shown beside its phrase");
-    }
     add("developer menu", Ua::Cross, ContentKind::Template, "", "the developer menu's tap marker");
 
     add("shot effects", Vfx::CannonShot, ContentKind::Template, "", "the cannon's shot effect");
