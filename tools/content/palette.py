@@ -143,6 +143,8 @@ COLORS = {
     "wall_dust": "#B8AE9C",
     "wall_crack": "#2B2622",
     # Level environments: ground, backdrop, props, accents, wall, and the sky's top and bottom
+    # The backdrop's tint when a shot hits one of a level's finish targets (the level colour changer).
+    "level_finish_flash": "#F2B632",
     "level_blue_ground": "#6FA8DC",
     "level_blue_backdrop": "#3D6FB0",
     "level_blue_prop": "#9CC3E6",
