@@ -105,6 +105,9 @@ PhysicsWorld::PhysicsWorld()
                                                        configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBullet(gravity_));
+    // A step refreshes the broadphase boxes of awake objects only: a sleeping body has not moved, and every move the
+    // mirror makes itself (a placed shape, a teleport, a moved compound child) refreshes the box it changed.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -472,6 +475,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
                     WakeAround(*body.rigid);
                     body.compound->updateChildTransform(solid->childIndex, relative);
                     body.rigid->activate(true);
+                    world_->updateSingleAabb(body.rigid.get());
                 }
             }
         } else if (!body.solids.empty() && body.solids.front()->collider->gameObject() != body.object) {

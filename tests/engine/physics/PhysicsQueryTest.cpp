@@ -100,6 +100,18 @@ TEST_F(PhysicsQueryTest, QueriesSeeThisFramesShapesAndPosesWithoutAStep) {
     EXPECT_EQ(RayNames(), (Lines{"Late", "Far"}));
 }
 
+TEST_F(PhysicsQueryTest, AShapeMovedOnADynamicBodyIsFoundWhereItIsWithoutAStep) {
+    // A body of two shapes off the ray's path; one of them is moved across the path between queries.
+    GameObject* holder = Make("Holder");
+    holder->transform()->SetPosition({5, 0, 2});
+    holder->AddComponent<Rigidbody>();
+    Box("Left", Vector3::zero, {0.5F, 0.5F, 0.5F}, false, holder);
+    BoxCollider* right = Box("Right", {6, 0, 2}, {0.5F, 0.5F, 0.5F}, false, holder);
+    EXPECT_EQ(RayNames(), (Lines{"Near", "Zone", "Far"}));
+    right->transform()->SetLocalPosition({-5, 0, 0});
+    EXPECT_EQ(RayNames(), (Lines{"Right", "Near", "Zone", "Far"}));
+}
+
 TEST_F(PhysicsQueryTest, ScaleAndParentsPlaceTheShape) {
     GameObject* parent = Make("Parent");
     parent->transform()->SetPosition({0, 0, 20});
