@@ -19,7 +19,10 @@
 // (attachments, shapes by revision and scale, poses, teleports of dynamic bodies), so no change in the scene needs
 // to tell the world about itself but the colliders' and bodies' enabling. The scale and pose of an entry, and the
 // teleport and solid checks of a body, are looked at only when a transform they come from reports a change
-// (Transform::worldPoseVersion): a scene at rest costs Sync a few comparisons per entry.
+// (Transform::worldPoseVersion). The rest of an entry is looked at only when it can have changed: after entries
+// came or went, a parent changed anywhere (World::hierarchyRevision), a collider's shape or a body's settings
+// changed (SettingsChanged), or a pair was refreshed; otherwise Sync compares one pose stamp per entry, so a scene
+// at rest costs it next to nothing.
 //
 // Sleep. A dynamic body at rest falls asleep as Bullet decides (a while below its speed thresholds) and costs
 // nothing until it wakes; a sleeping pair keeps the contacts it had, so it stays touching and makes no new calls.
@@ -96,6 +99,8 @@ public:
     void SetVelocities(const Rigidbody& body, const Vector3& linear, const Vector3& angular);
     // A force or impulse was asked for on the body: the next step applies it.
     void ForcesPending(const Rigidbody& body);
+    // A collider's shape or kind, or a body's settings, changed: the next Sync looks at every entry.
+    void SettingsChanged() noexcept { syncAll_ = true; }
     // Whether the body is simulated and asleep (for tests and benchmarks).
     bool Sleeping(const Rigidbody& body) const;
     // The world box of the body's shapes (after bringing the mirror up to date); false when it has none.
@@ -127,6 +132,8 @@ private:
         Collider* collider = nullptr;
         Ref<Collider> handle;
         std::int32_t id = 0;
+        // The collider's transform (a component keeps its object, and an object its transform, for life).
+        const Transform* transform = nullptr;
 
         // The shape as built, and what it was built from.
         std::unique_ptr<btCollisionShape> shape;
@@ -148,7 +155,6 @@ private:
         Placement placement = Placement::Static;
         BodyEntry* body = nullptr;
         bool trigger = false;
-        int layer = 0;
         std::unique_ptr<btCollisionObject> object;
         bool inWorld = false;
         btTransform pose;
@@ -168,12 +174,15 @@ private:
         Ref<Rigidbody> handle;
         std::int32_t id = 0;
         GameObject* object = nullptr;
+        const Transform* transform = nullptr;
         std::uint64_t builtRevision = UINT64_MAX;
         std::unique_ptr<btRigidBody> rigid;
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btDefaultMotionState> motion;
         // The solid entries in the rigid body, in the order of their compound children.
         std::vector<ShapeEntry*> solids;
+        // Whether every solid is on the body's own transform (then the body's pose stamp is the solids' too).
+        bool solidsOnBody = true;
         // The body's transform relative to the rigid body's frame.
         btTransform offset;
         // The pose last written to (or read from) the body's transform.
@@ -242,7 +251,10 @@ private:
     void RemoveRigid(BodyEntry& body);
     void PlaceShape(ShapeEntry& entry);
     void BuildRigid(BodyEntry& body);
+    void SyncShape(ShapeEntry& entry, std::uint64_t hierarchy, std::uint64_t pose);
     void SyncBody(BodyEntry& body);
+    // The largest worldPoseVersion of the body's transform and its solids'.
+    static std::uint64_t PoseVersion(const BodyEntry& body) noexcept;
     void WriteBack(BodyEntry& body);
     void ApplyPendingForces(BodyEntry& body, float deltaTime);
     btTransform ColliderPose(const ShapeEntry& entry) const;
@@ -305,6 +317,9 @@ private:
     std::vector<ShapeEntry*> shapeList_;
     std::vector<BodyEntry*> bodyList_;
     bool listsStale_ = false;
+    // Whether the next Sync looks at every entry, and the hierarchy revision the last one saw (Sync).
+    bool syncAll_ = true;
+    std::uint64_t syncedHierarchy_ = UINT64_MAX;
     // The bodies with forces asked for since the last step, in the order asked.
     std::vector<BodyEntry*> forced_;
     // Counts the bodies' coming and going (CachedBody).

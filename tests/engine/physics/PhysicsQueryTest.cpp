@@ -63,6 +63,8 @@ TEST_F(PhysicsQueryTest, TriggersFollowTheGlobalSettingUnlessTheQuerySaysOtherwi
 }
 
 TEST_F(PhysicsQueryTest, LayerMasksAndTheDistanceLimitSelectShapes) {
+    // The layers change after a query has brought the mirror up to date.
+    EXPECT_EQ(RayNames(), (Lines{"Near", "Zone", "Far"}));
     zone->gameObject()->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
     far->gameObject()->SetLayer(LayerMask::NameToLayer("UI"));
     EXPECT_EQ(RayNames(), (Lines{"Near", "Far"}));
