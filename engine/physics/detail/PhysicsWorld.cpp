@@ -21,7 +21,7 @@ namespace Engine::Detail {
 // The dispatcher and the broadphase filter ask the world's pair rule instead of Bullet's defaults.
 class PhysicsWorld::Dispatcher final : public btCollisionDispatcher {
 public:
-    Dispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
+    Dispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
         : btCollisionDispatcher(configuration), world_(world) {}
     // Two sleeping sides keep the contacts they had (Bullet leaves their manifold alone), so a resting pair
     // stays touching without being tested again.
@@ -31,9 +31,23 @@ public:
     bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override {
         return world_.ObjectsRespond(body0, body1);
     }
+    // The world's manifold records follow Bullet's array: a new manifold is added at the end, and a released one
+    // is swapped with the last and dropped.
+    btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override {
+        btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(body0, body1);
+        world_.manifoldRecords_.emplace_back();
+        return manifold;
+    }
+    void releaseManifold(btPersistentManifold* manifold) override {
+        const auto index = static_cast<std::size_t>(manifold->m_index1a);
+        btCollisionDispatcher::releaseManifold(manifold);
+        std::vector<ManifoldRecord>& records = world_.manifoldRecords_;
+        std::swap(records[index], records.back());
+        records.pop_back();
+    }
 
 private:
-    const PhysicsWorld& world_;
+    PhysicsWorld& world_;
 };
 
 class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {

@@ -207,7 +207,8 @@ private:
     };
     enum class PairKind { None, Trigger, Collision };
 
-    // A touching pair as the last step left it, with the objects its calls went to.
+    // A touching pair as the last step left it, with the objects its calls went to. Held by node in pairs_, so a
+    // ManifoldRecord may point at it until it is erased.
     struct PairState {
         PairKind kind = PairKind::None;
         Ref<Collider> first;
@@ -300,6 +301,15 @@ private:
     Vector3 gravity_{0.0F, -9.81F, 0.0F};
     bool queriesHitTriggers_ = true;
 
+    // One record per manifold of the dispatcher, at the same index (the Dispatcher keeps them in step with Bullet's
+    // array). A manifold found asleep, with every touching point a known pair, keeps those pairs: while both of its
+    // objects sleep nothing in it changes, so the next collections stamp the pairs without reading its points.
+    // Declared before the Bullet objects, so that it outlives every release of a manifold.
+    struct ManifoldRecord {
+        bool resting = false;
+        std::vector<PairState*> pairs;
+    };
+    std::vector<ManifoldRecord> manifoldRecords_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
