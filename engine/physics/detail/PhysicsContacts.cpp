@@ -279,12 +279,13 @@ float PhysicsWorld::Moved(const ShapeEntry& entry) const {
 void PhysicsWorld::RecordStepPositions() {
     RefreshLists();
     for (ShapeEntry* entry : shapeList_) {
-        // A shape of a sleeping body stands where the last step left it.
-        if (entry->placement == Placement::InBody && entry->body != nullptr && entry->body->rigid &&
-            !entry->body->rigid->isActive()) {
+        // A shape whose transform chain reports no change stands where it stood (a sleeping body's among them).
+        const std::uint64_t pose = entry->transform->worldPoseVersion();
+        if (pose == entry->steppedPose) {
             continue;
         }
         entry->stepPosition = ColliderPosition(*entry);
+        entry->steppedPose = pose;
     }
 }
 

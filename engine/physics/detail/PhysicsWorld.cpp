@@ -452,6 +452,8 @@ void PhysicsWorld::SyncShape(ShapeEntry& entry, std::uint64_t hierarchy, std::ui
         RemoveObject(entry);
         if (reshape) {
             BuildShape(entry, asHull);
+            // The shape's centre may have moved on its transform.
+            entry.steppedPose = UINT64_MAX;
         }
         entry.placement = placement;
         entry.body = body;

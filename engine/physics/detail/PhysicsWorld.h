@@ -129,11 +129,16 @@ private:
             meshInterface.reset();
         }
 
+        // What every Sync and step reads, side by side. The collider's transform (a component keeps its object, and
+        // an object its transform, for life); its worldPoseVersion when Sync last looked at the entry's scale and
+        // pose, and when RecordStepPositions last took its position.
+        const Transform* transform = nullptr;
+        std::uint64_t syncedPose = UINT64_MAX;
+        std::uint64_t steppedPose = UINT64_MAX;
+
         Collider* collider = nullptr;
         Ref<Collider> handle;
         std::int32_t id = 0;
-        // The collider's transform (a component keeps its object, and an object its transform, for life).
-        const Transform* transform = nullptr;
 
         // The shape as built, and what it was built from.
         std::unique_ptr<btCollisionShape> shape;
@@ -162,36 +167,37 @@ private:
         int childIndex = -1;
         // The collider's world position at the end of the last step (at its registration before one).
         Vector3 stepPosition;
-        // The collider's transform's worldPoseVersion when Sync last looked at its scale and pose.
-        std::uint64_t syncedPose = UINT64_MAX;
         // CachedBody's answer and the hierarchy and bodies revisions it was found at.
         BodyEntry* foundBody = nullptr;
         std::pair<std::uint64_t, std::uint64_t> bodyFoundAt{UINT64_MAX, UINT64_MAX};
     };
 
     struct BodyEntry {
+        // What every Sync reads, side by side (the fields are described below).
+        const Transform* transform = nullptr;
+        std::uint64_t syncedPose = UINT64_MAX;
+        bool dirty = true;
+        bool solidsOnBody = true;
+
         Rigidbody* body = nullptr;
         Ref<Rigidbody> handle;
         std::int32_t id = 0;
         GameObject* object = nullptr;
-        const Transform* transform = nullptr;
         std::uint64_t builtRevision = UINT64_MAX;
         std::unique_ptr<btRigidBody> rigid;
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btDefaultMotionState> motion;
         // The solid entries in the rigid body, in the order of their compound children.
         std::vector<ShapeEntry*> solids;
-        // Whether every solid is on the body's own transform (then the body's pose stamp is the solids' too).
-        bool solidsOnBody = true;
+        // solidsOnBody: whether every solid is on the body's own transform (then the body's pose stamp is the
+        // solids' too).
         // The body's transform relative to the rigid body's frame.
         btTransform offset;
         // The pose last written to (or read from) the body's transform.
         Vector3 writtenPosition;
         Quaternion writtenRotation;
-        // The largest worldPoseVersion of the body's transform and its solids' when SyncBody last found the rigid
-        // body matching them (UINT64_MAX: to be checked).
-        std::uint64_t syncedPose = UINT64_MAX;
-        bool dirty = true;
+        // syncedPose: the largest worldPoseVersion of the body's transform and its solids' when SyncBody last found
+        // the rigid body matching them (UINT64_MAX: to be checked). dirty: to be built anew.
         // In forced_ (ForcesPending).
         bool forced = false;
     };
