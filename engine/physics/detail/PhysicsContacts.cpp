@@ -157,6 +157,10 @@ void PhysicsWorld::CollectContacts() {
     };
     btDispatcher& dispatcher = *world_->getDispatcher();
     const int manifolds = dispatcher.getNumManifolds();
+    if (manifoldRecords_.size() != static_cast<std::size_t>(manifolds)) {
+        // Out of step with Bullet's array (a manifold made past the Dispatcher): every manifold is read.
+        manifoldRecords_.assign(static_cast<std::size_t>(manifolds), ManifoldRecord{});
+    }
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const bool asleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();

@@ -26,6 +26,9 @@
 //
 // Sleep. A dynamic body at rest falls asleep as Bullet decides (a while below its speed thresholds) and costs
 // nothing until it wakes; a sleeping pair keeps the contacts it had, so it stays touching and makes no new calls.
+// A step refreshes the broadphase boxes of awake objects only, and the contact collection reads a manifold whose
+// two objects sleep once, then stamps the pairs it held until a side wakes or the manifold is released (Bullet
+// releases it when either object leaves the world), so a pair that goes with a sleeping shape ends as any other.
 // Everything the engine does to a body wakes it: a pose set on its transform (by game code or a parent's move),
 // a velocity, a force or impulse, a change of its settings or shapes (a rebuild makes it anew), a gravity change,
 // and a touch by an awake body (Bullet's islands). A shape without a body (static, or following a kinematic or

@@ -164,6 +164,11 @@ TEST_F(PhysicsSleepTest, PairsOfSleepingBodiesEndOnceWhenTheirShapesGoAndTheOthe
         {"the first's body destroyed: its shape stays in the zone",
          [](Scene& s) { Object::DestroyImmediate(s.first->GetComponent<Rigidbody>()); }, Lines{}},
         {"the first sent out", [&leave](Scene& s) { leave(s.first); }, Lines{"Zone.TriggerExit(First)"}},
+        {"the first's pair with the zone ignored",
+         [](Scene& s) { Physics::IgnoreCollision(s.zone, s.first->GetComponent<BoxCollider>()); },
+         Lines{"Zone.TriggerExit(First)"}},
+        {"the first's body made kinematic: its shape stays in the zone",
+         [](Scene& s) { s.first->GetComponent<Rigidbody>()->SetIsKinematic(true); }, Lines{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
