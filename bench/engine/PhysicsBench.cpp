@@ -50,7 +50,8 @@ float X(int index) {
 }
 
 float Z(int index) {
-    return static_cast<float>(index / kColumns) * 1.5F;
+    const int row = index / kColumns;
+    return static_cast<float>(row) * 1.5F;
 }
 
 struct EngineScene {

@@ -26,6 +26,7 @@ protected:
         std::array<RaycastHit, 8> hits;
         const int count = Physics::RaycastNonAlloc(Ray({0, 0, 0}, {0, 0, 1}), hits, maxDistance, mask, triggers);
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             names.push_back(hits[static_cast<std::size_t>(i)].collider->gameObject()->name());
         }
