@@ -19,6 +19,8 @@
 #include "game/play/shooting/CannonShot.h"
 #include "game/play/shooting/CannonShotPhysics.h"
 #include "game/play/shooting/ShootingGalleryController.h"
+#include "game/services/IBossLevelData.h"
+#include "game/services/PrefsKeys.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/assets/TargetAssetService.h"
 #include "runtime/SubscriptionSet.h"
@@ -49,7 +51,6 @@ protected:
         const char* source = std::getenv("BRINDLE_SOURCE_DIR");
         Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
         abTest = Brindle::Testing::AbTestServiceOfRecord::Register();
-        abTest->data->levels = "c1"; // the phone boss: the bat, the bone and the candle
         // The automatic tilt grinds each grindable in the same time while the finger stays down.
         abTest->data->controlMode = Gx::Services::AbTest::ControlMode::AutoRotateAndTilt;
         stick = Make("Stick")->AddComponent<Brindle::Testing::FakeStick>();
@@ -142,6 +143,22 @@ protected:
 };
 
 TEST_F(BossStuckShotsTest, ShotsStickInTheBossAndGoOntoItsPiecesWhenItBreaksWhileTheLastFliesThroughToTheWall) {
+    // The level sequence is the hub's, read once for the whole run: the player is at its first phone boss (the
+    // bat, the bone and the candle against 300 health, 100 a green shot).
+    const Level::LevelGroups& groups = levels->GetLevelGroups();
+    int phoneLevel = 0;
+    for (int index = 0; index < groups.GetLevelsCount() && phoneLevel == 0; ++index) {
+        const auto& info = groups.GetLevelInfoByIndex(index);
+        const auto data = info->LevelType() == Level::LevelType::Boss ? info->LevelData() : nullptr;
+        const auto* boss = dynamic_cast<const Data::Boss::IBossLevelData*>(data.get());
+        if (boss != nullptr && boss->GetBossTargetType() == TargetType::Boss_Phone) {
+            ASSERT_EQ(boss->GetGrindables().size(), 3U);
+            ASSERT_EQ(boss->GetBossHealth(), 3.0F * boss->GetDamageByZone(Gx::Services::AimZone::Green));
+            phoneLevel = index + 1;
+        }
+    }
+    ASSERT_NE(phoneLevel, 0);
+    Engine::PlayerPrefs::SetInt(Gx::Constants::PrefsKeys::CurrentLevel, phoneLevel);
     Level::LevelServiceExtension::Restart(*levels);
     auto* level = dynamic_cast<Level::LevelController*>(levels->ActiveLevel());
     ASSERT_NE(level, nullptr);
