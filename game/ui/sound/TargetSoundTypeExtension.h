@@ -1,7 +1,6 @@
 #pragma once
-// TargetSound: which family of break sounds a target makes (set in the target's template), and
-// TargetSoundTypeExtension::GetRandomAudioKey, which picks a target's break key so that no key comes again within
-// three picks in a row.
+// TargetSoundTypeExtension::GetRandomAudioKey: picks a target's break key, of the break-sound family its TargetSound
+// names (game/play/targets/TargetSound.h), so that no key comes again within three picks in a row.
 //
 // GetRandomAudioKey(type): among the type's five keys (BreakSoundsByType) it leaves out the keys in LatestSounds
 // (the last two picked, of any type), picks one of the rest uniformly with the engine's random generator, and
@@ -9,9 +8,7 @@
 //
 // Thread: the main thread only.
 
-#include "engine/core/Behaviour.h"
-#include "runtime/EnumInfo.h"
-#include "runtime/Reflection.h"
+#include "game/play/targets/TargetSound.h"
 
 #include <array>
 #include <map>
@@ -19,24 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Brindle::Sounds {
-
-enum class TargetSoundType { None = 0, Organic = 1, Wood = 2 };
-BRINDLE_ENUM(TargetSoundType, "Brindle.Sounds", "TargetSoundType", None, Organic, Wood);
-
-class TargetSound final : public Engine::Behaviour {
-public:
-    BRINDLE_OBJECT(TargetSound)
-
-    Sounds::TargetSoundType TargetSoundType() const noexcept { return targetSoundType; }
-
-    Sounds::TargetSoundType targetSoundType = Sounds::TargetSoundType::None;
-
-    BRINDLE_FIELDS(TargetSound, BRINDLE_FIELD(targetSoundType))
-};
-BRINDLE_TYPE(TargetSound, "Brindle.Sounds", "TargetSound", Bases<Engine::Behaviour>);
-
-namespace TargetSoundTypeExtension {
+namespace Brindle::Sounds::TargetSoundTypeExtension {
 
 inline constexpr std::size_t LatestSoundsCount = 2;
 
@@ -45,6 +25,4 @@ const std::map<TargetSoundType, std::array<std::string_view, 5>>& BreakSoundsByT
 std::vector<std::string>& LatestSounds();
 std::string GetRandomAudioKey(TargetSoundType type);
 
-} // namespace TargetSoundTypeExtension
-
-} // namespace Brindle::Sounds
+} // namespace Brindle::Sounds::TargetSoundTypeExtension
