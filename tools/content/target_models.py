@@ -702,11 +702,13 @@ def lift_of(shape):
 
 
 def stand(lo, hi, lift):
+    """The plinth under a lifted model: up to the model's lifted bottom, a little inside its footprint."""
     width = (hi[0] - lo[0]) * STAND_INSET
     depth = (hi[2] - lo[2]) * STAND_INSET
-    centre = [(lo[0] + hi[0]) / 2, lift / 2, (lo[2] + hi[2]) / 2]
+    height = round(lift + max(0.0, lo[1]), 4)
+    centre = [(lo[0] + hi[0]) / 2, height / 2, (lo[2] + hi[2]) / 2]
     return obj("Stand", renderer(STAND_MESH, STAND_MATERIAL) + [box_collider([-0.5, -0.5, -0.5], [0.5, 0.5, 0.5])],
-               position=centre, scale=[round(width, 4), lift, round(depth, 4)])
+               position=centre, scale=[round(width, 4), height, round(depth, 4)])
 
 
 def target_template(kind, shape):
