@@ -1,7 +1,7 @@
 #pragma once
-// PopupType: the pop-ups. Only Settings and NoInternet have a template (the pop-up asset service's table);
-// RateUs is built by its own module and never through the screen service. It stands in the game services, beside
-// ScreenType, because the screen service and the asset services name it.
+// PopupType: the pop-ups. Only Settings and NoInternet have a template (Brindle::Paths::Popups); RateUs is built by
+// its own module and never through the screen service. It stands at the game services' top level, beside
+// ScreenType, because the paths, the asset services and the screen service name it.
 
 #include "runtime/EnumInfo.h"
 
