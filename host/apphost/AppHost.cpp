@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "host/apphost/CommonAppHostBuilder.h"
-#include "host/storage/StorageServicePluginExtension.h"
+#include "host/apphost/IAppHostStorage.h"
 #include "runtime/Errors.h"
 
 namespace Modules::Zellum {
@@ -27,7 +27,7 @@ void AppHost::DetachAppHost(const std::shared_ptr<IAppHost>& host) {
 
 std::shared_ptr<CommonAppHostBuilder> AppHost::CreateDefault() {
     auto builder = std::make_shared<CommonAppHostBuilder>();
-    StorageServicePluginExtension::AddStorageService(*builder);
+    IAppHostStorage::Installed().AddDefaultPlugin(*builder);
     return builder;
 }
 

@@ -9,13 +9,11 @@
 //
 // Thread safety: the main thread only.
 
-#include "host/apphost/IAppHost.h"
+#include "host/apphost/AppHostFwd.h"
 
 #include <memory>
 
 namespace Modules::Zellum {
-
-class CommonAppHostBuilder;
 
 class AppHost {
 public:

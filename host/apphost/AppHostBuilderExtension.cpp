@@ -1,6 +1,7 @@
 #include "host/apphost/AppHostBuilderExtension.h"
 
 #include "engine/core/Debug.h"
+#include "host/apphost/IAppHost.h"
 
 #include <functional>
 #include <sstream>

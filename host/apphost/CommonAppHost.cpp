@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "host/Settled.h"
 #include "host/apphost/AppHost.h"
-#include "host/storage/IStorageService.h"
+#include "host/apphost/IAppHostStorage.h"
 #include "runtime/Errors.h"
 #include "runtime/ioc/ServiceProviderExtension.h"
 
@@ -51,7 +51,7 @@ void CommonAppHost::ThrowIfDisposed() const {
 std::shared_ptr<Storage::IStorageService> CommonAppHost::StorageService() {
     ThrowIfDisposed();
     if (storageService_ == nullptr) {
-        storageService_ = Ioc::GetRequiredService<Storage::IStorageService>(*serviceContainer_);
+        storageService_ = IAppHostStorage::Installed().ResolveService(*serviceContainer_);
     }
     return storageService_;
 }

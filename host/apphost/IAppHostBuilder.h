@@ -1,7 +1,7 @@
 #pragma once
 // IAppHostBuilder: collects what a host is made of and builds it (CommonAppHostBuilder.h).
 
-#include "host/apphost/IAppHost.h"
+#include "host/apphost/AppHostFwd.h"
 #include "host/apphost/IAppHostPlugin.h"
 #include "host/ioc/Ioc.h"
 #include "host/lifecycle/IAppLifecycleHandler.h"

@@ -3,6 +3,7 @@
 // when it is removed, and must not change in between; Setup runs with the builder right after registration;
 // ConfigureAsync and RunAsync are the two phases of the host's run (CommonAppHost.h).
 
+#include "host/apphost/AppHostFwd.h"
 #include "host/lifecycle/AppHostLayer.h"
 #include "runtime/Object.h"
 #include "runtime/Task.h"
@@ -11,9 +12,6 @@
 #include <memory>
 
 namespace Modules::Zellum {
-
-class IAppHost;
-class IAppHostBuilder;
 
 class IAppHostPlugin : public virtual Runtime::Object {
 public:

@@ -4,6 +4,7 @@
 #include "engine/files/Directory.h"
 #include "engine/files/File.h"
 #include "host/apphost/AppHost.h"
+#include "host/apphost/IAppHost.h"
 #include "host/io/AtomicFileStream.h"
 #include "host/io/MemoryStream.h"
 #include "host/storage/IStorageService.h"

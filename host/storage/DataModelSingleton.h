@@ -14,6 +14,7 @@
 // Thread safety: none; the main thread only.
 
 #include "host/apphost/AppHost.h"
+#include "host/apphost/IAppHost.h"
 #include "host/storage/DataModel.h"
 #include "host/storage/DataSourceHubExtensions.h"
 #include "host/storage/StorageServiceBase.h"

@@ -1,9 +1,30 @@
 #include "host/storage/StorageServicePluginExtension.h"
 
+#include "host/apphost/IAppHostStorage.h"
+#include "host/storage/IStorageService.h"
 #include "host/storage/StorageServicePlugin.h"
 #include "runtime/Errors.h"
 
 namespace Modules::Zellum {
+
+namespace {
+
+// The host's way to its storage: the default builder gets the storage service's plug-in, and the host resolves the
+// service from its container.
+class HostStorage final : public IAppHostStorage {
+public:
+    void AddDefaultPlugin(IAppHostBuilder& builder) const override {
+        StorageServicePluginExtension::AddStorageService(builder);
+    }
+    std::shared_ptr<Storage::IStorageService> ResolveService(Ioc::IServiceContainer& container) const override {
+        return Ioc::GetRequiredService<Storage::IStorageService>(container);
+    }
+};
+
+const HostStorage hostStorage;
+[[maybe_unused]] const bool installed = (IAppHostStorage::Install(hostStorage), true);
+
+} // namespace
 
 IAppHostBuilder& StorageServicePluginExtension::AddStorageService(IAppHostBuilder& builder) {
     return builder.AddPlugin(

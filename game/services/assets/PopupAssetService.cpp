@@ -1,22 +1,15 @@
 #include "game/services/assets/PopupAssetService.h"
 
-#include "game/services/helpers/MissingKey.h"
+#include "game/services/paths/Paths.h"
 
 namespace Gx::Services::Assets {
 
 const std::map<Gui::PopupType, std::string>& PopupAssetService::TypeToName() {
-    static const std::map<Gui::PopupType, std::string> table{{Gui::PopupType::Settings, "Settings"},
-                                                             {Gui::PopupType::NoInternet, "NoInternet"}};
-    return table;
+    return Brindle::Paths::Popups::Names();
 }
 
 std::string PopupAssetService::GetPath(Gui::PopupType type) {
-    const auto& table = TypeToName();
-    const auto entry = table.find(type);
-    if (entry == table.end()) {
-        HelperClasses::ThrowMissingKey(type);
-    }
-    return std::string(TemplatesRoot) + std::string(PopupsPrefix) + entry->second;
+    return Brindle::Paths::Popups::Get(type);
 }
 
 std::shared_ptr<Engine::Template> PopupAssetService::Load(Gui::PopupType type) const {

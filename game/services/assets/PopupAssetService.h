@@ -1,12 +1,12 @@
 #pragma once
-// PopupAssetService: the pop-ups' templates, "Prefabs/" + PopupsPrefix + the name of TypeToName (Settings
-// "Settings", NoInternet "NoInternet"). Load of a type without an entry (None, RateUs) fails with the missing-key
-// error and loads nothing; a missing template gives none.
+// PopupAssetService: the pop-ups' templates, at the paths of Brindle::Paths::Popups: "Prefabs/Gui/Popups/Gui_Popups_"
+// + the name of TypeToName (Settings "Settings", NoInternet "NoInternet"). Load of a type without an entry (None,
+// RateUs) fails with the missing-key error and loads nothing; a missing template gives none.
 //
 // Thread: the main thread only.
 
+#include "game/services/PopupType.h"
 #include "game/services/assets/AssetServiceBase.h"
-#include "game/services/screens/PopupType.h"
 
 #include <map>
 #include <string>
@@ -15,8 +15,6 @@ namespace Gx::Services::Assets {
 
 class PopupAssetService final : public AssetServiceBase {
 public:
-    static constexpr std::string_view PopupsPrefix = "Gui/Popups/Gui_Popups_";
-
     explicit PopupAssetService(std::shared_ptr<TemplatePool> pool = nullptr) : AssetServiceBase(std::move(pool)) {}
 
     static const std::map<Gui::PopupType, std::string>& TypeToName();

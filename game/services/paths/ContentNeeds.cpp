@@ -15,7 +15,6 @@
 #include "game/services/LevelsData.h"
 #include "game/services/TargetTypeExtension.h"
 #include "game/services/TargetsData.h"
-#include "game/services/assets/PopupAssetService.h"
 #include "game/services/paths/Paths.h"
 #include "monetization/ads/simulated/AdvertisingEditorCanvas.h"
 #include "monetization/mediation/QxMoPubSettings.h"
@@ -138,8 +137,8 @@ void AddServicesNeeds(ContentNeeds& needs) {
         add("screens", Screens::Get(type), ContentKind::Template, "screen",
             "the " + name + " screen, shown when the game opens it");
     });
-    for (const auto& [type, name] : Gx::Services::Assets::PopupAssetService::TypeToName()) {
-        add("popups", Gx::Services::Assets::PopupAssetService::GetPath(type), ContentKind::Template,
+    for (const auto& [type, name] : Popups::Names()) {
+        add("popups", Popups::Get(type), ContentKind::Template,
             type == Gx::Gui::PopupType::Settings ? "settings popup" : "popup",
             "the " + name + " pop-up, opened through the screen service");
     }

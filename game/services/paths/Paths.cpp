@@ -96,6 +96,16 @@ std::string Lobby::GetUnlockPanelSprite(std::string_view itemId) {
     return "Textures/Lobby/Items/Lobby_Items_" + std::string(itemId);
 }
 
+const std::map<Gx::Gui::PopupType, std::string>& Popups::Names() {
+    static const std::map<Gx::Gui::PopupType, std::string> table{{Gx::Gui::PopupType::Settings, "Settings"},
+                                                                 {Gx::Gui::PopupType::NoInternet, "NoInternet"}};
+    return table;
+}
+
+std::string Popups::Get(Gx::Gui::PopupType popupType) {
+    return "Prefabs/Gui/Popups/Gui_Popups_" + Lookup(Names(), popupType);
+}
+
 std::string Screens::Get(Gx::Gui::ScreenType screenType) {
     return "Prefabs/Gui/Screens/Gui_Screens_" + Runtime::EnumName(screenType);
 }

@@ -19,6 +19,7 @@
 #include "game/services/EnvironmentType.h"
 #include "game/services/GrindableType.h"
 #include "game/services/GrinderSkinType.h"
+#include "game/services/PopupType.h"
 #include "game/services/ScreenType.h"
 #include "game/services/TargetType.h"
 #include "game/services/TargetTypeSet.h"
@@ -60,6 +61,13 @@ std::string GetUnlockPanelSprite(std::string_view itemId);
 namespace Objects {
 inline constexpr std::string_view Rack = "Prefabs/Objects/Objects_rack_00";
 } // namespace Objects
+
+namespace Popups {
+// The pop-ups that have a template, with the name their path ends in (Settings "Settings", NoInternet "NoInternet").
+const std::map<Gx::Gui::PopupType, std::string>& Names();
+// "Prefabs/Gui/Popups/Gui_Popups_" + the pop-up's name in Names(); the missing-key error for one without a template.
+std::string Get(Gx::Gui::PopupType popupType);
+} // namespace Popups
 
 namespace Screens {
 inline constexpr std::string_view FadePanel = "Prefabs/Gui/Common/Gui_Common_FadePanel";

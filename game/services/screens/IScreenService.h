@@ -5,8 +5,8 @@
 //
 // Thread: the main thread only.
 
+#include "game/services/PopupType.h"
 #include "game/services/ScreenType.h"
-#include "game/services/screens/PopupType.h"
 
 #include "runtime/Object.h"
 #include "runtime/TypeInfo.h"

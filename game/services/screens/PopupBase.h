@@ -12,7 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/services/screens/PopupType.h"
+#include "game/services/PopupType.h"
 #include "runtime/Event.h"
 #include "runtime/Reflection.h"
 

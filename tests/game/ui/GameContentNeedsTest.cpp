@@ -3,6 +3,7 @@
 // and its need, and nothing else. It stands with the game's presentation tests because the shipped content names
 // types of every room.
 
+#include "engine/assets/Mesh.h"
 #include "engine/assets/Resources.h"
 #include "game/services/paths/ContentNeeds.h"
 #include "game/ui/UiContentNeeds.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -80,14 +82,15 @@ std::string Describe(const std::vector<ContentFault>& faults) {
     return text.empty() ? " none" : text;
 }
 
+fs::path RepositoryContent() {
+    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
+    return fs::path(source != nullptr ? source : ".") / "assets/Resources";
+}
+
 // A copy of the repository's content in a fresh folder, read by Resources while it lives.
 class ContentCopy {
 public:
-    ContentCopy() {
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        fs::copy(fs::path(source != nullptr ? source : ".") / "assets/Resources", folder.Path(),
-                 fs::copy_options::recursive);
-    }
+    ContentCopy() { fs::copy(RepositoryContent(), folder.Path(), fs::copy_options::recursive); }
     ~ContentCopy() { Engine::Resources::Reset(); }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
@@ -223,6 +226,13 @@ TEST(GameContentNeedsTest, EachBrokenPieceIsNamedWithItsPathProblemAndNeed) {
          [](const fs::path& r) { WriteFile(r / "TargetSettings.json", "{\"dataAsset\""); }, "TargetSettings",
          "^cannot be read: FormatError"},
     };
+    // No fixture changes a mesh document, so each copy's meshes are the repository's recipes: holding the
+    // repository's meshes keeps them in the generators' shared cache, and every copy's check reuses them instead of
+    // meshing every model again (a copy's own recipe, were one changed, would still be meshed and checked).
+    Engine::Resources::SetRootDirectory(RepositoryContent());
+    const std::vector<std::shared_ptr<Engine::Mesh>> meshes = Engine::Resources::LoadAll<Engine::Mesh>("Meshes");
+    Engine::Resources::Reset();
+    ASSERT_FALSE(meshes.empty());
     for (const BrokenFixture& fixture : fixtures) {
         SCOPED_TRACE(fixture.name);
         const ContentCopy copy;

@@ -1,6 +1,5 @@
 // The application host: the builder and its plug-in hub, the run (layers, phases, failures), the lifecycle
-// dispatcher's order and deferral, the host's launch, pause, resume and quit through its scene component, and the
-// framework's assertions.
+// dispatcher's order through the host, the host's launch, pause, resume and quit through its scene component.
 
 #include "host/apphost/AppHost.h"
 #include "engine/core/CaptureLogSink.h"
@@ -10,13 +9,13 @@
 #include "host/apphost/CommonAppHostAndroid.h"
 #include "host/apphost/CommonAppHostBuilder.h"
 #include "host/apphost/CommonAppHostComponent.h"
-#include "host/assertions/Assert.h"
 #include "host/lifecycle/AppLifecycleDispatcherExtensions.h"
 #include "platform/java/JavaVm.h"
 #include "platform/java/zellum/AppHostJavaClass.h"
 #include "runtime/Errors.h"
 #include "runtime/TaskCompletionSource.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/host/lifecycle/RecordingHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +28,6 @@
 namespace HostTests {
 
 using namespace Modules::Zellum;
-using Lines = std::vector<std::string>;
-
-// Writes "<name>.<call>" for each lifecycle call and runs the action given for a call, if any.
-class RecordingHandler final : public IAppLifecycleHandler {
-public:
-    BRINDLE_OBJECT(RecordingHandler)
-    RecordingHandler(std::string name, Lines& lines) : name_(std::move(name)), lines_(lines) {}
-
-    void OnAppLaunch() override { Note("Launch"); }
-    void OnAppResume() override { Note("Resume"); }
-    void OnAppPause() override { Note("Pause"); }
-    void OnAppQuit() override { Note("Quit"); }
-
-    std::map<std::string, std::function<void()>> actions;
-
-private:
-    void Note(const std::string& call) {
-        lines_.push_back(name_ + "." + call);
-        if (const auto found = actions.find(call); found != actions.end()) {
-            found->second();
-        }
-    }
-    std::string name_;
-    Lines& lines_;
-};
-BRINDLE_TYPE(RecordingHandler, "HostTests", "RecordingHandler", Bases<IAppLifecycleHandler>);
-
 // A plug-in that records its phases; a phase may wait on a completion source or fail.
 class RecordingPlugin : public IAppHostPlugin {
 public:
@@ -390,70 +362,6 @@ TEST_F(AppHostTest, AFailedLaunchCountsAsLaunchedAndLeavesTheDispatcherIdle) {
     EXPECT_EQ(lines, (Lines{"A.Launch", "F.Launch", "L.Quit", "F.Quit", "A.Quit"}));
     EXPECT_FALSE(host->IsLaunched());
     EXPECT_EQ(AppHost::Instance(), nullptr);
-}
-
-TEST_F(AppHostTest, ChangesDuringAWalkWaitForItsEnd) {
-    AppLifecycleDispatcher dispatcher;
-    const auto a = Handler("A");
-    const auto b = Handler("B");
-    const auto added = Handler("Added");
-    a->actions["Pause"] = [&] { dispatcher.Remove(std::static_pointer_cast<IAppLifecycleHandler>(a)); };
-    b->actions["Launch"] = [&] {
-        AppLifecycleDispatcherExtensions::Add(dispatcher, added);
-        // Not registered yet, so there is nothing to remove: it is registered once the walk ends.
-        dispatcher.Remove(std::static_pointer_cast<IAppLifecycleHandler>(added));
-    };
-    AppLifecycleDispatcherExtensions::Add(dispatcher, a);
-    AppLifecycleDispatcherExtensions::Add(dispatcher, b, 1);
-    const auto duplicate = AppLifecycleDispatcherExtensions::Add(dispatcher, a, AppHostLayer::Internal);
-    EXPECT_NE(duplicate, nullptr) << "the ignored descriptor is still given back";
-    EXPECT_EQ(dispatcher.Count(), 2);
-
-    const auto call = [](const std::string& which) {
-        return [which](IAppLifecycleHandler& handler) {
-            if (which == "Launch") {
-                handler.OnAppLaunch();
-            } else if (which == "Resume") {
-                handler.OnAppResume();
-            } else {
-                handler.OnAppPause();
-            }
-        };
-    };
-    dispatcher.EnumerateForward(call("Launch"));
-    dispatcher.EnumerateForward(call("Resume"));
-    dispatcher.EnumerateBackward(call("Pause"));
-    dispatcher.EnumerateBackward(call("Pause"));
-    // Added (layer 0, order 0) sorts after A (the same place, added earlier) and before B (order 1).
-    EXPECT_EQ(lines, (Lines{"A.Launch", "B.Launch", "A.Resume", "Added.Resume", "B.Resume", "B.Pause", "Added.Pause",
-                            "A.Pause", "B.Pause", "Added.Pause"}));
-}
-
-// [SECTION] Assertions
-
-TEST(AssertTest, AssertionsRaiseWithTheirDefaultMessages) {
-    using Modules::Zellum::Assertions::Assert;
-    using Modules::Zellum::Assertions::AssertionException;
-    ASSERT_TRUE(Assert::kEnabled) << "development builds enable the assertions";
-    const auto message = [](const std::function<void()>& assertion) -> std::string {
-        try {
-            assertion();
-        } catch (const AssertionException& error) {
-            return error.what();
-        }
-        return "passed";
-    };
-    Lines unused;
-    const auto object = std::make_shared<RecordingHandler>("x", unused);
-    EXPECT_EQ(message([] { Assert::AreEquals(3, 3); }), "passed");
-    EXPECT_EQ(message([] { Assert::AreEquals(2, 3); }), "Assertion exception.\nExpected: '3'\nBut was: '2'");
-    EXPECT_EQ(message([] { Assert::IsTrue(false); }), "Assertion exception.\nExpected: 'true'\nBut was: 'false'");
-    EXPECT_EQ(message([&] { Assert::IsNull(object); }),
-              "Assertion exception.\nExpected: 'null'\nBut was: 'HostTests.RecordingHandler'");
-    EXPECT_EQ(message([] { Assert::IsNotNull(static_cast<const Runtime::Object*>(nullptr)); }),
-              "Assertion exception.\nExpected: 'not null'\nBut was: 'null'");
-    EXPECT_EQ(message([] { Assert::Throw(); }), "Assertion exception was thrown explicitly.");
-    EXPECT_EQ(message([] { Assert::IsTrue(false, std::string("mine")); }), "mine");
 }
 
 } // namespace

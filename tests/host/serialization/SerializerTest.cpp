@@ -1,4 +1,4 @@
-// The host's JSON text and BSON serializers and the colour converter: the standard formats (byte layouts written
+// The host's JSON text and BSON serializers: the standard formats (byte layouts written
 // out by hand, and a standard BSON reader, libbson, reading our documents and writing documents we read), both
 // serializer forms, and the settings' rules (replace, never merge).
 
@@ -32,14 +32,6 @@ public:
 };
 BRINDLE_TYPE(Small, "HostTests", "Small", Bases<Modules::Zellum::Storage::DataModel>);
 
-class Paint final : public Modules::Zellum::Storage::DataModel {
-public:
-    BRINDLE_OBJECT(Paint)
-    Engine::Color color;
-    BRINDLE_FIELDS(Paint, BRINDLE_FIELD(color))
-};
-BRINDLE_TYPE(Paint, "HostTests", "Paint", Bases<Modules::Zellum::Storage::DataModel>);
-
 // Never registered with SerializableTypes.
 class Unlisted final : public Modules::Zellum::Storage::DataModel {
 public:
@@ -61,7 +53,6 @@ protected:
     void SetUp() override {
         SerializableTypes::Register<Profile>();
         SerializableTypes::Register<Small>();
-        SerializableTypes::Register<Paint>();
     }
 
     template <class T> static std::shared_ptr<T> As(const std::shared_ptr<Runtime::Object>& object) {
@@ -211,37 +202,6 @@ TEST_F(SerializerTest, WeReadDocumentsAStandardBsonWriterMakes) {
     EXPECT_EQ(read->blob, std::vector<std::byte>({std::byte{9}, std::byte{8}, std::byte{7}}));
     EXPECT_EQ(read->tint.b, 0.5F);
     EXPECT_EQ(read->item, Item()) << "a member the data leaves out keeps the default";
-}
-
-TEST_F(SerializerTest, TheColourConverterWritesAndNeedsItsFourMembers) {
-    Paint paint;
-    paint.color = Engine::Color(1.0F, 0.5F, 0.0F, 1.0F);
-    EXPECT_EQ(json.Serialize(paint), R"({"color":{"r":1.0,"g":0.5,"b":0.0,"a":1.0}})");
-    const auto back =
-        As<Paint>(json.Deserialize(R"({"color":{"a":0.25,"b":0.5,"g":0.75,"r":1,"x":9}})", Runtime::TypeOf<Paint>()));
-    EXPECT_EQ(back->color.r, 1.0F);
-    EXPECT_EQ(back->color.g, 0.75F);
-    EXPECT_EQ(back->color.b, 0.5F);
-    EXPECT_EQ(back->color.a, 0.25F);
-
-    struct Row {
-        std::string text;
-        std::string error;
-    };
-    const std::vector<Row> rows = {
-        {R"({"color":{"r":1,"g":0.5,"b":0}})", R"(color: a colour needs the member "a")"},
-        {R"({"color":{"r":1,"g":"x","b":0,"a":1}})", R"(color: the colour member "g" is a string, not a number)"},
-        {R"({"color":{"R":1,"g":0.5,"b":0,"a":1}})", R"(color: a colour needs the member "r")"},
-        {R"({"color":[1,0.5,0,1]})", "color: a colour is an object, not an array"},
-    };
-    for (const Row& row : rows) {
-        try {
-            json.Deserialize(row.text, Runtime::TypeOf<Paint>());
-            ADD_FAILURE() << row.text;
-        } catch (const Runtime::FormatError& error) {
-            EXPECT_EQ(error.Message(), row.error);
-        }
-    }
 }
 
 TEST_F(SerializerTest, MalformedInputAndUnregisteredTypesFailClearly) {

@@ -39,6 +39,8 @@ TEST(PathsTest, EveryKindOfPathIsBuiltFromItsKind) {
          "Prefabs/Levels/Default/Levels_Default_light_green"},
         {"lobby sprite", [] { return Paths::Lobby::GetUnlockPanelSprite("bar"); },
          "Textures/Lobby/Items/Lobby_Items_bar"},
+        {"pop-up", [] { return Paths::Popups::Get(Gx::Gui::PopupType::NoInternet); },
+         "Prefabs/Gui/Popups/Gui_Popups_NoInternet"},
         {"screen", [] { return Paths::Screens::Get(Gx::Gui::ScreenType::Menu); },
          "Prefabs/Gui/Screens/Gui_Screens_Menu"},
         {"cannon", [] { return Paths::Skins::GetCannonSkin(CannonSkinType::Hat_Casino); },
@@ -84,6 +86,7 @@ TEST(PathsTest, KindsOutsideTheirTablesFailTheLookup) {
     EXPECT_THROW(Paths::Grindables::Get(GrindableType::None), Runtime::KeyNotFoundError);
     EXPECT_THROW(Paths::Grindables::Get(static_cast<GrindableType>(7)), Runtime::KeyNotFoundError);
     EXPECT_THROW(Paths::Levels::Get(EnvironmentType::None), Runtime::KeyNotFoundError);
+    EXPECT_THROW(Paths::Popups::Get(Gx::Gui::PopupType::RateUs), Runtime::KeyNotFoundError);
     EXPECT_THROW(Paths::Skins::GetGrinderSkin(GrinderSkinType::None), Runtime::KeyNotFoundError);
     EXPECT_THROW(Paths::Skins::GetCannonSkinIcon(CannonSkinType::Moon), Runtime::KeyNotFoundError);
     EXPECT_THROW(Paths::Targets::Get(TargetType::None), Runtime::KeyNotFoundError);
