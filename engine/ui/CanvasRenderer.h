@@ -52,12 +52,14 @@ public:
     // rectangle in the element's local space as the pass left it (drawn in until the pass gives another).
     void SetSource(RectTransform* rect, Graphic* graphic, Text* text);
     void SetLocalRect(const Rect& local) noexcept { local_ = local; }
-    // [Internal] The UI pass's findings for this frame.
-    void Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden, std::int32_t frame);
+    // [Internal] The UI pass's findings, given under the pass's drawing epoch (UiSystem::Draws): they hold for every
+    // frame whose pass keeps that epoch.
+    void Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden,
+                std::uint64_t epoch);
 
 private:
     // Copies the kept triangles into geometry when nothing they were built from changed; else builds them.
-    void BuildPicture(const Graphic& graphic, const Rect& local, RenderGeometry& geometry);
+    void BuildPicture(const Canvas& root, const Graphic& graphic, const Rect& local, RenderGeometry& geometry);
     void ToWorld(RenderGeometry& geometry) const;
 
     // The picture's triangles in world space as last built, with what they were built from.
@@ -65,6 +67,8 @@ private:
         bool valid = false;
         std::uint64_t source = 0;
         std::uint64_t pose = 0;
+        // The root's tree version and world pose version when the pose was last read.
+        std::uint64_t tree = 0;
         std::uint64_t rootPose = 0;
         Rect local;
         Detail::DrawKey key;
@@ -79,7 +83,7 @@ private:
     Rect local_;
     std::optional<Rect> clip_;
     bool hidden_ = false;
-    std::int32_t frame_ = -1;
+    std::uint64_t epoch_ = 0;
     // Counts the changes of the UI pass's findings (Assign, SetSource) that the kept triangles depend on.
     std::uint64_t source_ = 0;
     Built built_;

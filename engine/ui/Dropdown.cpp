@@ -46,8 +46,8 @@ void Dropdown::RefreshShownValue() {
         caption->text = chosen ? options_[static_cast<std::size_t>(value_)].text : std::string();
     }
     if (Image* picture = captionImage.Get()) {
-        picture->sprite = chosen ? options_[static_cast<std::size_t>(value_)].image : nullptr;
-        picture->SetEnabled(picture->sprite != nullptr);
+        picture->SetSprite(chosen ? options_[static_cast<std::size_t>(value_)].image : nullptr);
+        picture->SetEnabled(picture->sprite() != nullptr);
     }
 }
 

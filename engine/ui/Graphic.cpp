@@ -36,12 +36,8 @@ bool Graphic::Raycast(const Vector2& localPoint) const {
 }
 
 bool Graphic::AppendDrawKey(Detail::DrawKey& key) const {
-    for (const Color& each : {color, tint_}) {
-        key.Add(each.r);
-        key.Add(each.g);
-        key.Add(each.b);
-        key.Add(each.a);
-    }
+    const float colors[8] = {color.r, color.g, color.b, color.a, tint_.r, tint_.g, tint_.b, tint_.a};
+    key.Add(colors);
     key.Add(material.get());
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Image: a sprite in a UI element's rectangle.
 //
-// - sprite: the picture (none: a plain rectangle in color).
+// - sprite (SetSprite): the picture (none: a plain rectangle in color).
 // - type: Simple stretches the sprite over the rectangle (preserveAspect fits it inside, kept around the pivot);
 //   Filled shows the part fillAmount (0 .. 1) of it by fillMethod: Horizontal and Vertical from the fillOrigin
 //   edge (0 left / bottom, 1 right / top), Radial90, Radial180 and Radial360 as a sweep around a corner (origins
@@ -43,7 +43,9 @@ public:
 
     Image() = default;
 
-    std::shared_ptr<Sprite> sprite;
+    const std::shared_ptr<Sprite>& sprite() const noexcept { return sprite_; }
+    // A new sprite is reported to the element's tree (Transform::MarkTreeChanged): it may change the preferred size.
+    void SetSprite(std::shared_ptr<Sprite> value) noexcept;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     bool fillCenter = true;
@@ -74,10 +76,11 @@ public:
 private:
     // The sprite's size in canvas units (zero without a sprite).
     Vector2 NativeSize() const;
+    std::shared_ptr<Sprite> sprite_;
     float fillAmount_ = 1.0F;
 
-    BRINDLE_DERIVED_FIELDS(Image, Graphic, BRINDLE_FIELD(sprite), BRINDLE_FIELD(type), BRINDLE_FIELD(preserveAspect),
-                           BRINDLE_FIELD(fillCenter), BRINDLE_FIELD(fillMethod),
+    BRINDLE_DERIVED_FIELDS(Image, Graphic, BRINDLE_STORED_FIELD("sprite", sprite_), BRINDLE_FIELD(type),
+                           BRINDLE_FIELD(preserveAspect), BRINDLE_FIELD(fillCenter), BRINDLE_FIELD(fillMethod),
                            BRINDLE_STORED_FIELD("fillAmount", fillAmount_), BRINDLE_FIELD(fillClockwise),
                            BRINDLE_FIELD(fillOrigin))
 };

@@ -22,9 +22,8 @@ void RawImage::SetNativeSize() {
 bool RawImage::AppendDrawKey(Detail::DrawKey& key) const {
     Graphic::AppendDrawKey(key);
     key.Add(texture.get());
-    for (const float value : {uvRect.x, uvRect.y, uvRect.width, uvRect.height}) {
-        key.Add(value);
-    }
+    const float coordinates[4] = {uvRect.x, uvRect.y, uvRect.width, uvRect.height};
+    key.Add(coordinates);
     return true;
 }
 

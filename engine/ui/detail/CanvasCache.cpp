@@ -49,7 +49,9 @@ void CanvasCache::Begin() {
     components_.clear();
     watched_.clear();
     extras_.clear();
+    settings_.clear();
     layoutRoots_.clear();
+    confirmed_ = 0;
     touched_.clear();
     clips_ = false;
     unmatched_ = false;
@@ -143,6 +145,9 @@ void CanvasCache::TakeStructure(std::size_t index) {
     extra.layoutGroup = components.layoutGroup;
     extra.fitter = components.fitter;
     extra.text = components.text;
+    if (extra.canvas != nullptr || extra.group != nullptr || extra.mask != nullptr || extra.text != nullptr) {
+        settings_.push_back(keys.extra);
+    }
     if (const Canvas* canvas = extra.canvas) {
         extra.renderMode = static_cast<int>(canvas->renderMode);
         extra.worldCamera = canvas->worldCamera.Get();
@@ -177,7 +182,7 @@ void CanvasCache::TakeSoft(std::size_t index) {
         keys.anchoredPosition = rect->anchoredPosition();
         keys.drivenByCanvas = rect->drivenByCanvas();
     }
-    keys.sprite = keys.image != nullptr ? keys.image->sprite.get() : nullptr;
+    keys.sprite = keys.image != nullptr ? keys.image->sprite().get() : nullptr;
     if (keys.extra < 0) {
         return;
     }
@@ -261,10 +266,10 @@ bool CanvasCache::SameStructure(const Keys& keys) const {
             return false;
         }
     }
-    if (keys.extra < 0) {
-        return true;
-    }
-    const Extra& extra = extras_[static_cast<std::size_t>(keys.extra)];
+    return keys.extra < 0 || SameSettings(extras_[static_cast<std::size_t>(keys.extra)]);
+}
+
+bool CanvasCache::SameSettings(const Extra& extra) {
     if (const Canvas* canvas = extra.canvas) {
         if (extra.renderMode != static_cast<int>(canvas->renderMode) ||
             extra.worldCamera != canvas->worldCamera.Get() || extra.planeDistance != canvas->planeDistance ||
@@ -280,6 +285,15 @@ bool CanvasCache::SameStructure(const Keys& keys) const {
         }
     }
     return extra.mask == nullptr || extra.showMaskGraphic == extra.mask->showMaskGraphic;
+}
+
+bool CanvasCache::SameText(const Text& text, const TextKey& key) {
+    return key.text == text.text && key.font == text.font.get() && key.fontSize == text.fontSize &&
+           key.lineSpacing == text.lineSpacing && key.alignment == static_cast<int>(text.alignment) &&
+           key.horizontalOverflow == static_cast<int>(text.horizontalOverflow) &&
+           key.verticalOverflow == static_cast<int>(text.verticalOverflow) &&
+           key.bestFit == text.resizeTextForBestFit && key.minSize == text.resizeTextMinSize &&
+           key.maxSize == text.resizeTextMaxSize;
 }
 
 bool CanvasCache::SameSoft(std::size_t index, const Keys& keys) const {
@@ -298,30 +312,28 @@ bool CanvasCache::SameSoft(std::size_t index, const Keys& keys) const {
             return false;
         }
     }
-    if (keys.image != nullptr && keys.sprite != keys.image->sprite.get()) {
+    if (keys.image != nullptr && keys.sprite != keys.image->sprite().get()) {
         return false;
     }
     if (keys.extra < 0) {
         return true;
     }
     const Extra& extra = extras_[static_cast<std::size_t>(keys.extra)];
-    if ((extra.element != nullptr && extra.elementVersion != extra.element->version()) ||
-        (extra.layoutGroup != nullptr && extra.groupVersion != extra.layoutGroup->version()) ||
-        (extra.fitter != nullptr && extra.fitterVersion != extra.fitter->version())) {
+    return (extra.element == nullptr || extra.elementVersion == extra.element->version()) &&
+           (extra.layoutGroup == nullptr || extra.groupVersion == extra.layoutGroup->version()) &&
+           (extra.fitter == nullptr || extra.fitterVersion == extra.fitter->version()) &&
+           (extra.text == nullptr || SameText(*extra.text, extra.textKey));
+}
+
+bool CanvasCache::Confirmed(const Canvas& root) const {
+    if (confirmed_ == 0 || confirmed_ != root.transform()->treeVersion()) {
         return false;
     }
-    if (const Text* text = extra.text) {
-        const TextKey& key = extra.textKey;
-        if (key.text != text->text || key.font != text->font.get() || key.fontSize != text->fontSize ||
-            key.lineSpacing != text->lineSpacing || key.alignment != static_cast<int>(text->alignment) ||
-            key.horizontalOverflow != static_cast<int>(text->horizontalOverflow) ||
-            key.verticalOverflow != static_cast<int>(text->verticalOverflow) ||
-            key.bestFit != text->resizeTextForBestFit || key.minSize != text->resizeTextMinSize ||
-            key.maxSize != text->resizeTextMaxSize) {
-            return false;
-        }
-    }
-    return true;
+    // The tree is as confirmed: every component kept for it is alive.
+    return std::all_of(settings_.begin(), settings_.end(), [this](int index) {
+        const Extra& extra = extras_[static_cast<std::size_t>(index)];
+        return SameSettings(extra) && (extra.text == nullptr || SameText(*extra.text, extra.textKey));
+    });
 }
 
 CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) const {
@@ -344,6 +356,9 @@ CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) cons
 }
 
 bool CanvasCache::IsCurrent(const Canvas& root) const {
+    if (Confirmed(root)) {
+        return true;
+    }
     if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject() ||
         keys_.front().transform != root.transform()) {
         return false;
@@ -357,6 +372,8 @@ bool CanvasCache::IsCurrent(const Canvas& root) const {
 }
 
 void CanvasCache::ClearTouched() {
+    // Soft changes are being brought up to date: the next check compares everything again.
+    confirmed_ = 0;
     std::fill(touched_.begin(), touched_.end(), 0);
 }
 

@@ -47,9 +47,10 @@ void HitKept(const Detail::CanvasCache& cache, const Canvas& root, const Ray& ra
         const Detail::CanvasCache::Record& record = records[index];
         RectTransform* rect = record.components.rect;
         const Graphic* graphic = record.components.graphic;
-        if (rect == nullptr || !record.state.blocksRaycasts || graphic == nullptr || !graphic->raycastTarget) {
+        if (rect == nullptr || !record.state.blocksRaycasts || graphic == nullptr) {
             continue;
         }
+        // The kept box first: an element far from the point is passed over without a look at its graphic.
         if (record.flat && across) {
             const float along = (record.depth - origin.z) / direction.z;
             const Vector2 point(origin.x + direction.x * along, origin.y + direction.y * along);
@@ -64,7 +65,7 @@ void HitKept(const Detail::CanvasCache& cache, const Canvas& root, const Ray& ra
             }
         }
         Vector2 local;
-        if (!Canvas::RayToLocal(*rect, ray, local) || !graphic->Raycast(local)) {
+        if (!graphic->raycastTarget || !Canvas::RayToLocal(*rect, ray, local) || !graphic->Raycast(local)) {
             continue;
         }
         if (record.state.clip.has_value() && (!inRoot.has_value() || !record.state.clip->Contains(*inRoot))) {

@@ -10,6 +10,7 @@
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/detail/StoredField.h"
 #include "engine/ui/layout/ILayoutElement.h"
 #include "runtime/Reflection.h"
@@ -50,6 +51,7 @@ private:
         if (field != value) {
             field = value;
             ++version_;
+            transform()->MarkTreeChanged();
         }
     }
 

@@ -14,6 +14,7 @@
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/detail/StoredField.h"
 #include "engine/text/TextSettings.h"
 #include "engine/ui/layout/ILayoutElement.h"
@@ -68,6 +69,7 @@ protected:
         if (!(field == value)) {
             field = value;
             ++version_;
+            transform()->MarkTreeChanged();
         }
     }
 

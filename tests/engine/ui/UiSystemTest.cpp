@@ -141,7 +141,7 @@ TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
         {"scale", [](UiSystemTest& t) { t.free->transform()->SetLocalScale(Vector3(2, 2, 1)); }},
         {"text", [](UiSystemTest& t) { t.label->text = "Changed"; }},
         {"font size", [](UiSystemTest& t) { t.label->fontSize = 40; }},
-        {"sprite", [texture](UiSystemTest& t) { t.free->sprite = Sprite::Create(texture, Rect(0, 0, 32, 16)); }},
+        {"sprite", [texture](UiSystemTest& t) { t.free->SetSprite(Sprite::Create(texture, Rect(0, 0, 32, 16))); }},
         {"colour", [](UiSystemTest& t) { t.free->color = Color(1, 0, 0, 1); }},
         {"fill",
          [](UiSystemTest& t) {
