@@ -46,13 +46,11 @@ void TurnNormals(std::vector<RenderVertex>& vertices, const Matrix4x4& toWorld) 
     }
 }
 
-// Copies a list of plain values in one block (a vector's own copy goes element by element).
+// Copies a list of plain values in one block: assign moves the bytes at once, where a resize would first clear
+// the new elements.
 template <class T> void CopyInto(const std::vector<T>& from, std::vector<T>& to) {
     static_assert(std::is_trivially_copyable_v<T>);
-    to.resize(from.size());
-    if (!from.empty()) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(T));
-    }
+    to.assign(from.begin(), from.end());
 }
 
 } // namespace
@@ -123,8 +121,8 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
 
 void CanvasRenderer::BuildPicture(const Canvas& root, const Graphic& graphic, const Rect& local,
                                   RenderGeometry& geometry) {
-    Detail::DrawKey drawKey;
-    const bool keyed = graphic.AppendDrawKey(drawKey);
+    const bool keyed = graphic.reportsDrawChanges();
+    const std::uint64_t drawn = graphic.drawVersion();
     // The root's tree version bounds every pose stamp below the root (Transform.h): while it and the root's own
     // world pose stay, the element's world pose stays, and its chain is not walked.
     const Transform* rootTransform = root.transform();
@@ -133,7 +131,7 @@ void CanvasRenderer::BuildPicture(const Canvas& root, const Graphic& graphic, co
     const bool poseKept = built_.valid && built_.tree == tree && built_.rootPose == rootPose;
     const std::uint64_t pose = poseKept ? built_.pose : transform()->worldPoseVersion();
     if (keyed && built_.valid && built_.source == source_ && built_.pose == pose &&
-        (built_.rootPose == rootPose || !clip_.has_value()) && built_.local == local && built_.key == drawKey) {
+        (built_.rootPose == rootPose || !clip_.has_value()) && built_.local == local && built_.drawn == drawn) {
         built_.tree = tree;
         built_.rootPose = rootPose;
         CopyInto(built_.geometry.vertices, geometry.vertices);
@@ -149,7 +147,7 @@ void CanvasRenderer::BuildPicture(const Canvas& root, const Graphic& graphic, co
     }
     graphic.PopulateMesh(local, geometry);
     geometry.texture = graphic.mainTexture();
-    geometry.material = graphic.material != nullptr ? graphic.material : DefaultUiMaterial();
+    geometry.material = graphic.material() != nullptr ? graphic.material() : DefaultUiMaterial();
     ToWorld(geometry);
     built_.valid = keyed;
     if (keyed) {
@@ -158,7 +156,7 @@ void CanvasRenderer::BuildPicture(const Canvas& root, const Graphic& graphic, co
         built_.tree = tree;
         built_.rootPose = rootPose;
         built_.local = local;
-        built_.key = drawKey;
+        built_.drawn = drawn;
         CopyInto(geometry.vertices, built_.geometry.vertices);
         CopyInto(geometry.indices, built_.geometry.indices);
         built_.geometry.texture = geometry.texture;

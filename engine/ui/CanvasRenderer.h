@@ -10,16 +10,16 @@
 // graphic is enabled. The renderer's sorting order is set by the UI pass; setting it by hand has no lasting effect.
 //
 // A picture's triangles are kept from one build to the next: they are built again only when the picture's drawing
-// inputs (Graphic::AppendDrawKey), the element's rectangle or world pose (the pose stamps up its chain, and the
-// root's when a mask cuts it) or the UI pass's findings changed, so a still element costs a copy. Texts are built
-// every time (their font's atlas may change under them).
+// inputs (Graphic::drawVersion), the element's rectangle or world pose (the pose stamps up its chain, and the
+// root's when a mask cuts it; while the root canvas's tree version and pose stay, nothing below it moved and the
+// chain is not read) or the UI pass's findings changed, so a still element costs a copy. Texts are built every
+// time (their font's atlas may change under them).
 //
 // Thread: the main thread only.
 
 #include "engine/core/Ref.h"
 #include "engine/core/math/Rect.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/detail/DrawKey.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
@@ -71,7 +71,8 @@ private:
         std::uint64_t tree = 0;
         std::uint64_t rootPose = 0;
         Rect local;
-        Detail::DrawKey key;
+        // The graphic's draw version.
+        std::uint64_t drawn = 0;
         RenderGeometry geometry;
     };
 

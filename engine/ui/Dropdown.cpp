@@ -82,7 +82,7 @@ void Dropdown::Show() {
     blockerRect->SetAnchorMin(Vector2::zero);
     blockerRect->SetAnchorMax(Vector2::one);
     blockerRect->SetSizeDelta(Vector2::zero);
-    blocker->AddComponent<Image>()->color = Color::clear;
+    blocker->AddComponent<Image>()->SetColor(Color::clear);
     blocker->AddComponent<Button>()->onClick.AddListener(Runtime::Delegate<void()>(this, &Dropdown::Hide));
     blocker_ = blocker;
 

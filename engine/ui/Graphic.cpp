@@ -4,8 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/detail/DrawKey.h"
 #include "engine/ui/detail/UiComponents.h"
+
+#include <cstring>
 
 namespace Engine {
 
@@ -27,7 +28,7 @@ Canvas* Graphic::canvas() const {
 }
 
 Color Graphic::DrawColor() const noexcept {
-    return color * tint_;
+    return color_ * tint_;
 }
 
 bool Graphic::Raycast(const Vector2& localPoint) const {
@@ -35,23 +36,40 @@ bool Graphic::Raycast(const Vector2& localPoint) const {
     return rect != nullptr && rect->rect().Contains(localPoint);
 }
 
-bool Graphic::AppendDrawKey(Detail::DrawKey& key) const {
-    const float colors[8] = {color.r, color.g, color.b, color.a, tint_.r, tint_.g, tint_.b, tint_.a};
-    key.Add(colors);
-    key.Add(material.get());
-    return false;
+void Graphic::SetColor(const Color& value) noexcept {
+    // Bit for bit, so that a change between +0 and -0 or of a NaN is drawn too.
+    if (std::memcmp(&color_, &value, sizeof(Color)) != 0) {
+        color_ = value;
+        DrawChanged();
+    }
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> value) noexcept {
+    if (material_ != value) {
+        material_ = std::move(value);
+        DrawChanged();
+    }
+}
+
+void Graphic::SetTint(const Color& value) noexcept {
+    if (std::memcmp(&tint_, &value, sizeof(Color)) != 0) {
+        tint_ = value;
+        DrawChanged();
+    }
 }
 
 std::optional<float> Graphic::GetFloatProperty(std::string_view name) const {
     if (name == kAlpha) {
-        return color.a;
+        return color_.a;
     }
     return std::nullopt;
 }
 
 bool Graphic::SetFloatProperty(std::string_view name, float value) {
     if (name == kAlpha) {
-        color.a = value;
+        Color changed = color_;
+        changed.a = value;
+        SetColor(changed);
         return true;
     }
     return false;
@@ -59,14 +77,14 @@ bool Graphic::SetFloatProperty(std::string_view name, float value) {
 
 std::optional<Color> Graphic::GetColorProperty(std::string_view name) const {
     if (name == kColor) {
-        return color;
+        return color_;
     }
     return std::nullopt;
 }
 
 bool Graphic::SetColorProperty(std::string_view name, const Color& value) {
     if (name == kColor) {
-        color = value;
+        SetColor(value);
         return true;
     }
     return false;

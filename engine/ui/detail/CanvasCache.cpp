@@ -44,6 +44,7 @@ bool On(const Behaviour* behaviour) {
 
 void CanvasCache::Begin() {
     records_.clear();
+    targets_.clear();
     keys_.clear();
     children_.clear();
     components_.clear();
@@ -87,6 +88,12 @@ void CanvasCache::Finish(const std::vector<RectTransform*>& layoutRoots) {
         }
     }
     for (std::size_t index = 0; index < count; ++index) {
+        Record& record = records_[index];
+        if (record.components.rect != nullptr && record.components.graphic != nullptr &&
+            record.state.blocksRaycasts) {
+            record.target = static_cast<int>(targets_.size());
+            targets_.push_back({Rect(), 0.0F, false, static_cast<int>(index)});
+        }
         TakeStructure(index);
         Refresh(static_cast<int>(index));
         const UiComponents& components = records_[index].components;
@@ -233,6 +240,12 @@ void CanvasCache::Refresh(int index) {
             high = Vector2::Max(high, Vector2(point.x, point.y));
         }
         record.box = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    }
+    if (record.target >= 0) {
+        Target& target = targets_[static_cast<std::size_t>(record.target)];
+        target.box = record.box;
+        target.depth = record.depth;
+        target.flat = record.flat;
     }
 }
 

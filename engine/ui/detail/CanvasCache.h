@@ -73,11 +73,23 @@ public:
         bool flat = false;
         float depth = 0.0F;
         Rect box;
+        // The record's place among the pointer's targets (-1: not one).
+        int target = -1;
+    };
+    // An element the pointer may hit (a picture whose groups let rays through), with the record's box, kept
+    // together so that the pointer test passes over far elements without reading their records.
+    struct Target {
+        Rect box;
+        float depth = 0.0F;
+        bool flat = false;
+        int record = 0;
     };
 
     // The last walk found nothing (a new canvas): the next check says Structure.
     bool empty() const noexcept { return records_.empty(); }
     const std::vector<Record>& records() const noexcept { return records_; }
+    // The pointer's targets in walk order.
+    const std::vector<Target>& targets() const noexcept { return targets_; }
     // Whether a mask or a rectangle mask cuts anything in the tree.
     bool clips() const noexcept { return clips_; }
     // The layout roots the layout found in the tree, as record indices.
@@ -195,6 +207,7 @@ private:
     static void TakeText(const Text& text, TextKey& key);
 
     std::vector<Record> records_;
+    std::vector<Target> targets_;
     std::vector<Keys> keys_;
     std::vector<ChildKey> children_;
     // Handles, so that a component destroyed and another made at its address never pass for it.

@@ -106,11 +106,9 @@ void UiSystem::Update() {
         Kept& kept = *slot;
         const bool sameMode = kept.renderMode == static_cast<int>(root->effectiveRenderMode());
         CanvasChange change = CanvasChange::Structure;
-        if (marked || !sameMode) {
-            change = CanvasChange::Structure;
-        } else if (kept.cache.Confirmed(*root)) {
+        if (!marked && sameMode && kept.cache.Confirmed(*root)) {
             change = CanvasChange::None;
-        } else {
+        } else if (!marked && sameMode) {
             // Taken before the check, so that a change made after it is never confirmed.
             const std::uint64_t version = root->transform()->treeVersion();
             change = kept.cache.Check(*root, soft_);

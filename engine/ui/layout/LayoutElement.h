@@ -43,7 +43,8 @@ public:
     int layoutPriority() const override { return layoutPriority_; }
     void SetLayoutPriority(int value) noexcept { Change(layoutPriority_, value); }
 
-    // Grows with every change, so that the layout can tell it changed.
+    // Grows with every change, so that the layout can tell it changed; the change is also reported to the element's
+    // tree (Transform::MarkTreeChanged).
     std::uint32_t version() const noexcept { return version_; }
 
 private:

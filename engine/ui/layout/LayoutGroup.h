@@ -59,7 +59,8 @@ public:
     float flexibleHeight() const override { return totalFlexible_[1]; }
     bool isLayoutGroup() const override { return true; }
 
-    // Grows with every change of a setting, so that the layout can tell it changed.
+    // Grows with every change of a setting, so that the layout can tell it changed; the change is also reported to
+    // the element's tree (Transform::MarkTreeChanged).
     std::uint32_t version() const noexcept { return version_; }
 
 protected:
