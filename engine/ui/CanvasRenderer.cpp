@@ -46,11 +46,13 @@ void TurnNormals(std::vector<RenderVertex>& vertices, const Matrix4x4& toWorld) 
     }
 }
 
-// Copies a list of plain values in one block: assign moves the bytes at once, where a resize would first clear
-// the new elements.
+// Copies a list of plain values in one block (a vector's own copy goes element by element).
 template <class T> void CopyInto(const std::vector<T>& from, std::vector<T>& to) {
     static_assert(std::is_trivially_copyable_v<T>);
-    to.assign(from.begin(), from.end());
+    to.resize(from.size());
+    if (!from.empty()) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(T));
+    }
 }
 
 } // namespace

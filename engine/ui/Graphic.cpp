@@ -6,9 +6,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/UiComponents.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace Engine {
+
+namespace {
+
+// Bit for bit, so that a change between +0 and -0 or of a NaN counts as a change too.
+bool SameBits(const Color& a, const Color& b) noexcept {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return bits(a.r) == bits(b.r) && bits(a.g) == bits(b.g) && bits(a.b) == bits(b.b) && bits(a.a) == bits(b.a);
+}
+
+} // namespace
 
 void Graphic::Awake() {
     if (GetComponent<RectTransform>() == nullptr) {
@@ -37,8 +48,7 @@ bool Graphic::Raycast(const Vector2& localPoint) const {
 }
 
 void Graphic::SetColor(const Color& value) noexcept {
-    // Bit for bit, so that a change between +0 and -0 or of a NaN is drawn too.
-    if (std::memcmp(&color_, &value, sizeof(Color)) != 0) {
+    if (!SameBits(color_, value)) {
         color_ = value;
         DrawChanged();
     }
@@ -52,7 +62,7 @@ void Graphic::SetMaterial(std::shared_ptr<Material> value) noexcept {
 }
 
 void Graphic::SetTint(const Color& value) noexcept {
-    if (std::memcmp(&tint_, &value, sizeof(Color)) != 0) {
+    if (!SameBits(tint_, value)) {
         tint_ = value;
         DrawChanged();
     }
