@@ -53,7 +53,10 @@ void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         throw Runtime::ArgumentOutOfRangeError("layer", "A layer is an index from 0 to 31.");
     }
-    layer_ = layer;
+    if (layer_ != layer) {
+        layer_ = layer;
+        transform_->MarkTreeChanged();
+    }
 }
 
 bool GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases) {

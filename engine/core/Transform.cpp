@@ -159,6 +159,9 @@ void Transform::SetSiblingIndex(int index) {
     const int target = std::clamp(index, 0, siblings.size() - 1);
     if (target != siblings.IndexOf(*this)) {
         siblings.MoveTo(*this, target);
+        if (parent_ != nullptr) {
+            parent_->MarkTreeChanged();
+        }
     }
 }
 

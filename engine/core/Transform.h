@@ -14,6 +14,12 @@
 // changes exactly when the world pose may have: a reader that keeps it (the physics mirror) tells a transform at
 // rest from a moved one without computing a world value.
 //
+// Tree version. Every change inside a transform's subtree other than its own pose stamps it, and every ancestor,
+// from the same counter: a descendant's pose, a child list (a child added, removed or moved among its siblings),
+// an object's activity, its layer, its components (added, removed, or a behaviour's active-and-enabled state) and
+// whatever a component reports through MarkTreeChanged. A reader that keeps what it found in a tree (the UI pass
+// keeps each canvas's) tells a still tree from a changed one by its root's treeVersion() alone.
+//
 // Hierarchy. A transform without a parent is a root of its scene; the sibling operations of a root work on
 // the scene's ordered root list. Re-parenting moves the subtree into the parent's scene and gives the
 // subtree its lifecycle calls when that changes whether it is active in the hierarchy. A transform cannot
@@ -79,6 +85,11 @@ public:
         }
         return version;
     }
+    // The latest stamp of a change inside this subtree other than this transform's own pose (Tree version above).
+    std::uint64_t treeVersion() const noexcept { return treeVersion_; }
+    // Reports a change of something the object holds that readers of its tree keep (a component's setting): stamps
+    // this transform and its ancestors.
+    void MarkTreeChanged() noexcept { StampTree(++poseClock_); }
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -159,8 +170,18 @@ private:
     // The list this transform is in: its parent's children, or its scene's roots.
     Detail::TransformList& Siblings() const;
 
-    // Stamps this transform's pose as changed (Pose version above).
-    void PoseChanged() noexcept { poseVersion_ = ++poseClock_; }
+    // Stamps this transform's pose as changed (Pose version above), and its ancestors' trees (Tree version).
+    void PoseChanged() noexcept {
+        poseVersion_ = ++poseClock_;
+        if (parent_ != nullptr) {
+            parent_->StampTree(poseVersion_);
+        }
+    }
+    void StampTree(std::uint64_t stamp) noexcept {
+        for (Transform* node = this; node != nullptr; node = node->parent_) {
+            node->treeVersion_ = stamp;
+        }
+    }
 
     // The counter of pose stamps (main thread only, like every transform).
     static inline std::uint64_t poseClock_ = 0;
@@ -173,6 +194,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;
     std::uint64_t poseVersion_ = 0;
+    std::uint64_t treeVersion_ = 0;
 };
 
 } // namespace Engine

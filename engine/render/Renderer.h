@@ -33,6 +33,7 @@
 #include "runtime/EnumInfo.h"
 #include "runtime/TypeInfo.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,9 +68,22 @@ public:
     void SetShadowCastingMode(ShadowCastingMode value) noexcept { shadowCastingMode_ = value; }
 
     int sortingLayerID() const noexcept { return sortingLayerID_; }
-    void SetSortingLayerID(int value) noexcept { sortingLayerID_ = value; }
+    void SetSortingLayerID(int value) noexcept {
+        if (sortingLayerID_ != value) {
+            sortingLayerID_ = value;
+            ++sortingClock_;
+        }
+    }
     int sortingOrder() const noexcept { return sortingOrder_; }
-    void SetSortingOrder(int value) noexcept { sortingOrder_ = value; }
+    void SetSortingOrder(int value) noexcept {
+        if (sortingOrder_ != value) {
+            sortingOrder_ = value;
+            ++sortingClock_;
+        }
+    }
+    // Grows with every change of any renderer's sorting layer or order through the setters above, so that a pass
+    // that gives renderers their order (the UI's) tells at once whether any was changed since (main thread only).
+    static std::uint64_t sortingVersion() noexcept { return sortingClock_; }
 
     // World-space bounds of what the renderer draws.
     virtual Bounds bounds() const;
@@ -102,6 +116,7 @@ private:
     std::vector<std::weak_ptr<Material>> ownMaterials_;
     bool receiveShadows_ = true;
     ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
+    static inline std::uint64_t sortingClock_ = 0;
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     int enabledSlot_ = -1;

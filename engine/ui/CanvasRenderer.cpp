@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
@@ -59,7 +58,7 @@ template <class T> void CopyInto(const std::vector<T>& from, std::vector<T>& to)
 } // namespace
 
 void CanvasRenderer::Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden,
-                            std::int32_t frame) {
+                            std::uint64_t epoch) {
     if (root_.Get() != root || alpha_ != alpha || clip_ != clip || hidden_ != hidden) {
         ++source_;
     }
@@ -69,7 +68,7 @@ void CanvasRenderer::Assign(Canvas* root, int order, float alpha, const std::opt
     alpha_ = alpha;
     clip_ = clip;
     hidden_ = hidden;
-    frame_ = frame;
+    epoch_ = epoch;
 }
 
 void CanvasRenderer::SetSource(RectTransform* rect, Graphic* graphic, Text* text) {
@@ -83,15 +82,19 @@ void CanvasRenderer::SetSource(RectTransform* rect, Graphic* graphic, Text* text
 
 bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometry) {
     Canvas* root = root_.Get();
-    if (root == nullptr || hidden_ || frame_ != Time::frameCount() || !root->isActiveAndEnabled()) {
+    if (hidden_ || !Detail::UiSystem::Draws(epoch_) || root == nullptr || !root->isActiveAndEnabled()) {
         return true;
     }
-    switch (root->effectiveRenderMode()) {
+    // The canvas's effective mode (Canvas::effectiveRenderMode) from one look at its drawing camera.
+    switch (root->renderMode) {
     case RenderMode::ScreenSpaceCamera:
-        if (root->drawingCamera() != &camera) {
-            return true;
+        if (const Camera* drawing = root->drawingCamera(); drawing != nullptr) {
+            if (drawing != &camera) {
+                return true;
+            }
+            break;
         }
-        break;
+        [[fallthrough]];
     case RenderMode::ScreenSpaceOverlay:
         if (Detail::UiSystem::OverlayCamera() != &camera) {
             return true;
@@ -106,7 +109,7 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
     const Rect& local = local_;
     const Graphic* graphic = graphic_.Get();
     if (graphic != nullptr && graphic->isActiveAndEnabled()) {
-        BuildPicture(*graphic, local, geometry);
+        BuildPicture(*root, *graphic, local, geometry);
         return true;
     }
     built_.valid = false;
@@ -118,30 +121,44 @@ bool CanvasRenderer::BuildGeometry(const Camera& camera, RenderGeometry& geometr
     return true;
 }
 
-void CanvasRenderer::BuildPicture(const Graphic& graphic, const Rect& local, RenderGeometry& geometry) {
-    Detail::DrawKey drawKey;
-    const bool keyed = graphic.AppendDrawKey(drawKey);
-    const std::uint64_t pose = transform()->worldPoseVersion();
-    const std::uint64_t rootPose = clip_.has_value() ? root_.Get()->transform()->worldPoseVersion() : 0;
-    if (keyed && built_.valid && built_.source == source_ && built_.pose == pose && built_.rootPose == rootPose &&
-        built_.local == local && built_.key == drawKey) {
+void CanvasRenderer::BuildPicture(const Canvas& root, const Graphic& graphic, const Rect& local,
+                                  RenderGeometry& geometry) {
+    const bool keyed = graphic.reportsDrawChanges();
+    const std::uint64_t drawn = graphic.drawVersion();
+    // The root's tree version bounds every pose stamp below the root (Transform.h): while it and the root's own
+    // world pose stay, the element's world pose stays, and its chain is not walked.
+    const Transform* rootTransform = root.transform();
+    const std::uint64_t tree = rootTransform->treeVersion();
+    const std::uint64_t rootPose = rootTransform->worldPoseVersion();
+    const bool poseKept = built_.valid && built_.tree == tree && built_.rootPose == rootPose;
+    const std::uint64_t pose = poseKept ? built_.pose : transform()->worldPoseVersion();
+    if (keyed && built_.valid && built_.source == source_ && built_.pose == pose &&
+        (built_.rootPose == rootPose || !clip_.has_value()) && built_.local == local && built_.drawn == drawn) {
+        built_.tree = tree;
+        built_.rootPose = rootPose;
         CopyInto(built_.geometry.vertices, geometry.vertices);
         CopyInto(built_.geometry.indices, geometry.indices);
-        geometry.texture = built_.geometry.texture;
-        geometry.material = built_.geometry.material;
+        // Shared pointers are copied only when they differ: a copy is an atomic count change.
+        if (geometry.texture != built_.geometry.texture) {
+            geometry.texture = built_.geometry.texture;
+        }
+        if (geometry.material != built_.geometry.material) {
+            geometry.material = built_.geometry.material;
+        }
         return;
     }
     graphic.PopulateMesh(local, geometry);
     geometry.texture = graphic.mainTexture();
-    geometry.material = graphic.material != nullptr ? graphic.material : DefaultUiMaterial();
+    geometry.material = graphic.material() != nullptr ? graphic.material() : DefaultUiMaterial();
     ToWorld(geometry);
     built_.valid = keyed;
     if (keyed) {
         built_.source = source_;
         built_.pose = pose;
+        built_.tree = tree;
         built_.rootPose = rootPose;
         built_.local = local;
-        built_.key = drawKey;
+        built_.drawn = drawn;
         CopyInto(geometry.vertices, built_.geometry.vertices);
         CopyInto(geometry.indices, built_.geometry.indices);
         built_.geometry.texture = geometry.texture;

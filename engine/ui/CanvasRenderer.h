@@ -10,16 +10,16 @@
 // graphic is enabled. The renderer's sorting order is set by the UI pass; setting it by hand has no lasting effect.
 //
 // A picture's triangles are kept from one build to the next: they are built again only when the picture's drawing
-// inputs (Graphic::AppendDrawKey), the element's rectangle or world pose (the pose stamps up its chain, and the
-// root's when a mask cuts it) or the UI pass's findings changed, so a still element costs a copy. Texts are built
-// every time (their font's atlas may change under them).
+// inputs (Graphic::drawVersion), the element's rectangle or world pose (the pose stamps up its chain, and the
+// root's when a mask cuts it; while the root canvas's tree version and pose stay, nothing below it moved and the
+// chain is not read) or the UI pass's findings changed, so a still element costs a copy. Texts are built every
+// time (their font's atlas may change under them).
 //
 // Thread: the main thread only.
 
 #include "engine/core/Ref.h"
 #include "engine/core/math/Rect.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/detail/DrawKey.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
@@ -52,12 +52,14 @@ public:
     // rectangle in the element's local space as the pass left it (drawn in until the pass gives another).
     void SetSource(RectTransform* rect, Graphic* graphic, Text* text);
     void SetLocalRect(const Rect& local) noexcept { local_ = local; }
-    // [Internal] The UI pass's findings for this frame.
-    void Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden, std::int32_t frame);
+    // [Internal] The UI pass's findings, given under the pass's drawing epoch (UiSystem::Draws): they hold for every
+    // frame whose pass keeps that epoch.
+    void Assign(Canvas* root, int order, float alpha, const std::optional<Rect>& clip, bool hidden,
+                std::uint64_t epoch);
 
 private:
     // Copies the kept triangles into geometry when nothing they were built from changed; else builds them.
-    void BuildPicture(const Graphic& graphic, const Rect& local, RenderGeometry& geometry);
+    void BuildPicture(const Canvas& root, const Graphic& graphic, const Rect& local, RenderGeometry& geometry);
     void ToWorld(RenderGeometry& geometry) const;
 
     // The picture's triangles in world space as last built, with what they were built from.
@@ -65,9 +67,12 @@ private:
         bool valid = false;
         std::uint64_t source = 0;
         std::uint64_t pose = 0;
+        // The root's tree version and world pose version when the pose was last read.
+        std::uint64_t tree = 0;
         std::uint64_t rootPose = 0;
         Rect local;
-        Detail::DrawKey key;
+        // The graphic's draw version.
+        std::uint64_t drawn = 0;
         RenderGeometry geometry;
     };
 
@@ -79,7 +84,7 @@ private:
     Rect local_;
     std::optional<Rect> clip_;
     bool hidden_ = false;
-    std::int32_t frame_ = -1;
+    std::uint64_t epoch_ = 0;
     // Counts the changes of the UI pass's findings (Assign, SetSource) that the kept triangles depend on.
     std::uint64_t source_ = 0;
     Built built_;

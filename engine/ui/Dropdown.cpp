@@ -46,8 +46,8 @@ void Dropdown::RefreshShownValue() {
         caption->text = chosen ? options_[static_cast<std::size_t>(value_)].text : std::string();
     }
     if (Image* picture = captionImage.Get()) {
-        picture->sprite = chosen ? options_[static_cast<std::size_t>(value_)].image : nullptr;
-        picture->SetEnabled(picture->sprite != nullptr);
+        picture->SetSprite(chosen ? options_[static_cast<std::size_t>(value_)].image : nullptr);
+        picture->SetEnabled(picture->sprite() != nullptr);
     }
 }
 
@@ -82,7 +82,7 @@ void Dropdown::Show() {
     blockerRect->SetAnchorMin(Vector2::zero);
     blockerRect->SetAnchorMax(Vector2::one);
     blockerRect->SetSizeDelta(Vector2::zero);
-    blocker->AddComponent<Image>()->color = Color::clear;
+    blocker->AddComponent<Image>()->SetColor(Color::clear);
     blocker->AddComponent<Button>()->onClick.AddListener(Runtime::Delegate<void()>(this, &Dropdown::Hide));
     blocker_ = blocker;
 

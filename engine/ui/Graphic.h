@@ -3,9 +3,13 @@
 // graphic fills its element's rectangle with triangles, in the element's local space, that its object's CanvasRenderer
 // puts into the canvas's drawing; it is what the pointer hits.
 //
-// - color: multiplies the picture; "color" and "alpha" (its a) are tweenable through IPropertyTarget.
+// - color (SetColor): multiplies the picture; "color" and "alpha" (its a) are tweenable through IPropertyTarget.
 // - raycastTarget: whether the pointer hits it (off: touches pass through to what lies beneath).
-// - material: drawn with it; "UI/Default" when none.
+// - material (SetMaterial): drawn with it; "UI/Default" when none.
+// Draw version. What a picture's triangles are made of (besides its rectangle) is set through setters, each of
+// which stamps drawVersion() when the value changes (DrawChanged, from one counter for every graphic), so that a
+// CanvasRenderer keeps the triangles while the version, the rectangle and the pose stay. A graphic whose drawing
+// depends on anything it does not report says so (reportsDrawChanges false, the default) and is built every time.
 // A graphic adds a RectTransform and a CanvasRenderer to its object when it wakes without them. A Selectable's
 // tint (Selectable.h) multiplies color without changing it.
 //
@@ -16,6 +20,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/detail/StoredField.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Rect.h"
 #include "engine/render/RenderGeometry.h"
@@ -23,25 +28,28 @@
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
 
 class Canvas;
 class RectTransform;
-namespace Detail {
-class DrawKey;
-} // namespace Detail
 
 class Graphic : public Behaviour, public IPropertyTarget {
 public:
-    Color color{1.0F, 1.0F, 1.0F, 1.0F};
     bool raycastTarget = true;
-    std::shared_ptr<Material> material;
 
+    const Color& color() const noexcept { return color_; }
+    void SetColor(const Color& value) noexcept;
+    const std::shared_ptr<Material>& material() const noexcept { return material_; }
+    void SetMaterial(std::shared_ptr<Material> value) noexcept;
     // The tint of a Selectable's transition (white when none).
     const Color& tint() const noexcept { return tint_; }
-    void SetTint(const Color& value) noexcept { tint_ = value; }
+    void SetTint(const Color& value) noexcept;
+
+    // The stamp of the last change of what the picture's triangles are made of (Draw version above).
+    std::uint64_t drawVersion() const noexcept { return drawVersion_; }
 
     RectTransform* rectTransform() const;
     // The canvas the graphic is drawn in: the nearest enabled canvas at or above it.
@@ -53,11 +61,9 @@ public:
     virtual std::shared_ptr<Texture2D> mainTexture() const { return nullptr; }
     // Whether a local point hits the graphic (its rectangle by default).
     virtual bool Raycast(const Vector2& localPoint) const;
-    // [Internal] Adds to key every value the picture's triangles and texture are made of besides its rectangle and
-    // says whether it did: a CanvasRenderer keeps the triangles while the key and the rectangle stay. The base adds
-    // color, tint and material and says no, so that a picture that does not add its own values is built every
-    // time.
-    virtual bool AppendDrawKey(Detail::DrawKey& key) const;
+    // Whether every change of what the picture's triangles and texture are made of besides its rectangle stamps
+    // drawVersion() (Draw version above).
+    virtual bool reportsDrawChanges() const noexcept { return false; }
 
     std::optional<float> GetFloatProperty(std::string_view name) const override;
     bool SetFloatProperty(std::string_view name, float value) override;
@@ -69,11 +75,25 @@ protected:
     void Awake() override;
     // color × tint.
     Color DrawColor() const noexcept;
+    // Stamps drawVersion() (a subclass's setters call it when their value changes).
+    void DrawChanged() noexcept { drawVersion_ = ++drawClock_; }
+    // Sets field to value and stamps the draw version when they differ.
+    template <class T> void ChangeDrawn(T& field, const T& value) noexcept {
+        if (!(field == value)) {
+            field = value;
+            DrawChanged();
+        }
+    }
 
 private:
+    static inline std::uint64_t drawClock_ = 0;
+    Color color_{1.0F, 1.0F, 1.0F, 1.0F};
+    std::shared_ptr<Material> material_;
     Color tint_{1.0F, 1.0F, 1.0F, 1.0F};
+    std::uint64_t drawVersion_ = 0;
 
-    BRINDLE_FIELDS(Graphic, BRINDLE_FIELD(color), BRINDLE_FIELD(raycastTarget), BRINDLE_FIELD(material))
+    BRINDLE_FIELDS(Graphic, BRINDLE_STORED_FIELD("color", color_), BRINDLE_FIELD(raycastTarget),
+                   BRINDLE_STORED_FIELD("material", material_))
 };
 BRINDLE_TYPE(Graphic, "Engine.UI", "Graphic", Abstract);
 

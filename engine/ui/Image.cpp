@@ -4,7 +4,6 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/detail/DrawKey.h"
 #include "engine/ui/detail/UiMesh.h"
 
 #include <algorithm>
@@ -54,22 +53,30 @@ float SweepOf(FillMethod method) {
 
 } // namespace
 
+void Image::SetSprite(std::shared_ptr<Sprite> value) noexcept {
+    if (sprite_ != value) {
+        sprite_ = std::move(value);
+        DrawChanged();
+        transform()->MarkTreeChanged();
+    }
+}
+
 void Image::SetFillAmount(float value) noexcept {
-    fillAmount_ = Mathf::Clamp01(value);
+    ChangeDrawn(fillAmount_, Mathf::Clamp01(value));
 }
 
 Vector2 Image::NativeSize() const {
-    if (sprite == nullptr || sprite->pixelsPerUnit() <= 0.0F) {
+    if (sprite_ == nullptr || sprite_->pixelsPerUnit() <= 0.0F) {
         return Vector2::zero;
     }
     const Canvas* owner = canvas();
     const float reference = owner != nullptr ? owner->referencePixelsPerUnit : 100.0F;
-    return sprite->rect().size() * (reference / sprite->pixelsPerUnit());
+    return sprite_->rect().size() * (reference / sprite_->pixelsPerUnit());
 }
 
 void Image::SetNativeSize() {
     RectTransform* rect = rectTransform();
-    if (rect == nullptr || sprite == nullptr) {
+    if (rect == nullptr || sprite_ == nullptr) {
         return;
     }
     rect->SetAnchorMax(rect->anchorMin());
@@ -85,20 +92,20 @@ float Image::preferredHeight() const {
 }
 
 std::shared_ptr<Texture2D> Image::mainTexture() const {
-    return sprite != nullptr ? sprite->texture() : nullptr;
+    return sprite_ != nullptr ? sprite_->texture() : nullptr;
 }
 
 void Image::PopulateMesh(const Rect& rect, RenderGeometry& geometry) const {
     Rect uv(0.0F, 0.0F, 1.0F, 1.0F);
-    if (sprite != nullptr && sprite->texture() != nullptr) {
-        const auto width = static_cast<float>(sprite->texture()->width());
-        const auto height = static_cast<float>(sprite->texture()->height());
-        const Rect& pixels = sprite->rect();
+    if (sprite_ != nullptr && sprite_->texture() != nullptr) {
+        const auto width = static_cast<float>(sprite_->texture()->width());
+        const auto height = static_cast<float>(sprite_->texture()->height());
+        const Rect& pixels = sprite_->rect();
         uv = Rect(pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height);
     }
     Rect area = rect;
-    if (preserveAspect && sprite != nullptr && sprite->rect().height > 0.0F && rect.height > 0.0F) {
-        const float spriteAspect = sprite->rect().width / sprite->rect().height;
+    if (preserveAspect_ && sprite_ != nullptr && sprite_->rect().height > 0.0F && rect.height > 0.0F) {
+        const float spriteAspect = sprite_->rect().width / sprite_->rect().height;
         const float rectAspect = rect.width / rect.height;
         const Vector2 pivot = rect.width > 0.0F && rect.height > 0.0F
                                   ? Vector2(-rect.x / rect.width, -rect.y / rect.height)
@@ -114,16 +121,16 @@ void Image::PopulateMesh(const Rect& rect, RenderGeometry& geometry) const {
         }
     }
     const Color tinted = DrawColor();
-    if (type != ImageType::Filled) {
+    if (type_ != ImageType::Filled) {
         Detail::AddUiQuad(geometry, area, uv, tinted);
         return;
     }
     if (fillAmount_ <= 0.0F) {
         return;
     }
-    if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
-        const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
-        const bool fromEnd = fillOrigin == 1;
+    if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
+        const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
+        const bool fromEnd = fillOrigin_ == 1;
         Rect part = area;
         Rect partUv = uv;
         const float keep = fillAmount_;
@@ -145,29 +152,11 @@ void Image::PopulateMesh(const Rect& rect, RenderGeometry& geometry) const {
         Detail::AddUiQuad(geometry, part, partUv, tinted);
         return;
     }
-    const float total = SweepOf(fillMethod);
-    const RadialOrigin origin = RadialStart(fillMethod, fillOrigin);
-    const float start = fillClockwise ? origin.startDegrees : origin.startDegrees - total;
-    const float sweep = (fillClockwise ? -total : total) * fillAmount_;
+    const float total = SweepOf(fillMethod_);
+    const RadialOrigin origin = RadialStart(fillMethod_, fillOrigin_);
+    const float start = fillClockwise_ ? origin.startDegrees : origin.startDegrees - total;
+    const float sweep = (fillClockwise_ ? -total : total) * fillAmount_;
     Detail::AddUiFan(geometry, Detail::RadialFan(origin.center, start, sweep), area, uv, tinted);
-}
-
-bool Image::AppendDrawKey(Detail::DrawKey& key) const {
-    Graphic::AppendDrawKey(key);
-    // A sprite never changes; its texture and rectangle are kept too, in case a new sprite takes a freed one's
-    // address (the kept triangles hold the texture, so its address is not reused).
-    const Texture2D* texture = sprite != nullptr ? sprite->texture().get() : nullptr;
-    const Rect pixels = sprite != nullptr ? sprite->rect() : Rect();
-    key.Add(sprite.get());
-    key.Add(texture);
-    for (const float value : {pixels.x, pixels.y, pixels.width, pixels.height, fillAmount_}) {
-        key.Add(value);
-    }
-    for (const int value : {static_cast<int>(type), static_cast<int>(fillMethod), fillOrigin,
-                            (preserveAspect ? 1 : 0) | (fillCenter ? 2 : 0) | (fillClockwise ? 4 : 0)}) {
-        key.Add(value);
-    }
-    return true;
 }
 
 std::optional<float> Image::GetFloatProperty(std::string_view name) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Image: a sprite in a UI element's rectangle.
 //
-// - sprite: the picture (none: a plain rectangle in color).
+// Every setting has a getter and a setter (SetType, SetFillMethod, ...), which reports a change to the draw version
+// (Graphic.h).
+// - sprite (SetSprite): the picture (none: a plain rectangle in color).
 // - type: Simple stretches the sprite over the rectangle (preserveAspect fits it inside, kept around the pivot);
 //   Filled shows the part fillAmount (0 .. 1) of it by fillMethod: Horizontal and Vertical from the fillOrigin
 //   edge (0 left / bottom, 1 right / top), Radial90, Radial180 and Radial360 as a sweep around a corner (origins
@@ -43,13 +45,22 @@ public:
 
     Image() = default;
 
-    std::shared_ptr<Sprite> sprite;
-    ImageType type = ImageType::Simple;
-    bool preserveAspect = false;
-    bool fillCenter = true;
-    FillMethod fillMethod = FillMethod::Radial360;
-    bool fillClockwise = true;
-    int fillOrigin = 0;
+    const std::shared_ptr<Sprite>& sprite() const noexcept { return sprite_; }
+    // A new sprite is reported to the element's tree too (Transform::MarkTreeChanged): it may change the preferred
+    // size.
+    void SetSprite(std::shared_ptr<Sprite> value) noexcept;
+    ImageType type() const noexcept { return type_; }
+    void SetType(ImageType value) noexcept { ChangeDrawn(type_, value); }
+    bool preserveAspect() const noexcept { return preserveAspect_; }
+    void SetPreserveAspect(bool value) noexcept { ChangeDrawn(preserveAspect_, value); }
+    bool fillCenter() const noexcept { return fillCenter_; }
+    void SetFillCenter(bool value) noexcept { ChangeDrawn(fillCenter_, value); }
+    FillMethod fillMethod() const noexcept { return fillMethod_; }
+    void SetFillMethod(FillMethod value) noexcept { ChangeDrawn(fillMethod_, value); }
+    bool fillClockwise() const noexcept { return fillClockwise_; }
+    void SetFillClockwise(bool value) noexcept { ChangeDrawn(fillClockwise_, value); }
+    int fillOrigin() const noexcept { return fillOrigin_; }
+    void SetFillOrigin(int value) noexcept { ChangeDrawn(fillOrigin_, value); }
 
     float fillAmount() const noexcept { return fillAmount_; }
     // Clamped to 0 .. 1.
@@ -59,7 +70,7 @@ public:
 
     void PopulateMesh(const Rect& rect, RenderGeometry& geometry) const override;
     std::shared_ptr<Texture2D> mainTexture() const override;
-    bool AppendDrawKey(Detail::DrawKey& key) const override;
+    bool reportsDrawChanges() const noexcept override { return true; }
 
     float minWidth() const override { return 0.0F; }
     float preferredWidth() const override;
@@ -74,12 +85,22 @@ public:
 private:
     // The sprite's size in canvas units (zero without a sprite).
     Vector2 NativeSize() const;
+    std::shared_ptr<Sprite> sprite_;
+    ImageType type_ = ImageType::Simple;
+    bool preserveAspect_ = false;
+    bool fillCenter_ = true;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    bool fillClockwise_ = true;
+    int fillOrigin_ = 0;
     float fillAmount_ = 1.0F;
 
-    BRINDLE_DERIVED_FIELDS(Image, Graphic, BRINDLE_FIELD(sprite), BRINDLE_FIELD(type), BRINDLE_FIELD(preserveAspect),
-                           BRINDLE_FIELD(fillCenter), BRINDLE_FIELD(fillMethod),
-                           BRINDLE_STORED_FIELD("fillAmount", fillAmount_), BRINDLE_FIELD(fillClockwise),
-                           BRINDLE_FIELD(fillOrigin))
+    BRINDLE_DERIVED_FIELDS(Image, Graphic, BRINDLE_STORED_FIELD("sprite", sprite_), BRINDLE_STORED_FIELD("type", type_),
+                           BRINDLE_STORED_FIELD("preserveAspect", preserveAspect_),
+                           BRINDLE_STORED_FIELD("fillCenter", fillCenter_),
+                           BRINDLE_STORED_FIELD("fillMethod", fillMethod_),
+                           BRINDLE_STORED_FIELD("fillAmount", fillAmount_),
+                           BRINDLE_STORED_FIELD("fillClockwise", fillClockwise_),
+                           BRINDLE_STORED_FIELD("fillOrigin", fillOrigin_))
 };
 BRINDLE_TYPE(Image, "Engine.UI", "Image", Bases<Graphic>);
 

@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/detail/DrawKey.h"
 #include "engine/ui/detail/UiMesh.h"
 
 namespace Engine {
@@ -11,25 +10,23 @@ BRINDLE_COMPONENT(RawImage);
 
 void RawImage::SetNativeSize() {
     RectTransform* rect = rectTransform();
-    if (rect == nullptr || texture == nullptr) {
+    if (rect == nullptr || texture_ == nullptr) {
         return;
     }
     rect->SetAnchorMax(rect->anchorMin());
-    rect->SetSizeDelta(Vector2(static_cast<float>(texture->width()) * uvRect.width,
-                               static_cast<float>(texture->height()) * uvRect.height));
+    rect->SetSizeDelta(Vector2(static_cast<float>(texture_->width()) * uvRect_.width,
+                               static_cast<float>(texture_->height()) * uvRect_.height));
 }
 
-bool RawImage::AppendDrawKey(Detail::DrawKey& key) const {
-    Graphic::AppendDrawKey(key);
-    key.Add(texture.get());
-    for (const float value : {uvRect.x, uvRect.y, uvRect.width, uvRect.height}) {
-        key.Add(value);
+void RawImage::SetTexture(std::shared_ptr<Texture2D> value) noexcept {
+    if (texture_ != value) {
+        texture_ = std::move(value);
+        DrawChanged();
     }
-    return true;
 }
 
 void RawImage::PopulateMesh(const Rect& rect, RenderGeometry& geometry) const {
-    Detail::AddUiQuad(geometry, rect, uvRect, DrawColor());
+    Detail::AddUiQuad(geometry, rect, uvRect_, DrawColor());
 }
 
 } // namespace Engine

@@ -38,6 +38,24 @@ RectTransform* RectTransform::parentRect() const {
     return found;
 }
 
+void RectTransform::Change(Vector2& field, const Vector2& value) noexcept {
+    if (!ExactlyEqual(field, value)) {
+        field = value;
+        MarkChanged();
+    }
+}
+
+void RectTransform::MarkChanged() noexcept {
+    transform()->MarkTreeChanged();
+}
+
+void RectTransform::SetDrivenByCanvas(bool value) noexcept {
+    if (drivenByCanvas_ != value) {
+        drivenByCanvas_ = value;
+        MarkChanged();
+    }
+}
+
 Rect RectTransform::ParentRectangle() const {
     const RectTransform* parent = parentRect();
     return parent == nullptr ? Rect() : parent->rect();
@@ -77,6 +95,7 @@ void RectTransform::TakeWrittenPosition() {
 void RectTransform::SetAnchoredPosition(const Vector2& value) {
     TakeWrittenPosition();
     anchoredPosition_ = value;
+    MarkChanged();
     Sync();
 }
 
@@ -88,6 +107,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
 void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
     TakeWrittenPosition();
     anchoredPosition_ = Vector2(value.x, value.y);
+    MarkChanged();
     Vector3 local = transform()->localPosition();
     local.z = value.z;
     transform()->SetLocalPosition(local);
@@ -108,6 +128,7 @@ void RectTransform::SetOffsetMin(const Vector2& value) {
     TakeWrittenPosition();
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (Vector2::one - pivot_);
+    MarkChanged();
     Sync();
 }
 
@@ -116,6 +137,7 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
     TakeWrittenPosition();
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
+    MarkChanged();
     Sync();
 }
 
@@ -123,6 +145,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const auto index = static_cast<int>(axis);
     const Vector2 parentSize = ParentRectangle().size();
     sizeDelta_[index] = size - parentSize[index] * (anchorMax_[index] - anchorMin_[index]);
+    MarkChanged();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -134,6 +157,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMax_[axis] = anchorValue;
     sizeDelta_[axis] = size;
     anchoredPosition_[axis] = fromEnd ? -inset - size * (1.0F - pivot_[axis]) : inset + size * pivot_[axis];
+    MarkChanged();
     Sync();
 }
 

@@ -20,6 +20,9 @@
 // differs from the one last written is taken as the new anchoredPosition, relative to the current anchors. The
 // Transform of a root canvas is placed by its Canvas (Canvas.h), not from these values.
 //
+// Every setter that changes a value reports it to the element's tree (Transform::MarkTreeChanged), so that a reader
+// of the tree (the UI pass) sees the change without comparing values.
+//
 // Size changes. Components on the element implementing IRectSizeChangedHandler hear
 // OnRectTransformDimensionsChange once after the UI pass in which the size first became known or changed.
 //
@@ -63,13 +66,13 @@ public:
     RectTransform();
 
     const Vector2& anchorMin() const noexcept { return anchorMin_; }
-    void SetAnchorMin(const Vector2& value) noexcept { anchorMin_ = value; }
+    void SetAnchorMin(const Vector2& value) noexcept { Change(anchorMin_, value); }
     const Vector2& anchorMax() const noexcept { return anchorMax_; }
-    void SetAnchorMax(const Vector2& value) noexcept { anchorMax_ = value; }
+    void SetAnchorMax(const Vector2& value) noexcept { Change(anchorMax_, value); }
     const Vector2& pivot() const noexcept { return pivot_; }
-    void SetPivot(const Vector2& value) noexcept { pivot_ = value; }
+    void SetPivot(const Vector2& value) noexcept { Change(pivot_, value); }
     const Vector2& sizeDelta() const noexcept { return sizeDelta_; }
-    void SetSizeDelta(const Vector2& value) noexcept { sizeDelta_ = value; }
+    void SetSizeDelta(const Vector2& value) noexcept { Change(sizeDelta_, value); }
     // The pivot's offset from the anchor reference point (a local position written since is taken in first).
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(const Vector2& value);
@@ -101,12 +104,15 @@ public:
     void SyncChain();
 
     // [Internal] A root canvas places its own Transform.
-    void SetDrivenByCanvas(bool value) noexcept { drivenByCanvas_ = value; }
+    void SetDrivenByCanvas(bool value) noexcept;
     bool drivenByCanvas() const noexcept { return drivenByCanvas_; }
     // [Internal] Tells the size-change listeners when the size differs from the one last told (UI pass).
     void NotifySizeIfChanged();
 
 private:
+    // Sets a value and, when it differs, reports the change to the element's tree (Transform::MarkTreeChanged).
+    void Change(Vector2& field, const Vector2& value) noexcept;
+    void MarkChanged() noexcept;
     Rect ParentRectangle() const;
     Vector2 AnchorReference() const;
     void TakeWrittenPosition();

@@ -23,6 +23,8 @@
 // stopped. Components that tweens animate implement IPropertyTarget: "color", "alpha" and "fillAmount" of an
 // Image, "color" and "alpha" of a RawImage, "alpha" of a CanvasGroup.
 //
+// A header that only names the kit's types (a pointer, a reference, a handle) includes UiFwd.h instead.
+//
 // Thread: the main thread only, for everything here.
 
 #include "engine/ui/Button.h"

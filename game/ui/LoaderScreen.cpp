@@ -17,9 +17,9 @@ void LoaderScreen::Show() {
         return;
     }
     image->gameObject()->SetActive(true);
-    image->color = Engine::Color(1.0F, 1.0F, 1.0F, 1.0F);
+    image->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 1.0F));
     Engine::ScenarioProbe::ReportShown(Engine::ScenarioProbe::Shown::Screen, "Loader");
-    const auto& texture = image->texture;
+    const auto& texture = image->texture();
     if (texture == nullptr || texture->width() <= 0 || texture->height() <= 0) {
         return;
     }
@@ -54,6 +54,9 @@ void LoaderScreen::FinishHide() {
 void LoaderScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
     if (Engine::RawImage* image = loaderImage.Get()) {
-        TextureManager::UnloadTexture(image->texture);
+        // Unloaded through a copy, which the unload empties; then the picture lets go of the texture too.
+        std::shared_ptr<Engine::Texture2D> texture = image->texture();
+        TextureManager::UnloadTexture(texture);
+        image->SetTexture(nullptr);
     }
 }

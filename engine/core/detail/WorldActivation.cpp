@@ -16,6 +16,7 @@ bool World::Attach(GameObject& owner, std::unique_ptr<Component> component, std:
     const Pin pin(*this);
     Component* raw = component.get();
     owner.components_.push_back(std::move(component));
+    owner.transform_->MarkTreeChanged();
     if (Behaviour* behaviour = AsBehaviour(raw)) {
         behaviour->phases_ = phases;
         Reconcile(*behaviour);
@@ -60,6 +61,7 @@ void World::Reconcile(Behaviour& behaviour) {
     const bool wanted = behaviour.enabled_ && !behaviour.destroying_ && IsActiveInHierarchy(owner);
     if (wanted && !behaviour.enabledState_) {
         behaviour.enabledState_ = true;
+        owner.transform_->MarkTreeChanged();
         if ((behaviour.phases_ & BehaviourPhases::kFixedUpdate) != 0) {
             fixedUpdating_.Add(&behaviour);
         }
@@ -75,6 +77,7 @@ void World::Reconcile(Behaviour& behaviour) {
         Guard::Call(&behaviour, [&behaviour] { behaviour.OnEnable(); });
     } else if (!wanted && behaviour.enabledState_) {
         behaviour.enabledState_ = false;
+        owner.transform_->MarkTreeChanged();
         fixedUpdating_.Remove(&behaviour);
         updating_.Remove(&behaviour);
         lateUpdating_.Remove(&behaviour);
@@ -118,6 +121,7 @@ void World::SetActive(GameObject& object, bool value) {
         return;
     }
     object.activeSelf_ = value;
+    object.transform_->MarkTreeChanged();
     ReconcileTree(object);
 }
 
@@ -144,6 +148,9 @@ void World::SetParent(Transform& child, Transform* parent, bool worldPositionSta
     }
     const Transform::WorldPose pose = child.worldPose();
     ++hierarchyRevision_;
+    if (child.parent_ != nullptr) {
+        child.parent_->MarkTreeChanged();
+    }
     child.Siblings().Remove(child);
     child.parent_ = parent;
     child.PoseChanged();

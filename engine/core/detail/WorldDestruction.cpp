@@ -59,6 +59,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     std::unique_ptr<Component> owned = std::move(*entry);
     components.erase(entry);
+    owned->gameObject()->transform()->MarkTreeChanged();
     owned->MarkDestroyed();
     if (Behaviour* behaviour = AsBehaviour(owned.get())) {
         woken_.Remove(behaviour);
@@ -107,6 +108,9 @@ void World::DestroyGameObjectNow(GameObject& object) {
     }
     // SetParent refuses to put anything under a dying object, so the subtree is still the one marked above.
     Transform& node = *object.transform_;
+    if (node.parent_ != nullptr) {
+        node.parent_->MarkTreeChanged();
+    }
     node.Siblings().Remove(node);
     node.parent_ = nullptr;
     for (GameObject* doomedObject : nodes) {

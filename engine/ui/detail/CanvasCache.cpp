@@ -44,12 +44,15 @@ bool On(const Behaviour* behaviour) {
 
 void CanvasCache::Begin() {
     records_.clear();
+    targets_.clear();
     keys_.clear();
     children_.clear();
     components_.clear();
     watched_.clear();
     extras_.clear();
+    settings_.clear();
     layoutRoots_.clear();
+    confirmed_ = 0;
     touched_.clear();
     clips_ = false;
     unmatched_ = false;
@@ -85,6 +88,12 @@ void CanvasCache::Finish(const std::vector<RectTransform*>& layoutRoots) {
         }
     }
     for (std::size_t index = 0; index < count; ++index) {
+        Record& record = records_[index];
+        if (record.components.rect != nullptr && record.components.graphic != nullptr &&
+            record.state.blocksRaycasts) {
+            record.target = static_cast<int>(targets_.size());
+            targets_.push_back({Rect(), 0.0F, false, static_cast<int>(index)});
+        }
         TakeStructure(index);
         Refresh(static_cast<int>(index));
         const UiComponents& components = records_[index].components;
@@ -143,6 +152,9 @@ void CanvasCache::TakeStructure(std::size_t index) {
     extra.layoutGroup = components.layoutGroup;
     extra.fitter = components.fitter;
     extra.text = components.text;
+    if (extra.canvas != nullptr || extra.group != nullptr || extra.mask != nullptr || extra.text != nullptr) {
+        settings_.push_back(keys.extra);
+    }
     if (const Canvas* canvas = extra.canvas) {
         extra.renderMode = static_cast<int>(canvas->renderMode);
         extra.worldCamera = canvas->worldCamera.Get();
@@ -177,7 +189,7 @@ void CanvasCache::TakeSoft(std::size_t index) {
         keys.anchoredPosition = rect->anchoredPosition();
         keys.drivenByCanvas = rect->drivenByCanvas();
     }
-    keys.sprite = keys.image != nullptr ? keys.image->sprite.get() : nullptr;
+    keys.sprite = keys.image != nullptr ? keys.image->sprite().get() : nullptr;
     if (keys.extra < 0) {
         return;
     }
@@ -229,6 +241,12 @@ void CanvasCache::Refresh(int index) {
         }
         record.box = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
     }
+    if (record.target >= 0) {
+        Target& target = targets_[static_cast<std::size_t>(record.target)];
+        target.box = record.box;
+        target.depth = record.depth;
+        target.flat = record.flat;
+    }
 }
 
 bool CanvasCache::SameStructure(const Keys& keys) const {
@@ -261,10 +279,10 @@ bool CanvasCache::SameStructure(const Keys& keys) const {
             return false;
         }
     }
-    if (keys.extra < 0) {
-        return true;
-    }
-    const Extra& extra = extras_[static_cast<std::size_t>(keys.extra)];
+    return keys.extra < 0 || SameSettings(extras_[static_cast<std::size_t>(keys.extra)]);
+}
+
+bool CanvasCache::SameSettings(const Extra& extra) {
     if (const Canvas* canvas = extra.canvas) {
         if (extra.renderMode != static_cast<int>(canvas->renderMode) ||
             extra.worldCamera != canvas->worldCamera.Get() || extra.planeDistance != canvas->planeDistance ||
@@ -280,6 +298,15 @@ bool CanvasCache::SameStructure(const Keys& keys) const {
         }
     }
     return extra.mask == nullptr || extra.showMaskGraphic == extra.mask->showMaskGraphic;
+}
+
+bool CanvasCache::SameText(const Text& text, const TextKey& key) {
+    return key.text == text.text && key.font == text.font.get() && key.fontSize == text.fontSize &&
+           key.lineSpacing == text.lineSpacing && key.alignment == static_cast<int>(text.alignment) &&
+           key.horizontalOverflow == static_cast<int>(text.horizontalOverflow) &&
+           key.verticalOverflow == static_cast<int>(text.verticalOverflow) &&
+           key.bestFit == text.resizeTextForBestFit && key.minSize == text.resizeTextMinSize &&
+           key.maxSize == text.resizeTextMaxSize;
 }
 
 bool CanvasCache::SameSoft(std::size_t index, const Keys& keys) const {
@@ -298,30 +325,28 @@ bool CanvasCache::SameSoft(std::size_t index, const Keys& keys) const {
             return false;
         }
     }
-    if (keys.image != nullptr && keys.sprite != keys.image->sprite.get()) {
+    if (keys.image != nullptr && keys.sprite != keys.image->sprite().get()) {
         return false;
     }
     if (keys.extra < 0) {
         return true;
     }
     const Extra& extra = extras_[static_cast<std::size_t>(keys.extra)];
-    if ((extra.element != nullptr && extra.elementVersion != extra.element->version()) ||
-        (extra.layoutGroup != nullptr && extra.groupVersion != extra.layoutGroup->version()) ||
-        (extra.fitter != nullptr && extra.fitterVersion != extra.fitter->version())) {
+    return (extra.element == nullptr || extra.elementVersion == extra.element->version()) &&
+           (extra.layoutGroup == nullptr || extra.groupVersion == extra.layoutGroup->version()) &&
+           (extra.fitter == nullptr || extra.fitterVersion == extra.fitter->version()) &&
+           (extra.text == nullptr || SameText(*extra.text, extra.textKey));
+}
+
+bool CanvasCache::Confirmed(const Canvas& root) const {
+    if (confirmed_ == 0 || confirmed_ != root.transform()->treeVersion()) {
         return false;
     }
-    if (const Text* text = extra.text) {
-        const TextKey& key = extra.textKey;
-        if (key.text != text->text || key.font != text->font.get() || key.fontSize != text->fontSize ||
-            key.lineSpacing != text->lineSpacing || key.alignment != static_cast<int>(text->alignment) ||
-            key.horizontalOverflow != static_cast<int>(text->horizontalOverflow) ||
-            key.verticalOverflow != static_cast<int>(text->verticalOverflow) ||
-            key.bestFit != text->resizeTextForBestFit || key.minSize != text->resizeTextMinSize ||
-            key.maxSize != text->resizeTextMaxSize) {
-            return false;
-        }
-    }
-    return true;
+    // The tree is as confirmed: every component kept for it is alive.
+    return std::all_of(settings_.begin(), settings_.end(), [this](int index) {
+        const Extra& extra = extras_[static_cast<std::size_t>(index)];
+        return SameSettings(extra) && (extra.text == nullptr || SameText(*extra.text, extra.textKey));
+    });
 }
 
 CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) const {
@@ -344,6 +369,9 @@ CanvasChange CanvasCache::Check(const Canvas& root, std::vector<int>& soft) cons
 }
 
 bool CanvasCache::IsCurrent(const Canvas& root) const {
+    if (Confirmed(root)) {
+        return true;
+    }
     if (keys_.empty() || unmatched_ || keys_.front().object != root.gameObject() ||
         keys_.front().transform != root.transform()) {
         return false;
@@ -357,6 +385,8 @@ bool CanvasCache::IsCurrent(const Canvas& root) const {
 }
 
 void CanvasCache::ClearTouched() {
+    // Soft changes are being brought up to date: the next check compares everything again.
+    confirmed_ = 0;
     std::fill(touched_.begin(), touched_.end(), 0);
 }
 

@@ -13,6 +13,13 @@
 // matrix to the root's space and, for an element that lies flat in the root's plane, its rectangle's box in that
 // plane, which lets the pointer test pass over elements far from the point without a matrix inverse.
 //
+// Confirmed trees. A check that finds nothing changed confirms the tree at the root's tree version (Transform.h),
+// taken before it: while the version stays, every change the check looks for but the kit's public settings is
+// known not to have happened (poses, rectangles, layout components and sprites report theirs to the tree; the
+// hierarchy, activity, components and layers stamp it in the core), so a later check (and the pointer test) only
+// compares the few settings of canvases, canvas groups, masks and texts. A walk or a soft change drops the
+// confirmation: the next check compares everything once more, so what the pass itself wrote is confirmed too.
+//
 // Records are checked in walk order, and an element's pointers are followed only after its parent's child list,
 // its object's instance id and its own component list (held by handles) were found unchanged, so a destroyed
 // object or component is never touched, nor another made at its address taken for it.
@@ -66,11 +73,23 @@ public:
         bool flat = false;
         float depth = 0.0F;
         Rect box;
+        // The record's place among the pointer's targets (-1: not one).
+        int target = -1;
+    };
+    // An element the pointer may hit (a picture whose groups let rays through), with the record's box, kept
+    // together so that the pointer test passes over far elements without reading their records.
+    struct Target {
+        Rect box;
+        float depth = 0.0F;
+        bool flat = false;
+        int record = 0;
     };
 
     // The last walk found nothing (a new canvas): the next check says Structure.
     bool empty() const noexcept { return records_.empty(); }
     const std::vector<Record>& records() const noexcept { return records_; }
+    // The pointer's targets in walk order.
+    const std::vector<Target>& targets() const noexcept { return targets_; }
     // Whether a mask or a rectangle mask cuts anything in the tree.
     bool clips() const noexcept { return clips_; }
     // The layout roots the layout found in the tree, as record indices.
@@ -86,6 +105,10 @@ public:
     CanvasChange Check(const Canvas& root, std::vector<int>& soft) const;
     // Nothing changed since the last pass.
     bool IsCurrent(const Canvas& root) const;
+    // After a check found nothing changed: the tree stands as kept at the given version of the root's tree.
+    void Confirm(std::uint64_t treeVersion) noexcept { confirmed_ = treeVersion; }
+    // The tree was confirmed, its root's tree version is still the confirmed one and no setting changed.
+    bool Confirmed(const Canvas& root) const;
 
     // Soft changes: marks the subtrees of the given records (and later of the rebuilt layouts') as touched.
     void ClearTouched();
@@ -175,23 +198,30 @@ private:
     };
 
     bool SameStructure(const Keys& keys) const;
+    // The public settings of a canvas, canvas group or mask (structure), and a text's layout settings (soft).
+    static bool SameSettings(const Extra& extra);
+    static bool SameText(const Text& text, const TextKey& key);
     bool SameSoft(std::size_t index, const Keys& keys) const;
     void TakeStructure(std::size_t index);
     void TakeSoft(std::size_t index);
     static void TakeText(const Text& text, TextKey& key);
 
     std::vector<Record> records_;
+    std::vector<Target> targets_;
     std::vector<Keys> keys_;
     std::vector<ChildKey> children_;
     // Handles, so that a component destroyed and another made at its address never pass for it.
     std::vector<Ref<Component>> components_;
     std::vector<Watched> watched_;
     std::vector<Extra> extras_;
+    // The extras with public settings (a canvas, canvas group, mask or text).
+    std::vector<int> settings_;
     std::vector<int> layoutRoots_;
     std::vector<char> touched_;
     bool clips_ = false;
     // The layout found a root the walk did not visit: every check says Structure.
     bool unmatched_ = false;
+    std::uint64_t confirmed_ = 0;
 };
 
 } // namespace Engine::Detail

@@ -51,6 +51,11 @@ Camera* UiSystem::OverlayCamera() noexcept {
     return system != nullptr ? system->overlayCamera_.Get() : nullptr;
 }
 
+bool UiSystem::Draws(std::uint64_t epoch) noexcept {
+    const UiSystem* system = TryCurrent();
+    return system != nullptr && epoch != 0 && system->epoch_ == epoch && system->passFrame_ == Time::frameCount();
+}
+
 std::vector<Canvas*> UiSystem::SortedRoots() {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Canvas::Enabled()) {
@@ -100,7 +105,17 @@ void UiSystem::Update() {
         }
         Kept& kept = *slot;
         const bool sameMode = kept.renderMode == static_cast<int>(root->effectiveRenderMode());
-        const CanvasChange change = marked || !sameMode ? CanvasChange::Structure : kept.cache.Check(*root, soft_);
+        CanvasChange change = CanvasChange::Structure;
+        if (!marked && sameMode && kept.cache.Confirmed(*root)) {
+            change = CanvasChange::None;
+        } else if (!marked && sameMode) {
+            // Taken before the check, so that a change made after it is never confirmed.
+            const std::uint64_t version = root->transform()->treeVersion();
+            change = kept.cache.Check(*root, soft_);
+            if (change == CanvasChange::None) {
+                kept.cache.Confirm(version);
+            }
+        }
         if (change == CanvasChange::Soft && Refresh(*root, kept, soft_, sized)) {
             continue;
         }
@@ -132,20 +147,28 @@ void UiSystem::Update() {
         });
         lastRoots_ = roots;
     }
-    const std::int32_t frame = Time::frameCount();
-    // After the renderers of the default order 0 that share a camera with the UI.
-    int order = 1;
+    passFrame_ = Time::frameCount();
     int overlayLayers = 0;
     for (Canvas* root : roots) {
         overlayLayers |= kept_[root]->overlayLayers;
     }
-    for (const Entry& entry : order_) {
-        if (entry.renderer != nullptr) {
-            entry.renderer->Assign(entry.root, order++, entry.alpha, entry.clip, entry.hidden, frame);
-        } else {
-            entry.particles->SetSortingLayerID(0);
-            entry.particles->SetSortingOrder(order++);
+    // The entries change only with a walk or another set of roots (reorder); a renderer's sorting set by hand is
+    // given back.
+    if (reorder || epoch_ == 0 || Renderer::sortingVersion() != sortingVersion_) {
+        if (reorder || epoch_ == 0) {
+            epoch_ = ++epochClock_;
         }
+        // After the renderers of the default order 0 that share a camera with the UI.
+        int order = 1;
+        for (const Entry& entry : order_) {
+            if (entry.renderer != nullptr) {
+                entry.renderer->Assign(entry.root, order++, entry.alpha, entry.clip, entry.hidden, epoch_);
+            } else {
+                entry.particles->SetSortingLayerID(0);
+                entry.particles->SetSortingOrder(order++);
+            }
+        }
+        sortingVersion_ = Renderer::sortingVersion();
     }
     KeepOverlayCamera(overlayLayers);
     for (const Ref<RectTransform>& rect : sized) {

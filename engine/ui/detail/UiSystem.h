@@ -5,10 +5,13 @@
 //   2. the layouts whose inputs changed, or that were marked, are rebuilt (LayoutRebuilder.h);
 //   3. every element's Transform is written from its RectTransform, and each CanvasRenderer learns its place in
 //      the drawing order, its canvas, its masks and its groups' alpha; elements whose size changed are told.
-// Each root canvas's tree is kept as the pass last found it (CanvasCache.h): a tree where nothing changed costs a
-// comparison of its elements with what was kept; where only places, sizes or layout inputs changed, the layouts
-// those touch are checked and the changed elements and their subtrees are brought up to date; any other change
-// walks the tree again. The pointer test uses a kept tree that is still current.
+// Each root canvas's tree is kept as the pass last found it (CanvasCache.h): a tree confirmed unchanged at its
+// root's tree version (Transform.h) costs a look at that version and at the few settings of its canvases, canvas
+// groups, masks and texts; otherwise its elements are compared with what was kept: where only places, sizes or
+// layout inputs changed, the layouts those touch are checked and the changed elements and their subtrees are
+// brought up to date; any other change walks the tree again. The pointer test uses a kept tree that is still
+// current. The renderers' findings (step 3) hold under a drawing epoch: a pass that walked no tree and found no
+// renderer's sorting changed (Renderer::sortingVersion) keeps the epoch and touches no renderer.
 // Headless, the same pass runs; only the cameras' drawing is skipped. With a window open and an overlay canvas
 // enabled, the pass keeps a camera of its own ("UI Overlay Camera", drawn after every other camera) that draws
 // the overlays.
@@ -46,6 +49,8 @@ public:
     static UiSystem* TryCurrent() noexcept;
     // The camera that draws the overlay canvases (nullptr while there is none).
     static Camera* OverlayCamera() noexcept;
+    // Whether findings given under the epoch hold now: the running loop's pass ran in this frame and kept it.
+    static bool Draws(std::uint64_t epoch) noexcept;
 
     // The root canvases, bottom first: ascending sorting order, equal orders in the order they were enabled.
     static std::vector<Canvas*> SortedRoots();
@@ -92,6 +97,14 @@ private:
     std::vector<Canvas*> lastRoots_;
     std::vector<Entry> order_;
     std::vector<int> soft_;
+    // The epoch the renderers' findings were last given under, the frame of the last pass, and the renderers'
+    // sorting version right after they were given.
+    std::uint64_t epoch_ = 0;
+    std::int32_t passFrame_ = -1;
+    std::uint64_t sortingVersion_ = 0;
+    // Epochs are unique across systems, so that a renderer given its findings by another loop's pass never
+    // passes for found.
+    static inline std::uint64_t epochClock_ = 0;
 };
 
 } // namespace Engine::Detail

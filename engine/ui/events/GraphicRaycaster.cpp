@@ -43,17 +43,13 @@ void HitKept(const Detail::CanvasCache& cache, const Canvas& root, const Ray& ra
     const Vector3 direction = toRoot.MultiplyVector(ray.direction());
     const bool across = std::fabs(direction.z) > 1.0e-6F * direction.magnitude();
     const auto& records = cache.records();
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const Detail::CanvasCache::Record& record = records[index];
-        RectTransform* rect = record.components.rect;
-        const Graphic* graphic = record.components.graphic;
-        if (rect == nullptr || !record.state.blocksRaycasts || graphic == nullptr || !graphic->raycastTarget) {
-            continue;
-        }
-        if (record.flat && across) {
-            const float along = (record.depth - origin.z) / direction.z;
+    // The targets hold every record with a rectangle and a picture whose groups let rays through, with its box: an
+    // element far from the point is passed over without a look at its record or its graphic.
+    for (const Detail::CanvasCache::Target& target : cache.targets()) {
+        if (target.flat && across) {
+            const float along = (target.depth - origin.z) / direction.z;
             const Vector2 point(origin.x + direction.x * along, origin.y + direction.y * along);
-            const Rect& box = record.box;
+            const Rect& box = target.box;
             // A margin for the rounding of the kept matrices against the exact test's.
             const float margin =
                 1.0e-3F + 1.0e-4F * (std::fabs(box.xMin()) + std::fabs(box.xMax()) + std::fabs(box.yMin()) +
@@ -63,8 +59,12 @@ void HitKept(const Detail::CanvasCache& cache, const Canvas& root, const Ray& ra
                 continue;
             }
         }
+        const auto index = static_cast<std::size_t>(target.record);
+        const Detail::CanvasCache::Record& record = records[index];
+        RectTransform* rect = record.components.rect;
+        const Graphic* graphic = record.components.graphic;
         Vector2 local;
-        if (!Canvas::RayToLocal(*rect, ray, local) || !graphic->Raycast(local)) {
+        if (!graphic->raycastTarget || !Canvas::RayToLocal(*rect, ray, local) || !graphic->Raycast(local)) {
             continue;
         }
         if (record.state.clip.has_value() && (!inRoot.has_value() || !record.state.clip->Contains(*inRoot))) {

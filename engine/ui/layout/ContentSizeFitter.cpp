@@ -1,6 +1,7 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/UiComponents.h"
 #include "engine/ui/layout/LayoutUtility.h"
@@ -13,6 +14,7 @@ void ContentSizeFitter::SetHorizontalFit(FitMode value) noexcept {
     if (horizontalFit_ != value) {
         horizontalFit_ = value;
         ++version_;
+        transform()->MarkTreeChanged();
     }
 }
 
@@ -20,6 +22,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode value) noexcept {
     if (verticalFit_ != value) {
         verticalFit_ = value;
         ++version_;
+        transform()->MarkTreeChanged();
     }
 }
 

@@ -10,6 +10,7 @@
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/detail/StoredField.h"
 #include "engine/ui/layout/ILayoutElement.h"
 #include "runtime/Reflection.h"
@@ -42,7 +43,8 @@ public:
     int layoutPriority() const override { return layoutPriority_; }
     void SetLayoutPriority(int value) noexcept { Change(layoutPriority_, value); }
 
-    // Grows with every change, so that the layout can tell it changed.
+    // Grows with every change, so that the layout can tell it changed; the change is also reported to the element's
+    // tree (Transform::MarkTreeChanged).
     std::uint32_t version() const noexcept { return version_; }
 
 private:
@@ -50,6 +52,7 @@ private:
         if (field != value) {
             field = value;
             ++version_;
+            transform()->MarkTreeChanged();
         }
     }
 

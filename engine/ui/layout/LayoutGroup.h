@@ -14,6 +14,7 @@
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/detail/StoredField.h"
 #include "engine/text/TextSettings.h"
 #include "engine/ui/layout/ILayoutElement.h"
@@ -58,7 +59,8 @@ public:
     float flexibleHeight() const override { return totalFlexible_[1]; }
     bool isLayoutGroup() const override { return true; }
 
-    // Grows with every change of a setting, so that the layout can tell it changed.
+    // Grows with every change of a setting, so that the layout can tell it changed; the change is also reported to
+    // the element's tree (Transform::MarkTreeChanged).
     std::uint32_t version() const noexcept { return version_; }
 
 protected:
@@ -68,6 +70,7 @@ protected:
         if (!(field == value)) {
             field = value;
             ++version_;
+            transform()->MarkTreeChanged();
         }
     }
 

@@ -184,7 +184,7 @@ void Sign(const RectTransform& rect, Signature& signature) {
     }
     // Of the pictures only an Image is a layout element (UiComponents).
     if (components.graphicElement != nullptr) {
-        signature.Add(static_cast<const Image*>(components.graphic)->sprite.get());
+        signature.Add(static_cast<const Image*>(components.graphic)->sprite().get());
     }
     signature.Add(components.graphic);
     if (const Text* text = components.text) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 
 BRINDLE_COMPONENT(ButtonScaleBehaviour);
 

@@ -24,7 +24,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/UiFwd.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "game/ui/buttons/ScaleData.h"
 #include "runtime/EnumInfo.h"

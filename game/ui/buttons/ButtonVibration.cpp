@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/services/ServicesHub.h"
 
 BRINDLE_COMPONENT(ButtonVibration);

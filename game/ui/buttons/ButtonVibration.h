@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/UiFwd.h"
 #include "game/services/feedback/IVibrationService.h"
 #include "platform/haptics/HapticPlayer.h"
 #include "runtime/Reflection.h"

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/services/paths/Paths.h"
 #include "game/services/screens/IGuiRoots.h"
 #include "runtime/Errors.h"

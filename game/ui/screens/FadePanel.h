@@ -17,7 +17,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiFwd.h"
 #include "runtime/Event.h"
 #include "runtime/Reflection.h"
 

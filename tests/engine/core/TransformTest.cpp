@@ -479,5 +479,85 @@ TEST_F(TransformTest, TheWorldPoseVersionMovesOnEveryPoseChangeOnTheChainAndOnly
     }
 }
 
+// The tree version of a root R (children C and D, C's child G) moves on every change inside the tree but R's own
+// pose, and on nothing outside it.
+TEST_F(TransformTest, TheTreeVersionMovesOnEveryChangeBelowTheTransformAndOnlyThen) {
+    struct Tree {
+        Transform* root;
+        Transform* c;
+        Transform* d;
+        Transform* g;
+        Transform* outside;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+        bool changes;
+    };
+    const std::vector<Case> cases{
+        {"a grandchild moved",
+         [](Tree& t) {
+             t.g->SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"a child turned",
+         [](Tree& t) {
+             t.c->SetRotation(Quaternion::Euler({0, 9, 0}));
+         },
+         true},
+        {"the root's own pose",
+         [](Tree& t) {
+             t.root->SetPosition({5, 0, 0});
+         },
+         false},
+        {"the root scaled",
+         [](Tree& t) {
+             t.root->SetLocalScale({2, 2, 2});
+         },
+         false},
+        {"a child added", [](Tree& t) { t.outside->SetParent(t.g, false); }, true},
+        {"a child taken out", [](Tree& t) { t.g->SetParent(t.outside, true); }, true},
+        {"a child made a root", [](Tree& t) { t.d->SetParent(nullptr); }, true},
+        {"children reordered", [](Tree& t) { t.d->SetAsFirstSibling(); }, true},
+        {"a child put where it is", [](Tree& t) { t.c->SetAsFirstSibling(); }, false},
+        {"a grandchild deactivated", [](Tree& t) { t.g->gameObject()->SetActive(false); }, true},
+        {"the root deactivated", [](Tree& t) { t.root->gameObject()->SetActive(false); }, true},
+        {"a component added", [](Tree& t) { t.g->gameObject()->AddComponent<Recorder>(); }, true},
+        {"a component destroyed",
+         [](Tree& t) { Object::DestroyImmediate(t.d->gameObject()->GetComponent<Recorder>()); }, true},
+        {"a behaviour disabled", [](Tree& t) { t.d->gameObject()->GetComponent<Recorder>()->SetEnabled(false); }, true},
+        {"a layer changed", [](Tree& t) { t.g->gameObject()->SetLayer(5); }, true},
+        {"a layer set as it is", [](Tree& t) { t.g->gameObject()->SetLayer(0); }, false},
+        {"a grandchild destroyed", [](Tree& t) { Object::DestroyImmediate(t.g->gameObject()); }, true},
+        {"a change reported", [](Tree& t) { t.g->MarkTreeChanged(); }, true},
+        {"an object outside moved and changed",
+         [](Tree& t) {
+             t.outside->SetPosition({0, 0, 9});
+             t.outside->gameObject()->AddComponent<Recorder>();
+         },
+         false},
+        {"only read",
+         [](Tree& t) {
+             (void)t.g->position();
+             (void)t.root->GetChild(1);
+             (void)t.d->gameObject()->GetComponent<Recorder>()->isActiveAndEnabled();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree tree{};
+        tree.root = Make("R")->transform();
+        tree.c = Make("C", tree.root->gameObject())->transform();
+        tree.d = Make("D", tree.root->gameObject())->transform();
+        tree.d->gameObject()->AddComponent<Recorder>();
+        tree.g = Make("G", tree.c->gameObject())->transform();
+        tree.outside = Make("O")->transform();
+        const std::uint64_t before = tree.root->treeVersion();
+        c.change(tree);
+        EXPECT_EQ(tree.root->treeVersion() != before, c.changes);
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing

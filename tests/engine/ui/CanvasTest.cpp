@@ -98,6 +98,13 @@ TEST_F(CanvasTest, DrawingOrderFollowsSortingOrderThenHierarchyWhateverTheCreati
     EXPECT_LT(order(child), order(newScreen));
     EXPECT_LT(order(newScreen), order(popup));
 
+    // An order set by hand is given back by the next pass, on a screen where nothing else changed too.
+    Frame();
+    const int given = order(child);
+    child->GetComponent<CanvasRenderer>()->SetSortingOrder(given + 100);
+    Frame();
+    EXPECT_EQ(order(child), given);
+
     // A higher sorting layer draws above whatever the sorting orders are; a nested canvas draws in its parent's.
     gui->sortingLayerID = 1;
     Frame();

@@ -141,11 +141,11 @@ TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
         {"scale", [](UiSystemTest& t) { t.free->transform()->SetLocalScale(Vector3(2, 2, 1)); }},
         {"text", [](UiSystemTest& t) { t.label->text = "Changed"; }},
         {"font size", [](UiSystemTest& t) { t.label->fontSize = 40; }},
-        {"sprite", [texture](UiSystemTest& t) { t.free->sprite = Sprite::Create(texture, Rect(0, 0, 32, 16)); }},
-        {"colour", [](UiSystemTest& t) { t.free->color = Color(1, 0, 0, 1); }},
+        {"sprite", [texture](UiSystemTest& t) { t.free->SetSprite(Sprite::Create(texture, Rect(0, 0, 32, 16))); }},
+        {"colour", [](UiSystemTest& t) { t.free->SetColor(Color(1, 0, 0, 1)); }},
         {"fill",
          [](UiSystemTest& t) {
-             t.free->type = ImageType::Filled;
+             t.free->SetType(ImageType::Filled);
              t.free->SetFillAmount(0.5F);
          }},
         {"disable the picture", [](UiSystemTest& t) { t.first->SetEnabled(false); }},
@@ -177,9 +177,9 @@ TEST_F(UiSystemTest, AChangeOfEachKindAfterStillFramesIsShownInTheNextFrame) {
         {"camera moved", [](UiSystemTest& t) { t.camera->transform()->SetPosition(Vector3(2, 1, 0)); }},
         {"camera stops drawing", [](UiSystemTest& t) { t.camera->SetEnabled(false); }},
         {"tint", [](UiSystemTest& t) { t.free->SetTint(Color(0, 1, 0, 1)); }},
-        {"material", [material](UiSystemTest& t) { t.free->material = material; }},
-        {"raw texture", [texture](UiSystemTest& t) { t.raw->texture = texture; }},
-        {"raw coordinates", [](UiSystemTest& t) { t.raw->uvRect = Rect(0.5F, 0, 0.5F, 1); }},
+        {"material", [material](UiSystemTest& t) { t.free->SetMaterial(material); }},
+        {"raw texture", [texture](UiSystemTest& t) { t.raw->SetTexture(texture); }},
+        {"raw coordinates", [](UiSystemTest& t) { t.raw->SetUVRect(Rect(0.5F, 0, 0.5F, 1)); }},
         {"mask hides its picture",
          [](UiSystemTest& t) { t.first->gameObject()->AddComponent<Mask>()->showMaskGraphic = false; }},
     };

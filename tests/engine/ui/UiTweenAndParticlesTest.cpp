@@ -11,7 +11,7 @@ class UiTweenAndParticlesTest : public UiTest {};
 TEST_F(UiTweenAndParticlesTest, ImagesRawImagesAndCanvasGroupsAreTweenTargets) {
     Canvas* canvas = MakeCanvas("Canvas");
     Image* image = MakeImage("Curtain", canvas, {0, 0}, {100, 100});
-    image->type = ImageType::Filled;
+    image->SetType(ImageType::Filled);
     auto* raw = Make("Gradient", canvas->gameObject())->AddComponent<RawImage>();
     auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
     Tweens::Fade(image, 0.25F, 0.5F);
@@ -21,9 +21,9 @@ TEST_F(UiTweenAndParticlesTest, ImagesRawImagesAndCanvasGroupsAreTweenTargets) {
     for (int frame = 0; frame < 40; ++frame) {
         Frame();
     }
-    EXPECT_FLOAT_EQ(image->color.a, 0.25F);
+    EXPECT_FLOAT_EQ(image->color().a, 0.25F);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.0F);
-    EXPECT_EQ(raw->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(raw->color(), Color(1, 0, 0, 1));
     EXPECT_FLOAT_EQ(group->alpha, 0.0F);
     // A fill amount beyond the range is kept inside it.
     EXPECT_TRUE(image->SetFloatProperty(IPropertyTarget::kFillAmount, 1.5F));

@@ -24,7 +24,7 @@ RectTransform* Element(const std::string& name, Component* parent, Vector2 posit
 
 Image* Picture(const std::string& name, Component* parent, Vector2 position, Vector2 size, const Color& color) {
     Image* image = Element(name, parent, position, size)->gameObject()->AddComponent<Image>();
-    image->color = color;
+    image->SetColor(color);
     return image;
 }
 

@@ -20,8 +20,8 @@ protected:
         Engine::GameObject* picture = Make("Picture", root, false);
         image = picture->AddComponent<Engine::RawImage>();
         layout = picture->AddComponent<Engine::LayoutElement>();
-        image->texture = std::make_shared<Engine::Texture2D>(1080, 1920);
-        image->color = Engine::Color(1, 1, 1, 0.5F);
+        image->SetTexture(std::make_shared<Engine::Texture2D>(1080, 1920));
+        image->SetColor(Engine::Color(1, 1, 1, 0.5F));
         loader = root->AddComponent<LoaderScreen>();
         loader->loaderImage = image;
         loader->layoutElement = layout;
@@ -53,7 +53,7 @@ TEST_F(LoaderScreenTest, ShowCoversTheScreenWithThePictureAtItsOwnSize) {
         EXPECT_FLOAT_EQ(scaler->scaleFactor(), test.scale) << test.width << "x" << test.height;
     }
     EXPECT_TRUE(image->gameObject()->activeSelf());
-    EXPECT_EQ(image->color, Engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(image->color(), Engine::Color(1, 1, 1, 1));
     EXPECT_EQ(layout->preferredWidth(), 1080.0F);
     EXPECT_EQ(layout->preferredHeight(), 1920.0F);
 }
@@ -64,8 +64,8 @@ TEST_F(LoaderScreenTest, HideFadesOverItsDurationThenDeactivatesThePictureAndTel
     loader->Hide();
     Frame(0.25);
     Frame(0.1);
-    EXPECT_GT(image->color.a, 0.0F);
-    EXPECT_LT(image->color.a, 1.0F);
+    EXPECT_GT(image->color().a, 0.0F);
+    EXPECT_LT(image->color().a, 1.0F);
     EXPECT_EQ(hides, 0);
     Frame(0.25);
     Frame();

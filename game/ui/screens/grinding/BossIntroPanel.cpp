@@ -67,7 +67,7 @@ void BossIntroPanel::BossEvents_OnFirstGrindStarted() {
         title->text = Modes::Boss::BossTitles::Get(bossType);
     }
     if (Engine::Image* image = bossImage.Get()) {
-        image->sprite = assetServices->Boss()->LoadIntroIcon(bossType);
+        image->SetSprite(assetServices->Boss()->LoadIntroIcon(bossType));
         image->SetNativeSize();
     }
 

@@ -164,7 +164,7 @@ TEST_F(LayoutTest, ALoaderPictureSizedByItsLayoutElementAndTheImagesNativeSize) 
     Canvas* canvas = MakeCanvas("Canvas");
     auto texture = std::make_shared<Texture2D>(64, 32);
     Image* image = MakeImage("Picture", canvas, {0, 0}, {10, 10});
-    image->sprite = Sprite::Create(texture, Rect(0, 0, 64, 32));
+    image->SetSprite(Sprite::Create(texture, Rect(0, 0, 64, 32)));
     image->SetNativeSize();
     EXPECT_EQ(image->rectTransform()->sizeDelta(), Vector2(64, 32));
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(*image->rectTransform(), 0), 64.0F);

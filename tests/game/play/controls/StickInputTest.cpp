@@ -110,7 +110,7 @@ protected:
     InvisibleStickInput* MakeInvisibleStick() {
         Engine::RectTransform* zone =
             MakeRect("TouchZone", canvas, Vector2(0, 0), Vector2(0.5F, 1), Vector2(0, 0), Vector2(0, 0));
-        zone->gameObject()->AddComponent<Engine::Image>()->color = Engine::Color(1, 1, 1, 0);
+        zone->gameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
         auto* relay = zone->gameObject()->AddComponent<Engine::EventTrigger>();
         Engine::GameObject* object = Make("InvisibleStick", canvas->gameObject(), false);
         auto* stick = object->AddComponent<InvisibleStickInput>();

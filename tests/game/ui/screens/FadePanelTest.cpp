@@ -1,6 +1,7 @@
 #include "game/ui/screens/FadePanel.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/services/screens/IGuiRoots.h"
 #include "game/ui/screens/AnimationEventsListener.h"
 #include "tests/engine/core/EngineFixture.h"

@@ -301,7 +301,7 @@ TEST_F(GrindingScreenTest, TheBossIntroShowsEachBossForTwoPointEightSecondsFromT
         EXPECT_EQ(intro->alertSignAnchor->transform()->localScale().x, 0);
         EXPECT_TRUE(intro->backParticleSystem->isPlaying());
         EXPECT_EQ(intro->titleLabel->text, c.title);
-        ASSERT_NE(intro->bossImage->sprite, nullptr) << "the boss's picture";
+        ASSERT_NE(intro->bossImage->sprite(), nullptr) << "the boss's picture";
         EXPECT_EQ(intro->bossImage->GetComponent<Engine::RectTransform>()->sizeDelta().x,
                   intro->bossImage->preferredWidth())
             << "at its native size";
