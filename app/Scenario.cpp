@@ -31,6 +31,8 @@ struct Refused : std::runtime_error {
 constexpr std::size_t kMaxFileBytes = 1U << 20U;
 // Long patterns are refused: the standard library's matcher recurses over the pattern and the text.
 constexpr std::size_t kMaxPatternLength = 256;
+// A picture's name becomes a file name, so it stays well within the file system's limit.
+constexpr std::size_t kMaxShotNameLength = 100;
 
 struct KnownEvent {
     std::string domain;
@@ -194,8 +196,26 @@ ScenarioStep ReadAction(StepReader& reader, const std::string& what) {
     } else if (what == "leaveLevel") {
         step.kind = ScenarioStep::Kind::LeaveLevel;
         step.count = reader.Count("count", 1, 1);
+    } else if (what == "requestState") {
+        step.kind = ScenarioStep::Kind::RequestState;
+        step.name = reader.String("state");
+        if (!Runtime::TryParseEnum<Brindle::Game::GameStateType>(step.name)) {
+            throw Refused(fmt::format("unknown game state \"{}\"", step.name));
+        }
+    } else if (what == "screenshot") {
+        step.kind = ScenarioStep::Kind::Screenshot;
+        step.name = reader.String("name");
+        const bool plain = std::all_of(step.name.begin(), step.name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        });
+        if (!plain || step.name.size() > kMaxShotNameLength) {
+            throw Refused(fmt::format("\"name\" must be at most {} letters, digits, '-' or '_' (it names the file "
+                                      "<name>.png in the screenshot folder), not \"{}\"",
+                                      kMaxShotNameLength, step.name));
+        }
     } else {
-        throw Refused(fmt::format("unknown action \"{}\" (tap, hold, drag or leaveLevel)", what));
+        throw Refused(
+            fmt::format("unknown action \"{}\" (tap, hold, drag, leaveLevel, requestState or screenshot)", what));
     }
     return step;
 }
@@ -305,6 +325,10 @@ std::string ScenarioStep::Describe() const {
                    value);
     case Kind::LeaveLevel:
         return fmt::format("leave {} level{}", count, count == 1 ? "" : "s");
+    case Kind::RequestState:
+        return "request state " + name;
+    case Kind::Screenshot:
+        return "screenshot " + name;
     }
     return "step";
 }
@@ -334,9 +358,15 @@ std::variant<Scenario, std::string> ReadScenario(std::string_view text) {
     if (steps == document.end() || !steps->is_array() || steps->empty()) {
         return std::string("\"steps\" must be a non-empty list of steps");
     }
+    std::set<std::string> shotNames;
     for (std::size_t i = 0; i < steps->size(); ++i) {
         try {
             scenario.steps.push_back(ReadStep((*steps)[i]));
+            const ScenarioStep& step = scenario.steps.back();
+            // Two pictures of one name would overwrite each other.
+            if (step.kind == ScenarioStep::Kind::Screenshot && !shotNames.insert(step.name).second) {
+                throw Refused(fmt::format("the picture \"{}\" is already taken by an earlier step", step.name));
+            }
         } catch (const Refused& refused) {
             return fmt::format("step {}: {}", i, refused.what());
         }

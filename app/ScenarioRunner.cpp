@@ -247,8 +247,35 @@ bool ScenarioRunner::Advance(const ScenarioStep& step) {
         cursor_ = seen_.size();
         return true;
     }
+    case Kind::RequestState: {
+        GameManager* manager = GameManager::InstanceIfExist();
+        if (manager == nullptr || !manager->IsGameStarted()) {
+            return false;
+        }
+        manager->RequestGameState(*Runtime::TryParseEnum<GameStateType>(step.name));
+        cursor_ = seen_.size();
+        return true;
+    }
+    case Kind::Screenshot:
+        return TakeNamedShot(step);
     }
     return false;
+}
+
+bool ScenarioRunner::TakeNamedShot(const ScenarioStep& step) {
+    if (!screenshotFolder_) {
+        Fail("failed: there is no screenshot folder (the run needs --window and --screens DIR)");
+        return false;
+    }
+    const std::string file = step.name + ".png";
+    if (!shotNames_.insert(file).second) {
+        Fail("failed: the picture " + file + " was already taken in this run");
+        return false;
+    }
+    // Written in the next frame's render phase, as the state and screen pictures are.
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(*screenshotFolder_) / file).string());
+    Note(json{{"type", "screenshot"}, {"file", file}});
+    return true;
 }
 
 std::optional<Engine::Vector2> ScenarioRunner::Resolve(const ScenarioPoint& point) const {

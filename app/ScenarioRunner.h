@@ -14,6 +14,10 @@
 //   the stored settings.
 // - Leaving levels waits for the game to have started, then raises the result event a level's exit raises, once per
 //   level, as a player finishing them would (the progress is stored as the game stores it).
+// - A requested state waits for the game to have started, then asks the game manager for it, as the game's own
+//   controls do (the manager applies it in its next LateUpdate, with the state's entry actions).
+// - A named screenshot asks for DIR/<name>.png of the frame after the step (the screen as the next step finds it);
+//   it fails the scenario when the runner has no screenshot folder or the run already took a picture of that name.
 // A step that is not done after its time-out in frames fails the scenario: failure() says "step I (WHAT) ..." with
 // the step's index and description and what was seen. Nothing runs after a failure.
 //
@@ -85,6 +89,7 @@ private:
     bool SeenSince(const std::string& type, const ScenarioStep& step);
     std::optional<Engine::Vector2> Resolve(const ScenarioPoint& point) const;
     bool CheckLog(const ScenarioStep& step) const;
+    bool TakeNamedShot(const ScenarioStep& step);
     bool CheckPref(const ScenarioStep& step, std::string& found) const;
     void Observe(std::string type, std::string name, std::string domain = {});
     void Note(nlohmann::ordered_json entry);

@@ -18,9 +18,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -227,6 +229,43 @@ TEST_F(ScenarioRunnerTest, TheRecordHasEveryObservationAndStepResultWithItsFrame
         EXPECT_NEAR(lines[i]["time"].get<double>(), lines[i]["frame"].get<double>() / 60.0, 1e-6) << i;
         lines[i].erase("time");
         EXPECT_EQ(lines[i].dump(), expected[i]);
+    }
+}
+
+// A named picture goes into the screenshot folder as <name>.png and into the record; without a folder, or with a
+// name the run has already pictured (a state's automatic picture here), the step fails and says why.
+TEST_F(ScenarioRunnerTest, ANamedScreenshotIsAskedForInTheScreenshotFolderOrFailsTheStepSayingWhy) {
+    TestSupport::TempDirectory folder;
+    const std::string shots = folder.Path() + "/shots";
+    const struct {
+        std::string name;
+        std::optional<std::string> folder;
+        std::string steps;
+        std::string failure; // empty: the step is done
+    } rows[] = {
+        {"into the folder", shots, R"({"do": "screenshot", "name": "gallery_mid-flight"})", ""},
+        {"no folder", std::nullopt, R"({"do": "screenshot", "name": "gallery"})",
+         "step 0 (screenshot gallery) failed: there is no screenshot folder (the run needs --window and --screens "
+         "DIR)"},
+        {"a name already pictured", shots,
+         R"({"wait": "screen", "screen": "Shop"}, {"do": "screenshot", "name": "screen_Shop"})",
+         "step 1 (screenshot screen_Shop) failed: the picture screen_Shop.png was already taken in this run"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScenarioRunner runner(Parse(row.steps), row.folder);
+        Run(runner, {{1, [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Shop"); }}}, 10);
+        EXPECT_EQ(runner.failure(), row.failure);
+        EXPECT_EQ(runner.outcome(), row.failure.empty() ? Outcome::Passed : Outcome::Failed);
+        if (row.failure.empty()) {
+            bool noted = false;
+            for (const auto& line : runner.record()) {
+                noted = noted || (line["type"] == "screenshot" && line["file"] == "gallery_mid-flight.png");
+            }
+            EXPECT_TRUE(noted);
+            // Headless, nothing is drawn, so the picture asked for in the folder is reported missing.
+            EXPECT_EQ(runner.MissingShots(), std::vector<std::string>{"gallery_mid-flight.png"});
+        }
     }
 }
 
