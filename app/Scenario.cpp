@@ -170,6 +170,28 @@ ScenarioStep ReadWait(StepReader& reader, const std::string& what) {
     return step;
 }
 
+ScenarioStep ReadStep(const json& object);
+
+// The wait that ends a repeated gesture: a wait step without a time-out of its own (the gesture's counts).
+std::shared_ptr<const ScenarioStep> ReadUntil(const json& object) {
+    using Kind = ScenarioStep::Kind;
+    const bool wait = object.is_object() && object.contains("wait");
+    if (!wait || object.contains("timeout")) {
+        throw Refused("\"until\" must be a wait for a state, an event, a screen or a pop-up, without a \"timeout\"");
+    }
+    ScenarioStep until;
+    try {
+        until = ReadStep(object);
+    } catch (const Refused& refused) {
+        throw Refused(fmt::format("\"until\": {}", refused.what()));
+    }
+    if (until.kind != Kind::WaitState && until.kind != Kind::WaitEvent && until.kind != Kind::WaitScreen &&
+        until.kind != Kind::WaitPopup) {
+        throw Refused("\"until\" must be a wait for a state, an event, a screen or a pop-up, without a \"timeout\"");
+    }
+    return std::make_shared<const ScenarioStep>(std::move(until));
+}
+
 ScenarioStep ReadAction(StepReader& reader, const std::string& what) {
     ScenarioStep step;
     step.timeout = reader.Count("timeout", kDefaultWaitTimeout, 0);
@@ -216,6 +238,10 @@ ScenarioStep ReadAction(StepReader& reader, const std::string& what) {
     } else {
         throw Refused(
             fmt::format("unknown action \"{}\" (tap, hold, drag, leaveLevel, requestState or screenshot)", what));
+    }
+    const bool gesture = what == "tap" || what == "hold" || what == "drag";
+    if (gesture && reader.Has("until")) {
+        step.until = ReadUntil(reader.Get("until"));
     }
     return step;
 }
@@ -290,6 +316,11 @@ std::string DescribePoint(const ScenarioPoint& point) {
     return fmt::format("at ({}, {}){}", point.position.x, point.position.y, point.pixels ? " px" : "");
 }
 
+std::string DescribeUntil(const std::shared_ptr<const ScenarioStep>& until) {
+    // "wait state ShootingGallery" reads "until state ShootingGallery".
+    return until ? " until " + until->Describe().substr(std::string_view("wait ").size()) : "";
+}
+
 } // namespace
 
 std::string ScenarioStep::Describe() const {
@@ -305,11 +336,11 @@ std::string ScenarioStep::Describe() const {
     case Kind::WaitFrames:
         return fmt::format("wait frames {}", frames);
     case Kind::Tap:
-        return "tap " + DescribePoint(at);
+        return "tap " + DescribePoint(at) + DescribeUntil(until);
     case Kind::Hold:
-        return fmt::format("hold {} for {} frames", DescribePoint(at), frames);
+        return fmt::format("hold {} for {} frames{}", DescribePoint(at), frames, DescribeUntil(until));
     case Kind::Drag:
-        return fmt::format("drag from {} to {}", DescribePoint(at), DescribePoint(to));
+        return fmt::format("drag from {} to {}{}", DescribePoint(at), DescribePoint(to), DescribeUntil(until));
     case Kind::ExpectLog:
         return fmt::format("expect log {} \"{}\"", pattern ? "regex" : "text", name);
     case Kind::ExpectPref:

@@ -3,7 +3,8 @@
 //
 // A scenario is an object {"description": "...", "steps": [...]}; each step has one kind and a time-out in
 // frames ("timeout"): waits for a game state, a game event, a shown screen or pop-up, or a number of frames;
-// taps, holds and drags at a screen point (normalised to the screen, or in pixels) or on a named UI element;
+// taps, holds and drags at a screen point (normalised to the screen, or in pixels) or on a named UI element, once
+// or repeated until a state, event, screen or pop-up comes;
 // expectations of a log line (a substring or a regular expression) or a stored value; leaving the current level;
 // asking the game manager for a game state; and writing a named picture of the screen. ReadScenario checks the whole
 // file before anything runs: an unknown kind or member, a missing or mistyped value, an unknown game state or event, a
@@ -14,6 +15,7 @@
 
 #include "engine/core/math/Vector2.h"
 
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -67,6 +69,9 @@ struct ScenarioStep {
     std::optional<std::regex> pattern;
     // ExpectPref: the stored value expected, by the kind of JSON value given.
     std::variant<int, float, std::string> value;
+    // A gesture with "until": the wait (for a state, an event, a screen or a pop-up) that ends its repeats; the
+    // gesture is played again after each of its ends until the wait is done, within the step's time-out.
+    std::shared_ptr<const ScenarioStep> until;
 
     // What the step does, in the words failure messages and the record use: "wait state Menu", "tap at (0.5,
     // 0.5)", "expect pref CurrentLevel = 2" ...

@@ -149,8 +149,9 @@ ScenarioRunner::Outcome ScenarioRunner::Update() {
             scripted_ = false;
             continue;
         }
-        // A gesture's own frames do not count against its time-out, which is the wait for its element.
-        if (outcome_ == Outcome::Running && !scripted_ && stepFrames_ >= step.timeout) {
+        // A gesture's own frames do not count against its time-out, which is the wait for its element; a repeated
+        // gesture's time-out counts every frame of its repeats.
+        if (outcome_ == Outcome::Running && (!scripted_ || step.until) && stepFrames_ >= step.timeout) {
             std::string why = fmt::format("timed out after {} frames", step.timeout);
             std::string found;
             if (step.kind == ScenarioStep::Kind::ExpectLog) {
@@ -206,6 +207,14 @@ bool ScenarioRunner::Advance(const ScenarioStep& step) {
     case Kind::Tap:
     case Kind::Hold:
     case Kind::Drag: {
+        // A gesture whose frames have all been polled is done, unless it repeats until a wait is done.
+        if (scripted_ && input_->framesPending() == 0) {
+            if (!step.until || Advance(*step.until)) {
+                cursor_ = seen_.size();
+                return true;
+            }
+            scripted_ = false;
+        }
         if (!scripted_) {
             const std::optional<Engine::Vector2> from = Resolve(step.at);
             const std::optional<Engine::Vector2> to =
@@ -221,11 +230,6 @@ bool ScenarioRunner::Advance(const ScenarioStep& step) {
                 input_->Press(*from).Drag(*to, step.frames).Wait().Release();
             }
             scripted_ = true;
-        }
-        // Done once the engine has polled every scripted frame.
-        if (input_->framesPending() == 0) {
-            cursor_ = seen_.size();
-            return true;
         }
         return false;
     }

@@ -9,7 +9,9 @@
 //   it is the current one; a wait for frames when that many frames have run).
 // - A gesture is scripted on the engine's input as soon as its points can be found (a named element must be active,
 //   with a rectangle), from the next frame on, and is done once all its frames have been polled; its time-out is the
-//   wait for its points, and its own frames do not count against it.
+//   wait for its points, and its own frames do not count against it. A gesture with "until" is scripted again each
+//   time its frames are over until its wait is done (checked between repeats, so every repeat is whole: a finger
+//   is never left down); its time-out then counts all the frames of its repeats.
 // - An expected log line is looked for in everything logged since the runner attached; an expected stored value in
 //   the stored settings.
 // - Leaving levels waits for the game to have started, then raises the result event a level's exit raises, once per

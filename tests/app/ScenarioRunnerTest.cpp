@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -198,6 +199,55 @@ TEST_F(ScenarioRunnerTest, GesturesAtPointsAndOnNamedElementsReachTheUiAsTouches
         Run(runner);
         EXPECT_EQ(runner.outcome(), Outcome::Passed) << runner.failure();
         EXPECT_EQ(journal.Take(), row.heard);
+    }
+}
+
+// A gesture with "until" is played whole, again and again, until its wait is done between two plays; it fails at
+// its time-out, which counts every frame of the plays.
+TEST_F(ScenarioRunnerTest, ARepeatedGestureIsPlayedWholeUntilItsWaitIsDoneOrItsTimeOutComes) {
+    Engine::Canvas* canvas = MakeCanvas("Canvas");
+    MakeEventSystem();
+    AddProbe(MakeImage("Play", canvas, Engine::Vector2(0, 0), Engine::Vector2(100, 100)), "Play");
+    const auto showShop = [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Shop"); };
+    const struct {
+        std::string name;
+        std::string steps;
+        std::map<int, std::function<void()>> actions;
+        int clicks;
+        int endFrame;
+        std::string failure;
+    } rows[] = {
+        // The screen shows during the second tap: that tap ends, and the step is done.
+        {"until a screen",
+         R"({"do": "tap", "at": "Canvas/Play", "until": {"wait": "screen", "screen": "Shop"}})",
+         {{3, showShop}},
+         2,
+         4,
+         ""},
+        // Shown before the step began, it does not count, as for a wait.
+        {"seen before the step",
+         R"({"wait": "frames", "frames": 1},
+            {"do": "tap", "at": "Canvas/Play", "until": {"wait": "screen", "screen": "Shop"}, "timeout": 5})",
+         {{1, showShop}},
+         2,
+         6,
+         "step 1 (tap on Canvas/Play until screen Shop) timed out after 5 frames"},
+        {"never",
+         R"({"do": "hold", "at": "Canvas/Play", "frames": 3, "until": {"wait": "state", "state": "Menu"},
+            "timeout": 9})",
+         {},
+         2,
+         9,
+         "step 0 (hold on Canvas/Play for 3 frames until state Menu) timed out after 9 frames"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        journal.Take();
+        ScenarioRunner runner(Parse(row.steps));
+        EXPECT_EQ(Run(runner, row.actions), row.endFrame);
+        EXPECT_EQ(runner.failure(), row.failure);
+        const std::vector<std::string> heard = journal.Take();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "Play.Click"), row.clicks);
     }
 }
 
