@@ -501,6 +501,8 @@ KEY = {"generator": "implicit", "parameters": {"resolution": 40, "maxTriangles":
     node("box", size=[0.04, 0.1, 0.05], position=[0.18, -0.05, 0]),
     node("box", size=[0.04, 0.07, 0.05], position=[0.1, -0.04, 0]))}}
 KEY_POSE = ([0.0, 0.98, -0.1], [0, 0, 20])
+# How far the key reaches above its pose (its ring, tilted by the pose): the bar and the label stand over it.
+KEY_REACH = 0.24
 
 
 def set_of(kind):
@@ -634,7 +636,10 @@ def renderer(mesh, material_path):
 
 
 def health_bar(top):
-    rect = component("Engine.RectTransform", sizeDelta=BAR_SIZE)
+    # The bar is a root canvas in world space: its RectTransform places it (the anchored position is its local
+    # position over the target's origin), so the height goes there as well as into the transform.
+    height = round(top + BAR_RISE, 4)
+    rect = component("Engine.RectTransform", sizeDelta=BAR_SIZE, anchoredPosition=[0, height])
     stretch = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1])
     inset = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-6, -6])
     back = obj("Back", [stretch, component("Engine.UI.Image", color=flat("bar_back"), raycastTarget=False)],
@@ -644,7 +649,7 @@ def health_bar(top):
     return obj("HealthBar", [rect, component("Engine.Canvas", renderMode="WorldSpace"),
                              component("Brindle.ShootingGallery.Targets.TargetHealthBar",
                                        fill={"ref": "HealthBar/Fill", "component": "Engine.UI.Image"})],
-               [back, fill], layer="UI", position=[0, top + BAR_RISE, 0],
+               [back, fill], layer="UI", position=[0, height, 0],
                scale=[CANVAS_SCALE, CANVAS_SCALE, CANVAS_SCALE])
 
 
@@ -679,10 +684,12 @@ def target_template(kind, shape):
         position=position, rotation=rotation)
     world_lo, world_hi = world_bounds(shape)
     children = [model]
+    top = world_hi[1]
     if kind == "Surprise_KeyBox":
         children.append(obj("Key", renderer(MESH_ROOT + "Key", MATERIAL_ROOT + "Key"),
                             position=KEY_POSE[0], rotation=KEY_POSE[1]))
-    children += [approach_zone(world_lo, world_hi), health_bar(world_hi[1]), label(world_hi[1])]
+        top = max(top, KEY_POSE[0][1] + KEY_REACH)
+    children += [approach_zone(world_lo, world_hi), health_bar(top), label(top)]
     return {"template": {"name": "Targets_" + kind, "children": children}}
 
 
