@@ -110,7 +110,10 @@ void ScenarioRunner::Observe(std::string type, std::string name, std::string dom
     Note(std::move(entry));
     if (screenshotFolder_ && type != "event") {
         const std::string file = FileNamePart(type) + "_" + FileNamePart(name) + ".png";
-        if (shotNames_.insert(file).second) {
+        // A picture an earlier run of the tour left in the folder is kept: the first run to reach a state shows it.
+        std::error_code error;
+        const bool earlier = std::filesystem::exists(std::filesystem::path(*screenshotFolder_) / file, error);
+        if (shotNames_.insert(file).second && !earlier) {
             const int delay = type == "state" ? kStateShotDelayFrames : kShownShotDelayFrames;
             shots_.emplace_back(file, static_cast<std::int64_t>(Engine::Time::frameCount()) + delay);
         }

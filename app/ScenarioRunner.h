@@ -28,8 +28,10 @@
 // tour's pictures, and one "end" entry. With a screenshot folder, the first time each state, screen and pop-up is
 // reached its picture is taken, named state_<name>.png, screen_<name>.png or popup_<name>.png: a state's
 // kStateShotDelayFrames frames later (the loader fades out over the first of them), a screen's or pop-up's
-// kShownShotDelayFrames later (it has drawn, and may be gone soon). Pictures still due when the scenario ends are
-// taken in the next frame. Attach makes the folder when it is missing (Runtime::IoError when it cannot).
+// kShownShotDelayFrames later (it has drawn, and may be gone soon); a picture of that name already in the folder
+// (left by an earlier run of a tour over one folder) is kept and not taken again. Pictures still due when the
+// scenario ends are taken in the next frame. Attach makes the folder when it is missing (Runtime::IoError when it
+// cannot).
 //
 // Thread: the main thread only.
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -317,6 +318,27 @@ TEST_F(ScenarioRunnerTest, ANamedScreenshotIsAskedForInTheScreenshotFolderOrFail
             EXPECT_EQ(runner.MissingShots(), std::vector<std::string>{"gallery_mid-flight.png"});
         }
     }
+}
+
+// A tour runs several scenarios over one folder: a state's or screen's picture that an earlier run left there is
+// kept, and only what no run has pictured yet is asked for.
+TEST_F(ScenarioRunnerTest, AnAutomaticPictureAnEarlierRunLeftInTheFolderIsKept) {
+    TestSupport::TempDirectory folder;
+    std::ofstream(folder.Path() + "/screen_Shop.png") << "earlier";
+    ScenarioRunner runner(Parse(R"({"wait": "screen", "screen": "Shop"}, {"wait": "screen", "screen": "Menu"})"),
+                          folder.Path());
+    Run(runner, {{1, [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Shop"); }},
+                 {2, [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Menu"); }}});
+    ASSERT_EQ(runner.outcome(), Outcome::Passed) << runner.failure();
+    std::vector<std::string> asked;
+    for (const auto& line : runner.record()) {
+        if (line["type"] == "screenshot") {
+            asked.push_back(line["file"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"screen_Menu.png"});
+    std::ifstream kept(folder.Path() + "/screen_Shop.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
 }
 
 TEST_F(ScenarioRunnerTest, TheRunnerLetsGoOfTheInputTheEventsAndTheProbeWhenItGoes) {
