@@ -637,19 +637,20 @@ def renderer(mesh, material_path):
 
 def health_bar(top):
     # The bar is a root canvas in world space: its RectTransform places it (the anchored position is its local
-    # position over the target's origin), so the height goes there as well as into the transform.
+    # position over the target's origin), so the height goes there as well as into the transform. It stays on the
+    # default layer, which the game camera draws with the scene: the UI layer is the GUI camera's, which would draw
+    # every bar of the row a second time in its flat projection, over the scene.
     height = round(top + BAR_RISE, 4)
     rect = component("Engine.RectTransform", sizeDelta=BAR_SIZE, anchoredPosition=[0, height])
     stretch = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1])
     inset = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-6, -6])
-    back = obj("Back", [stretch, component("Engine.UI.Image", color=flat("bar_back"), raycastTarget=False)],
-               layer="UI")
+    back = obj("Back", [stretch, component("Engine.UI.Image", color=flat("bar_back"), raycastTarget=False)])
     fill = obj("Fill", [inset, component("Engine.UI.Image", color=flat("bar_fill"), raycastTarget=False,
-                                         type="Filled", fillMethod="Horizontal", fillAmount=1)], layer="UI")
+                                         type="Filled", fillMethod="Horizontal", fillAmount=1)])
     return obj("HealthBar", [rect, component("Engine.Canvas", renderMode="WorldSpace"),
                              component("Brindle.ShootingGallery.Targets.TargetHealthBar",
                                        fill={"ref": "HealthBar/Fill", "component": "Engine.UI.Image"})],
-               [back, fill], layer="UI", position=[0, height, 0],
+               [back, fill], position=[0, height, 0],
                scale=[CANVAS_SCALE, CANVAS_SCALE, CANVAS_SCALE])
 
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/play/targets/TargetHealthBar.h"
@@ -59,8 +60,9 @@ TEST_F(ShippedAssetServicesTest, EveryGrinderSkinGrindableAndTheRackIsBuiltUnder
     EXPECT_EQ(holder->transform()->childCount(), 0);
 }
 
-// The bar's canvas is a root in world space: the UI pass must keep it where the template puts it, over the model, and
-// not at the target's feet (where every bar of a row would stand in one dark heap before the cannon).
+// The bar's canvas is a root in world space: the UI pass must keep it where the template puts it, over the model, not
+// at the target's feet, and only the game camera may draw it (the GUI camera's flat projection drew every bar of the
+// row in one dark heap over the cannon).
 TEST_F(ShippedAssetServicesTest, EveryTargetsHealthBarStandsOverItsModelOnceTheUiHasPlacedIt) {
     using Brindle::ShootingGallery::Targets::TargetType;
     Engine::GameObject* row = Make("Row");
@@ -89,6 +91,10 @@ TEST_F(ShippedAssetServicesTest, EveryTargetsHealthBarStandsOverItsModelOnceTheU
         EXPECT_GT(modelTop, 0.0F);
         EXPECT_GE(corners[0].y, modelTop) << "the bar's bottom is below the model's top";
         EXPECT_NEAR(corners[0].z, 20.0F, 1e-3F) << "the bar stands in the target's plane";
+        // The UI layer is the GUI camera's: a bar on it would be drawn a second time, flat, over the scene.
+        for (const Engine::Transform* part : bar->GetComponentsInChildren<Engine::Transform>(true)) {
+            EXPECT_NE(part->gameObject()->layer(), Engine::LayerMask::NameToLayer("UI")) << part->gameObject()->name();
+        }
         Engine::Object::DestroyImmediate(&target);
     }
 }
