@@ -32,9 +32,15 @@ Paths::ContentNeeds PlayContentNeeds() {
         needs.RequireInTemplate("boss level", component);
     }
     needs.RequireInTemplate("boss level", {"", "Brindle.Level.BossAnchors", {"grindablesRack"}});
-    // Every target of a row breaks through the fracture component beside its behaviour, is hit on one solid shape,
-    // tells the game a shot is coming through its approach zone, and shows its health and its distance.
+    // A default or bonus level scene tints a renderer of its own when a target of a colour slot is hit: the colour
+    // changer sits beside a renderer with its material. A boss has no level colour, so boss scenes need none.
+    needs.RequireInTemplate("level", {"Environment/Backdrop", "Brindle.Level.LevelColorChanger", {}});
+    needs.RequireInTemplate("level", {"Environment/Backdrop", "MeshRenderer", {"sharedMaterials"}});
+    // Every target of a row names its break-sound family, breaks through the fracture component beside its
+    // behaviour, is hit on one solid shape, tells the game a shot is coming through its approach zone, and shows its
+    // health and its distance.
     const std::vector<Paths::RequiredComponent> target{
+        {"", "Brindle.Sounds.TargetSound", {"targetSoundType"}},
         {"Model", "MeshFilter", {"sharedMesh"}},
         {"Model", "FractureGeometry", {"pieceCount", "insideMaterial"}},
         {"Model", "Brindle.ShootingGallery.Targets.DefaultTargetBehaviour", {"force", "radius"}},
@@ -53,6 +59,7 @@ Paths::ContentNeeds PlayContentNeeds() {
     // shots on its aim rings, holds them under its rotate root, breaks through its pre-fractured body, and shows
     // its face and effects.
     const std::vector<Paths::RequiredComponent> boss{
+        {"", "Brindle.Sounds.TargetSound", {"targetSoundType"}},
         {"", "Animator", {"controller"}},
         {"", "Brindle.ShootingGallery.Targets.BossTargetAnimation", {"rotateRoot"}},
         {"", "Brindle.ShootingGallery.Targets.BossTargetAimZones", {"centerAnchor", "radiuses"}},

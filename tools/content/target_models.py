@@ -1,21 +1,25 @@
 """The 60 targets of the shooting gallery's rows and the three bosses: one model each, its material, and its template.
 
 An ordinary target's template (Prefabs/Targets/<Set>/Targets_<Kind>):
-  root                 the target; the row's factory adds its TargetDef here
+  root                 the target, with its break-sound family (TargetSound); the row's factory adds its TargetDef here
     "Model"            the model: its mesh, the fracture component that breaks it, DefaultTargetBehaviour, a solid
                        box collider on the Default layer (ray casts see it) marked as the target's hit shape
+    "Stand"            under a model too low for the shot: a plinth that lifts it into the shot's line (below)
     "ApproachZone"     a trigger box ahead of the target (toward the cannon, -z), on "Ignore Raycast" so that the
                        shot's ray finds the model and not the zone
     "HealthBar"        a world-space canvas over the model: a dark back and a filled bar (TargetHealthBar)
     "Label"            the distance text over the bar (TargetLabel)
   The key box has its key ("Key") on its lid.
 
-A model stands on the root's origin (y = 0 is the ground) and faces -z, where the cannon is. Its colours are bands
+A model stands on the root's origin (y = 0 is the ground) and faces -z, where the cannon is. The shot flies straight
+at the cannon's axis height (SHOT_LINE above the row's ground): a model whose top is not at least LINE_MARGIN above
+that line stands on a plinth that lifts it so, since a shot would otherwise pass over it (or graze it where its axis
+meets nothing); the plinth's collider is not the hit shape, so the shot ignores it, and the pieces land on it. Its colours are bands
 along its height (as the grindables'), a surface texture of materials.py tinted by a colour, or one flat colour.
 
 A boss's template (Prefabs/Targets/Boss/Targets_Boss_<Kind>):
   root                 Animator (the "Offscreen" and "FallDown" triggers; the landing event), BossTargetAnimation,
-                       BossTargetAimZones, BossTargetVfx, BossTargetEmotions
+                       BossTargetAimZones, BossTargetVfx, BossTargetEmotions, TargetSound
     "RotateRoot"       what the animation moves and the hit punch scales; the stuck shots go under it
       "Body"           the boss's mesh, its pre-fractured geometry, BossTargetBehaviour, the solid hit collider
       "Face"           the face's renderer (idle and lose materials)
@@ -25,6 +29,9 @@ The bosses' effects (landing, stuck shot, destruction) and decals live under Pre
 """
 
 import math
+
+from cannons import AXIS_HEIGHT
+from level_scenes import CANNON, TARGETS as TARGETS_ROOT
 
 from pictures.raster import Canvas, circle, rect, rounded_rect, segment
 from pictures.raster import encode_png
@@ -57,6 +64,22 @@ BOSS_RADIUS = 7
 # The approach zone: how far ahead of the model's front it stands, and its depth.
 APPROACH_AHEAD = 1.6
 APPROACH_DEPTH = 0.4
+# The height of the straight shot's axis over the row's ground, and how far above it a model's top must reach.
+SHOT_LINE = AXIS_HEIGHT + CANNON[1] - TARGETS_ROOT[1]
+LINE_MARGIN = 0.25
+# The plinth: its mesh (a unit box scaled to the model's footprint and the lift) and its colour.
+STAND_INSET = 0.85
+STAND_COLOUR = "stand"
+# The break-sound family of each kind that has one (TargetSoundType); every other kind breaks with None.
+SOUND_FAMILIES = {
+    "Wood": ["Pirates_Barrel", "Pirates_BoxWooden_L", "Pirates_BoxWooden_M", "Pirates_BoxWooden_S", "Pirates_Chest",
+             "Pirates_PlankWooden_L", "Pirates_PlankWooden_M", "Pirates_PlankWooden_S", "Common_Target_S",
+             "Common_Target_M", "Common_Target_L", "Common_Target_XL", "Common_Target_XXL"],
+    "Organic": ["Kitchen_Watermelon", "Kitchen_Cake", "Kitchen_Blackberry", "Kitchen_Raspberries",
+                "Kitchen_Strawberry", "Kitchen_Pepper_00", "Kitchen_Pepper_01", "Kitchen_Pepper_02",
+                "Kitchen_Candy_00", "Kitchen_Candy_01", "Kitchen_Candy_02", "Kitchen_Bear_Blue", "Kitchen_Bear_Red",
+                "Kitchen_Bear_Yellow", "Common_Llama"],
+}
 # Above the model's top: the health bar, then the label.
 BAR_RISE = 0.25
 LABEL_RISE = 0.6
@@ -89,7 +112,7 @@ COLORS = {
     "keybox": "#7A4FD6", "keybox_band": "#F2C233", "key": "#F2C233",
     "phone": "#2A2D38", "phone_screen": "#3AB0E8", "diamond": "#7FE0F0", "diamond_dark": "#3FA9C8",
     "safe": "#7D858F", "safe_dark": "#4A5058", "safe_dial": "#D9D4C7",
-    "bar_back": "#262B40", "bar_fill": "#4CC35A", "label": "#FFFFFF",
+    "stand": "#5E6472", "bar_back": "#262B40", "bar_fill": "#4CC35A", "label": "#FFFFFF",
     "face_ink": "#1B1B24", "face_cheek": "#FF8FA8", "smoke": "#D8D8D8", "spark": "#FFD24A",
 }
 
@@ -592,6 +615,8 @@ def material(kind, choice):
 
 
 INSIDE_MATERIAL = MATERIAL_ROOT + "Inside"
+STAND_MESH = MESH_ROOT + "Stand"
+STAND_MATERIAL = MATERIAL_ROOT + "Stand"
 BAR_BACK_MATERIAL = None
 
 
@@ -673,9 +698,31 @@ def approach_zone(lo, hi):
                layer="Ignore Raycast", position=[0, 0, lo[2] - APPROACH_AHEAD])
 
 
+def sound_family(kind):
+    return next((family for family, kinds in SOUND_FAMILIES.items() if kind in kinds), "None")
+
+
+def lift_of(shape):
+    """How far the model must be lifted for its top to reach LINE_MARGIN above the shot's line (0: not at all)."""
+    return round(max(0.0, SHOT_LINE + LINE_MARGIN - world_bounds(shape)[1][1]), 4)
+
+
+def stand(lo, hi, lift):
+    """The plinth under a lifted model: up to the model's lifted bottom, a little inside its footprint."""
+    width = (hi[0] - lo[0]) * STAND_INSET
+    depth = (hi[2] - lo[2]) * STAND_INSET
+    height = round(lift + max(0.0, lo[1]), 4)
+    centre = [(lo[0] + hi[0]) / 2, height / 2, (lo[2] + hi[2]) / 2]
+    return obj("Stand", renderer(STAND_MESH, STAND_MATERIAL) + [box_collider([-0.5, -0.5, -0.5], [0.5, 0.5, 0.5])],
+               position=centre, scale=[round(width, 4), height, round(depth, 4)])
+
+
 def target_template(kind, shape):
     lo, hi = mesh_bounds(shape)
     position, rotation = shape["pose"] or (None, None)
+    lift = lift_of(shape)
+    if lift > 0:
+        position = [p + (lift if i == 1 else 0) for i, p in enumerate(position or [0, 0, 0])]
     model = obj("Model", renderer(MESH_ROOT + kind, MATERIAL_ROOT + kind) + [
         component("FractureGeometry", pieceCount=PIECES, seed=sum(map(ord, kind)) % 1000 + 1,
                   insideMaterial={"asset": INSIDE_MATERIAL}),
@@ -685,13 +732,19 @@ def target_template(kind, shape):
         position=position, rotation=rotation)
     world_lo, world_hi = world_bounds(shape)
     children = [model]
+    if lift > 0:
+        children.append(stand(world_lo, world_hi, lift))
+        world_hi = [world_hi[0], world_hi[1] + lift, world_hi[2]]
     top = world_hi[1]
     if kind == "Surprise_KeyBox":
+        key_position = [KEY_POSE[0][0], KEY_POSE[0][1] + lift, KEY_POSE[0][2]]
         children.append(obj("Key", renderer(MESH_ROOT + "Key", MATERIAL_ROOT + "Key"),
-                            position=KEY_POSE[0], rotation=KEY_POSE[1]))
-        top = max(top, KEY_POSE[0][1] + KEY_REACH)
+                            position=key_position, rotation=KEY_POSE[1]))
+        top = max(top, key_position[1] + KEY_REACH)
     children += [approach_zone(world_lo, world_hi), health_bar(top), label(top)]
-    return {"template": {"name": "Targets_" + kind, "children": children}}
+    return {"template": {"name": "Targets_" + kind,
+                         "components": [component("Brindle.Sounds.TargetSound", targetSoundType=sound_family(kind))],
+                         "children": children}}
 
 
 COMMENT = ("The target {kind}: its model under \"Model\" (mesh, fracture, behaviour, hit collider), its approach zone "
@@ -701,6 +754,10 @@ COMMENT = ("The target {kind}: its model under \"Model\" (mesh, fracture, behavi
 def build_targets(out):
     out.json(INSIDE_MATERIAL + ".json", {"material": {"shader": "Standard", "colors": {"_Color": flat("marble")}}})
     out.json(MESH_ROOT + "Key.json", {"mesh": KEY})
+    out.json(STAND_MESH + ".json", {"mesh": {"generator": "roundedBox", "parameters": {
+        "size": [1, 1, 1], "radius": 0.04, "segments": 2}}})
+    out.json(STAND_MATERIAL + ".json", {"material": {"shader": "Standard", "colors": {"_Color": flat(STAND_COLOUR)},
+                                                     "textures": {"_MainTex": {"asset": SURFACE_METAL}}}})
     out.json(MATERIAL_ROOT + "Key.json", {"material": {"shader": "Standard", "colors": {"_Color": flat("key")},
                                                        "textures": {"_MainTex": {"asset": SURFACE_METAL}}}})
     for kind, (shape, choice) in TARGETS.items():
@@ -859,6 +916,7 @@ def boss_template(kind, boss):
                   emotionsRenderer={"ref": "RotateRoot/Face", "component": "MeshRenderer"},
                   idleMaterial={"asset": MATERIAL_ROOT + kind + "_Face_Idle"},
                   playerLoseMaterial={"asset": MATERIAL_ROOT + kind + "_Face_Lose"}),
+        component("Brindle.Sounds.TargetSound", targetSoundType=sound_family(kind)),
     ]
     return {"template": {"name": "Targets_" + kind, "components": root_components,
                          "children": [rotate_root, obj("FallDownVfxAnchor", [], position=[0, 0, -0.4])]}}

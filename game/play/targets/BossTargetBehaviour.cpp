@@ -2,10 +2,20 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/mesh/PreFracturedGeometry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/play/LevelController.h"
+#include "game/play/shooting/CannonShot.h"
+#include "game/play/shooting/CannonShotPhysics.h"
+#include "game/play/shooting/ShootingGalleryController.h"
+#include "game/play/targets/BossTargetAnimation.h"
 #include "game/play/targets/FractureHelper.h"
 #include "game/play/targets/TargetDef.h"
 #include "game/services/ServicesHub.h"
+
+#include <limits>
 
 BRINDLE_COMPONENT(Brindle::ShootingGallery::Targets::BossTargetBehaviour);
 
@@ -40,10 +50,34 @@ bool BossTargetBehaviour::IsOwnTarget(const ShootGrindableHitInfo& info) const {
     return own != nullptr && info.TargetDef.Get() == own;
 }
 
-// Sticking the shot needs the shot's components (game/play/shooting), which are not in the tree yet.
-void BossTargetBehaviour::ShootEvents_OnTargetDamaged(const ShootGrindableHitInfo& /*info*/) {}
+void BossTargetBehaviour::ShootEvents_OnTargetDamaged(const ShootGrindableHitInfo& info) {
+    if (!IsOwnTarget(info)) {
+        return;
+    }
+    auto* level = dynamic_cast<Level::LevelController*>(levelService->ActiveLevel());
+    const auto* gallery = level != nullptr ? level->GetComponent<ShootingGalleryController>() : nullptr;
+    Cannon::CannonShotPhysics* shot = gallery != nullptr ? gallery->CannonShotPhysics() : nullptr;
+    if (shot == nullptr) {
+        return;
+    }
+    StickShot(*shot->gameObject(), *info.TargetDef);
+}
 
-void BossTargetBehaviour::StickShot(Engine::GameObject& /*shot*/, TargetDef& /*target*/) {}
+void BossTargetBehaviour::StickShot(Engine::GameObject& shot, TargetDef& target) {
+    // The shot touches nothing more, and no physics moves it: from now on it only follows the boss.
+    for (Engine::Collider* shape : shot.GetComponentsInChildren<Engine::Collider>(true)) {
+        shape->SetEnabled(false);
+    }
+    if (auto* body = shot.GetComponentInChildren<Engine::Rigidbody>(true)) {
+        body->SetIsKinematic(true);
+    }
+    // A boss without its rotate root still carries the shot, on its own root.
+    const auto* animation = target.GetComponentInChildren<BossTargetAnimation>(true);
+    Engine::Transform* rotateRoot = animation != nullptr ? animation->RotateRoot() : nullptr;
+    Engine::GameObject* holder = Engine::GameObject::Create(shot.name() + "_parent");
+    holder->transform()->SetParent(rotateRoot != nullptr ? rotateRoot : target.transform(), false);
+    shot.transform()->SetParent(holder->transform(), true);
+}
 
 void BossTargetBehaviour::ShootEvents_OnTargetDestroyed(const ShootGrindableHitInfo& info) {
     if (!IsOwnTarget(info) || !fractureGeometry) {
@@ -54,6 +88,29 @@ void BossTargetBehaviour::ShootEvents_OnTargetDestroyed(const ShootGrindableHitI
     ReParentCannonShots(*info.TargetDef, pieces != nullptr ? pieces->transform() : nullptr);
 }
 
-void BossTargetBehaviour::ReParentCannonShots(TargetDef& /*targetDef*/, Engine::Transform* /*piecesParent*/) {}
+void BossTargetBehaviour::ReParentCannonShots(TargetDef& targetDef, Engine::Transform* piecesParent) {
+    for (Cannon::CannonShotPhysics* shot : targetDef.GetComponentsInChildren<Cannon::CannonShotPhysics>(true)) {
+        Engine::Transform* shotTransform = shot->transform();
+        Engine::Transform* parent = nullptr;
+        // The surface search runs along the grindable's up axis, the axis it flew along; the flight object's own
+        // axes point elsewhere.
+        const auto* grindable = shot->GetComponentInChildren<Cannon::CannonShot>(true);
+        Engine::RaycastHit hit;
+        if (grindable != nullptr && Cannon::CannonShot::TryFindGrindableHit(*grindable->transform(), targetDef, hit)) {
+            parent = hit.collider->transform();
+        } else if (piecesParent != nullptr) {
+            float nearest = std::numeric_limits<float>::infinity();
+            for (int i = 0; i < piecesParent->childCount(); ++i) {
+                Engine::Transform* piece = piecesParent->GetChild(i);
+                const float distance = (piece->position() - shotTransform->position()).magnitude();
+                if (distance < nearest) {
+                    nearest = distance;
+                    parent = piece;
+                }
+            }
+        }
+        shotTransform->SetParent(parent, true);
+    }
+}
 
 } // namespace Brindle::ShootingGallery::Targets

@@ -1,15 +1,18 @@
 #pragma once
 // BossTargetBehaviour: every shot sticks in the boss, and the boss blows apart when it is destroyed.
 //
-// On a damaging shot at its own boss: the current shot's object (CurrentShotObject()) loses its collision shapes,
-// its first rigid body becomes kinematic, and it moves (world pose kept) under a new "<shot name>_parent" object
-// placed at the origin of the boss's rotate root (BossTargetAnimation), so it moves with the boss from then on.
+// On a damaging shot at its own boss: the current shot's object (the active level's
+// ShootingGalleryController::CannonShotPhysics()) loses its collision shapes, its first rigid body becomes
+// kinematic, and it moves (world pose kept) under a new "<shot name>_parent" object placed at the origin of the
+// boss's rotate root (BossTargetAnimation; the boss's own root when it has none), so it moves with the boss from
+// then on. Without an active level or a loaded shot nothing sticks.
 // On a destroying shot: FractureHelper::Explode of the boss's pre-fractured geometry, then ReParentCannonShots onto
 // the pieces.
 //
 // ReParentCannonShots(target, piecesParent): every shot flight object below the target, in order, goes (world pose
-// kept) under the collision shape its axis meets on the target (CannonShot::TryFindGrindableHit), else under the
-// piece nearest to it (the first on a tie), else to the scene root; so each shot flies off with its piece.
+// kept) under the collision shape that its grindable's flight axis meets on the target
+// (CannonShot::TryFindGrindableHit over the CannonShot below the flight object), else under the piece nearest to
+// it (the first on a tie), else to the scene root; so each shot flies off with its piece.
 //
 // Content fields: "force", "radius". The pre-fractured geometry is the one below the component, found when it wakes.
 //

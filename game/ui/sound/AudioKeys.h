@@ -4,8 +4,8 @@
 // game's sounds service: ButtonSound and PopupSound on templates; GrindingSoundsController,
 // ShootingGallerySoundsController and ResultSoundsController on a level's object; LobbySoundsController,
 // ShopSoundsController and ChestsScreenSoundsController added by the lobby room, the shop and the chests screen;
-// TargetSound on targets, with the break-key pick (TargetSound.h). Each cue component hears its events while
-// enabled (CueSubscriptions.h) and lets go of every loop it holds when disabled.
+// TargetSound on targets (game/play/targets/TargetSound.h), with the break-key pick (TargetSoundTypeExtension.h). Each
+// cue component hears its events while enabled (CueSubscriptions.h) and lets go of every loop it holds when disabled.
 //
 // Thread: any (constants).
 

@@ -5,7 +5,7 @@
 #include "game/services/ServicesHub.h"
 #include "game/ui/sound/AudioKeys.h"
 #include "game/ui/sound/CueSubscriptions.h"
-#include "game/ui/sound/TargetSound.h"
+#include "game/ui/sound/TargetSoundTypeExtension.h"
 
 #include <string>
 

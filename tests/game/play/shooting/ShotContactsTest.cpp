@@ -11,10 +11,13 @@
 #include "game/services/DataHub.h"
 #include "game/services/IShootingLevel.h"
 #include "game/services/ServicesHub.h"
+#include "game/services/assets/TargetAssetService.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/mesh/FractureGeometry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "runtime/SubscriptionSet.h"
@@ -144,6 +147,20 @@ protected:
         return row;
     }
 
+    // A row of the shipped targets of the kinds, where the level's factory stands them, with those healths.
+    std::vector<TargetDef*> ShippedRow(const std::vector<TargetType>& kinds, const std::vector<float>& healths) {
+        std::vector<TargetDef*> row;
+        const float spacing = Brindle::Data::DataHub::Instance().ShootingGallery()->DistanceBetweenTargets();
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            Engine::GameObject& object = targetAssets.InstantiateTarget(kinds[i], anchors->TargetsRoot());
+            object.transform()->SetLocalPosition({0, 0, static_cast<float>(i + 1) * spacing});
+            auto* target = object.AddComponent<TargetDef>();
+            target->Initialize(static_cast<int>(i), kinds[i], healths[i], 0, false, std::nullopt);
+            row.push_back(target);
+        }
+        return row;
+    }
+
     // The loaded shot at the cannon's muzzle: a box 0.8 long standing along the flight (its up axis), carrying
     // CannonShot under the shot object.
     void Load() {
@@ -178,6 +195,7 @@ protected:
     Brindle::Level::LevelAnchors* anchors = nullptr;
     CannonShotPhysics* shot = nullptr;
     CannonShot* contacts = nullptr;
+    Gx::Services::Assets::TargetAssetService targetAssets;
     Heard heard;
     Runtime::SubscriptionSet subscriptions;
 };
@@ -271,6 +289,74 @@ TEST_F(ShotContactsTest, AShotThatMeetsNoTargetEndsAtTheWallOnceWithNoFinalTarge
     EXPECT_TRUE(wall->VfxWallDestruction()->transform()->IsChildOf(level->transform()));
     // The shot stopped on the wall's face.
     EXPECT_NEAR(wall->VfxWallDestruction()->transform()->position().z, wall->transform()->position().z - 0.3F, 0.5F);
+}
+
+// The shipped targets with their own shapes and fracture: the shot breaks and passes every target its damage
+// covers (a key box costs nothing), flying on through the pieces of those it broke, and stops at the first it cannot
+// break, which cracks; or, breaking them all, it stops at the wall.
+TEST_F(ShotContactsTest, AShotBreaksThroughTheShippedTargetsItDestroysAndStopsAtTheNextOrAtTheWall) {
+    const std::vector<TargetType> kinds{TargetType::Surprise_KeyBox, TargetType::Common_IceBox_M,
+                                        TargetType::Pirates_BoxWooden_M, TargetType::Kitchen_Cake};
+    struct Case {
+        AimZone zone;
+        std::vector<int> destroyed;
+        std::vector<int> damaged;
+        int walls;
+    };
+    const Case cases[] = {
+        // 0.275: the key box for nothing, the ice box (0.25), then 0.025 of the wooden box, which stops the shot.
+        {AimZone::Yellow3, {0, 1}, {2}, 0},
+        // 1.1: the whole row, then the wall.
+        {AimZone::Green, {0, 1, 2, 3}, {}, 1},
+    };
+    FixtureLevel::progress = 1.0F;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Runtime::EnumName(c.zone));
+        heard = Heard{};
+        const std::vector<TargetDef*> row = ShippedRow(kinds, {0.25F, 0.25F, 0.25F, 0.25F});
+        Load();
+        Fire(c.zone);
+        EXPECT_EQ(heard.destroyed, c.destroyed);
+        EXPECT_EQ(heard.damaged, c.damaged);
+        EXPECT_EQ(heard.walls, c.walls);
+        EXPECT_EQ(heard.finished, 1);
+        EXPECT_TRUE(heard.hitFound);
+        const float stopZ = shot->transform()->position().z;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool destroyed = std::find(c.destroyed.begin(), c.destroyed.end(), i) != c.destroyed.end();
+            const bool damaged = std::find(c.damaged.begin(), c.damaged.end(), i) != c.damaged.end();
+            const auto* geometry = row[i]->GetComponentInChildren<Engine::FractureGeometry>();
+            ASSERT_NE(geometry, nullptr);
+            // Broken or cracked targets are in pieces; the ones the shot never reached are whole.
+            EXPECT_EQ(geometry->piecesRoot() != nullptr, destroyed || damaged);
+            // The kinds of the row are at most 1 deep.
+            const float frontZ = row[i]->transform()->position().z - 0.5F;
+            const float backZ = row[i]->transform()->position().z + 0.5F;
+            if (destroyed) {
+                EXPECT_GT(stopZ, backZ) << "the shot flew on through the pieces";
+            } else if (damaged) {
+                // It stopped in the cracked target, half of whose pieces stand fixed.
+                EXPECT_GT(stopZ, frontZ);
+                EXPECT_LT(stopZ, backZ);
+                EXPECT_TRUE(geometry->piecesRoot()
+                                ->transform()
+                                ->GetChild(0)
+                                ->gameObject()
+                                ->GetComponent<Engine::Rigidbody>()
+                                ->isKinematic());
+            } else {
+                EXPECT_LT(stopZ, frontZ);
+            }
+        }
+        if (c.walls == 1) {
+            EXPECT_GT(stopZ, row.back()->transform()->position().z);
+        }
+        for (TargetDef* target : row) {
+            Engine::Object::DestroyImmediate(target->gameObject());
+        }
+        Engine::Object::DestroyImmediate(shot->gameObject());
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/services/DataHub.h"
 #include "game/services/ServicesHub.h"
 #include "runtime/Errors.h"
 #include "tests/game/play/targets/TargetsFixture.h"
@@ -63,7 +64,21 @@ protected:
     }
 };
 
-TEST_F(TargetBehavioursTest, EveryTargetIsHitOnOneSolidShapeThatARayFindsAndItsZoneStandsAhead) {
+TEST_F(TargetBehavioursTest, EveryTargetIsHitOnOneSolidShapeInTheShotsLineAndItsZoneStandsAhead) {
+    // The height over the row's ground at which a straight shot from a level's cannon crosses the row's first place:
+    // no target may be too low or too small for the shot's axis to meet it.
+    float lineHeight = 0.0F;
+    {
+        const Level::LevelAnchors& anchors = BuildLevel(DefaultLevel);
+        const Engine::Transform& launch = *anchors.CannonPhysicsRoot();
+        const Engine::Transform& row = *anchors.TargetsRoot();
+        const float firstZ = row.position().z + Data::DataHub::Instance().ShootingGallery()->DistanceBetweenTargets();
+        const Engine::Vector3 forward = launch.forward();
+        ASSERT_GT(forward.z, 0.0F);
+        lineHeight = launch.position().y + forward.y / forward.z * (firstZ - launch.position().z) - row.position().y;
+        levelService->DisposeActiveLevel();
+        Frame();
+    }
     for (const TargetTypeSet set :
          {TargetTypeSet::Common, TargetTypeSet::Kitchen, TargetTypeSet::Pirates, TargetTypeSet::Surprise}) {
         for (const TargetType type : TargetTypeExtension::GetTypesBySet(set)) {
@@ -80,6 +95,9 @@ TEST_F(TargetBehavioursTest, EveryTargetIsHitOnOneSolidShapeThatARayFindsAndItsZ
             Engine::RaycastHit hit;
             ASSERT_TRUE(Engine::Physics::Raycast(Engine::Ray({centre.x, centre.y, -20}, {0, 0, 1}), hit));
             EXPECT_EQ(hit.collider.Get(), shape);
+            ASSERT_TRUE(Engine::Physics::Raycast(Engine::Ray({0, lineHeight, -20}, {0, 0, 1}), hit))
+                << "the shot passes over or beside it";
+            EXPECT_EQ(hit.collider.Get(), shape) << "met " << hit.collider->gameObject()->name();
             auto* zone = object.transform()->Find("ApproachZone")->gameObject()->GetComponent<Engine::BoxCollider>();
             ASSERT_NE(zone, nullptr);
             EXPECT_TRUE(zone->isTrigger());

@@ -21,7 +21,7 @@
 #include "game/ui/sound/ShootingGallerySoundsController.h"
 #include "game/ui/sound/ShopSoundsController.h"
 #include "game/ui/sound/SoundManager.h"
-#include "game/ui/sound/TargetSound.h"
+#include "game/ui/sound/TargetSoundTypeExtension.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>

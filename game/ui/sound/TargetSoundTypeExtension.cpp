@@ -1,11 +1,8 @@
-#include "game/ui/sound/TargetSound.h"
+#include "game/ui/sound/TargetSoundTypeExtension.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
-
-BRINDLE_COMPONENT(Brindle::Sounds::TargetSound);
 
 namespace Brindle::Sounds::TargetSoundTypeExtension {
 
