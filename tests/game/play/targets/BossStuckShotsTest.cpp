@@ -95,6 +95,7 @@ protected:
 
     static std::vector<Engine::Transform*> Children(const Engine::Transform& node) {
         std::vector<Engine::Transform*> children;
+        children.reserve(static_cast<std::size_t>(node.childCount()));
         for (int i = 0; i < node.childCount(); ++i) {
             children.push_back(node.GetChild(i));
         }
