@@ -4,8 +4,10 @@
 //   falling   the same boxes dropped from 10 m to 30 m above the floor, the first 60 steps (all still in the air)
 // ours is one frame of the Loop on a manual clock that advances by exactly one fixed step (0.02 s), so each frame
 // makes one physics step with the engine's mirror brought up to date and the poses written back; raw is
-// btDiscreteDynamicsWorld::stepSimulation on a world of the same boxes, one step of 0.02 s. Each figure is the mean
-// per step in microseconds; step_x is ours over raw; awake and raw_awake count the bodies awake at the end.
+// btDiscreteDynamicsWorld::stepSimulation on a world of the same boxes, one step of 0.02 s, with Bullet's defaults;
+// raw_lean is the same world told to refresh the broadphase boxes of awake objects only, as the engine's world is, so
+// that step_x_lean shows what the engine adds to Bullet's own work. Each figure is the mean per step in microseconds;
+// step_x is ours over raw; awake and raw_awake count the bodies awake at the end.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -48,7 +50,8 @@ float X(int index) {
 }
 
 float Z(int index) {
-    return static_cast<float>(index / kColumns) * 1.5F;
+    const int row = index / kColumns;
+    return static_cast<float>(row) * 1.5F;
 }
 
 struct EngineScene {
@@ -95,8 +98,9 @@ struct RawScene {
     std::vector<std::unique_ptr<btDefaultMotionState>> motions;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
-    explicit RawScene(bool falling) {
+    RawScene(bool falling, bool lean) {
         world.setGravity(btVector3(0.0F, -9.81F, 0.0F));
+        world.setForceUpdateAllAabbs(!lean);
         // A static body of mass 0, as Bullet's own examples make a floor (it starts asleep).
         floor = std::make_unique<btRigidBody>(0.0F, nullptr, &floorShape);
         floor->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(15.0F, -0.5F, 18.0F)));
@@ -129,13 +133,16 @@ struct RawScene {
 void Measure(benchmark::State& state, bool falling, int settle, int steps) {
     for (auto _ : state) {
         EngineScene ours(falling);
-        RawScene raw(falling);
+        RawScene raw(falling, false);
+        RawScene lean(falling, true);
         for (int step = 0; step < settle; ++step) {
             ours.Step();
             raw.Step();
+            lean.Step();
         }
         double oursTotal = 0.0;
         double rawTotal = 0.0;
+        double leanTotal = 0.0;
         for (int step = 0; step < steps; ++step) {
             Clock::time_point start = Clock::now();
             ours.Step();
@@ -143,6 +150,9 @@ void Measure(benchmark::State& state, bool falling, int settle, int steps) {
             start = Clock::now();
             raw.Step();
             rawTotal += MicrosecondsSince(start);
+            start = Clock::now();
+            lean.Step();
+            leanTotal += MicrosecondsSince(start);
         }
         int awake = 0;
         for (const auto& body : raw.bodies) {
@@ -151,6 +161,8 @@ void Measure(benchmark::State& state, bool falling, int settle, int steps) {
         state.counters["step_us"] = oursTotal / steps;
         state.counters["raw_step_us"] = rawTotal / steps;
         state.counters["step_x"] = oursTotal / rawTotal;
+        state.counters["raw_lean_step_us"] = leanTotal / steps;
+        state.counters["step_x_lean"] = oursTotal / leanTotal;
         state.counters["raw_awake"] = awake;
         state.counters["awake"] = ours.Awake();
     }

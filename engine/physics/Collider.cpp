@@ -14,6 +14,13 @@ void Collider::SetIsTrigger(bool value) {
     }
 }
 
+void Collider::ShapeChanged() noexcept {
+    ++revision_;
+    if (Detail::PhysicsWorld* world = Detail::PhysicsWorld::TryGet()) {
+        world->SettingsChanged();
+    }
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* node = transform(); node != nullptr; node = node->parent()) {
         for (Rigidbody* body : node->gameObject()->GetComponents<Rigidbody>()) {

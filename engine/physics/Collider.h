@@ -40,7 +40,7 @@ protected:
     void OnDisable() override;
 
     // Tells the physics world that the shape's geometry changed: it is rebuilt before the next step or query.
-    void ShapeChanged() noexcept { ++revision_; }
+    void ShapeChanged() noexcept;
 
 private:
     friend class Detail::PhysicsWorld;

@@ -12,6 +12,13 @@ namespace Engine {
 
 BRINDLE_COMPONENT(Rigidbody);
 
+void Rigidbody::Changed() noexcept {
+    ++revision_;
+    if (Detail::PhysicsWorld* world = Detail::PhysicsWorld::TryGet()) {
+        world->SettingsChanged();
+    }
+}
+
 void Rigidbody::SetMass(float value) {
     if (!(value > 0.0F) || !std::isfinite(value)) {
         throw Runtime::ArgumentOutOfRangeError("value", "A body's mass must be above 0.");

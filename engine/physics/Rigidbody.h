@@ -106,7 +106,7 @@ private:
     friend class Detail::PhysicsWorld;
 
     // Called by every setter that changes how the body is simulated.
-    void Changed() noexcept { ++revision_; }
+    void Changed() noexcept;
 
     float mass_ = 1.0F;
     float drag_ = 0.0F;

@@ -32,6 +32,10 @@ Paths::ContentNeeds PlayContentNeeds() {
         needs.RequireInTemplate("boss level", component);
     }
     needs.RequireInTemplate("boss level", {"", "Brindle.Level.BossAnchors", {"grindablesRack"}});
+    // A default or bonus level scene tints a renderer of its own when a target of a colour slot is hit: the colour
+    // changer sits beside a renderer with its material. A boss has no level colour, so boss scenes need none.
+    needs.RequireInTemplate("level", {"Environment/Backdrop", "Brindle.Level.LevelColorChanger", {}});
+    needs.RequireInTemplate("level", {"Environment/Backdrop", "MeshRenderer", {"sharedMaterials"}});
     // Every target of a row names its break-sound family, breaks through the fracture component beside its
     // behaviour, is hit on one solid shape, tells the game a shot is coming through its approach zone, and shows its
     // health and its distance.

@@ -2,6 +2,7 @@
 
 #include "game/play/PlayContentNeeds.h"
 #include "game/services/TargetType.h"
+#include "game/services/assets/AnnouncerAssetService.h"
 #include "game/services/assets/BossAssetService.h"
 #include "game/services/assets/GuiData.h"
 #include "game/services/paths/Paths.h"
@@ -73,6 +74,11 @@ Paths::ContentNeeds UiContentNeeds() {
             throw Runtime::InvalidOperationError("The still and the bouncing button controllers are not both set.");
         }
     });
+    for (const auto& entry : Gx::Services::Assets::AnnouncerAssetService::TypeToPostfix()) {
+        needs.Add({"announcer", Gx::Services::Assets::AnnouncerAssetService::GetEmotionIconPath(entry.first),
+                   Paths::ContentKind::Texture, "",
+                   "the announcer's " + Runtime::EnumName(entry.first) + " face, shown beside its phrase"});
+    }
     AddGrindingScreenNeeds(needs);
     Gui::AddShootingGalleryScreenNeeds(needs);
     return needs;

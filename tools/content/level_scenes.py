@@ -6,6 +6,10 @@ row of targets and the wall behind it, the judges' seats and area at the side, a
 tells the environments apart is their look: the ground, the backdrop, a few props and the sky, from the palette's
 level colours (palette.py, "level_<key>_<part>").
 
+The backdrop of every default and bonus level scene carries the level colour changer, which tints it to the colour
+of a target slot of the level record when that target is hit (levels.py). Boss level scenes have none: a boss has
+no level colour.
+
 Meshes are the engine's unit shapes (Meshes/Levels/*), scaled by each object's transform.
 """
 
@@ -189,10 +193,12 @@ def shape(name, mesh, material, position, scale, rotation=None, extra=None):
     return node(name, position=position, rotation=rotation, scale=scale, components=components)
 
 
-def environment_node(environment, props):
+def environment_node(environment, props, boss):
+    changer = [] if boss else [{"type": "Brindle.Level.LevelColorChanger"}]
     children = [
         shape("Ground", "Plane", part_path(environment, "ground"), GROUND_CENTRE, GROUND_SIZE),
-        shape("Backdrop", "Box", part_path(environment, "backdrop"), BACKDROP["position"], BACKDROP["scale"]),
+        shape("Backdrop", "Box", part_path(environment, "backdrop"), BACKDROP["position"], BACKDROP["scale"],
+              extra=changer),
     ]
     for i, (mesh, part, position, scale, rotation) in enumerate(PROPS[props], 1):
         children.append(shape(f"Prop_{i:02d}", mesh, part_path(environment, part), position, scale, rotation))
@@ -225,7 +231,7 @@ def template(environment, name, props, boss):
         {"type": "BoxCollider", "fields": {"isTrigger": False, "size": [1, 1, 1]}},
         {"type": "Brindle.ShootingGallery.Cannon.LevelWall", "fields": {"crackDirectionType": "None"}}])
     children = [
-        environment_node(environment, props),
+        environment_node(environment, props, boss),
         node("Grinder", position=GRINDER, components=[
             {"type": "Brindle.Upgrade.GrinderSkinController", "fields": {
                 "grinderRoot": ref("Grinder/Root"), "defaultGrinderSkin": "None"}}],

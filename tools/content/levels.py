@@ -5,6 +5,7 @@ REWARD_STEP levels; the bonus and boss levels are one row each.
 """
 
 from level_scenes import sky_path
+from palette import material_color
 
 ROOT = "Data/Levels"
 
@@ -16,8 +17,10 @@ DEFAULT_CAMERA_MODES = ["FollowBack", "FollowLeft", "FollowRight", "FollowTop", 
 DEFAULT_FIRST_REWARD = 5
 REWARD_STEP = 4
 
-# Every default and bonus level has this many targets in the gallery and at its finish; each slot keeps the
-# environment's colour (levelColor null). Each level's sky is its environment's (level_scenes.py).
+# Every default and bonus level has this many targets in the gallery and at its finish. A hit on a gallery slot
+# keeps (or brings back) the environment's colour (levelColor null); a hit on a finish slot tints the backdrop
+# gold, so reaching the finish row shows on the whole level. Each level's sky is its environment's
+# (level_scenes.py).
 TARGET_SLOTS = 9
 FINISH_TARGET_SLOTS = 3
 
@@ -60,7 +63,7 @@ def default_level(grindable, reward, environment, camera_mode):
         "grindableType": grindable,
         "targetMoneyReward": reward,
         "targets": [{"levelColor": None} for _ in range(TARGET_SLOTS)],
-        "finishTargets": [{"levelColor": None} for _ in range(FINISH_TARGET_SLOTS)],
+        "finishTargets": [{"levelColor": material_color("level_finish_flash")} for _ in range(FINISH_TARGET_SLOTS)],
         "environmentType": environment,
         "shootingGalleryCameraMode": camera_mode,
         "skyboxMaterial": {"asset": sky_path(environment)}}}

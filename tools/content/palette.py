@@ -36,6 +36,17 @@ COLORS = {
     "steel_dark": "#6E7787",
     "skin_hand": "#FFD3B0",
     "skin_hand_dark": "#D69B73",
+    # The announcer's faces: warm for the positive ones, cooler and redder for the negative ones.
+    "face_happy": "#FFD54A",
+    "face_happy_dark": "#F0A21C",
+    "face_worried": "#F6C97A",
+    "face_worried_dark": "#C98E3E",
+    "face_angry": "#F27A5E",
+    "face_angry_dark": "#C0442F",
+    "face_sad": "#9CC3E8",
+    "face_sad_dark": "#5E88B8",
+    "face_blush": "#FF8A8A",
+    "face_tear": "#5CB8FF",
     # Loader and backgrounds
     "sky_top": "#2A2360",
     "sky_bottom": "#D9673A",
@@ -132,6 +143,8 @@ COLORS = {
     "wall_dust": "#B8AE9C",
     "wall_crack": "#2B2622",
     # Level environments: ground, backdrop, props, accents, wall, and the sky's top and bottom
+    # The backdrop's tint when a shot hits one of a level's finish targets (the level colour changer).
+    "level_finish_flash": "#F2B632",
     "level_blue_ground": "#6FA8DC",
     "level_blue_backdrop": "#3D6FB0",
     "level_blue_prop": "#9CC3E6",

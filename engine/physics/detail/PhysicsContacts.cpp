@@ -157,12 +157,27 @@ void PhysicsWorld::CollectContacts() {
     };
     btDispatcher& dispatcher = *world_->getDispatcher();
     const int manifolds = dispatcher.getNumManifolds();
+    if (manifoldRecords_.size() != static_cast<std::size_t>(manifolds)) {
+        // Out of step with Bullet's array (a manifold made past the Dispatcher): every manifold is read.
+        manifoldRecords_.assign(static_cast<std::size_t>(manifolds), ManifoldRecord{});
+    }
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const bool asleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
+        ManifoldRecord& record = manifoldRecords_[static_cast<std::size_t>(i)];
+        if (asleep && record.resting) {
+            // Unchanged since it was read asleep: its pairs go on.
+            for (PairState* state : record.pairs) {
+                goOn(*state);
+            }
+            continue;
+        }
+        // Read asleep with every touching point a known pair (or none), the manifold rests from the next step.
+        record.resting = asleep;
+        record.pairs.clear();
         // Between two objects that are not compound bodies every point belongs to the same pair of shapes: it is
         // resolved at the first touching point only.
         const bool onePair = !IsCompound(manifold.getBody0()) && !IsCompound(manifold.getBody1());
-        const bool asleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
         bool resolved = false;
         bool pairs = false;
         bool swapped = false;
@@ -182,6 +197,7 @@ void PhysicsWorld::CollectContacts() {
                     const auto known = pairs_.find(a->id < b->id ? PairKey(a->id, b->id) : PairKey(b->id, a->id));
                     if (known != pairs_.end()) {
                         goOn(known->second);
+                        record.pairs.push_back(&known->second);
                         pairs = false;
                         if (onePair) {
                             break;
@@ -194,6 +210,8 @@ void PhysicsWorld::CollectContacts() {
                 if (!pairs) {
                     continue;
                 }
+                // A pair that begins (or changes kind) is not known yet: the manifold is read again next step.
+                record.resting = false;
                 swapped = b->id < a->id;
                 if (swapped) {
                     std::swap(a, b);
@@ -224,6 +242,12 @@ void PhysicsWorld::CollectContacts() {
         }
     }
     std::sort(ended.begin(), ended.end());
+    if (!ended.empty()) {
+        // The records may hold the erased pairs: every manifold is read again next step.
+        for (ManifoldRecord& record : manifoldRecords_) {
+            record.resting = false;
+        }
+    }
     for (const PairKey& key : ended) {
         const auto found = pairs_.find(key);
         QueueExit(found->second);
@@ -259,12 +283,13 @@ float PhysicsWorld::Moved(const ShapeEntry& entry) const {
 void PhysicsWorld::RecordStepPositions() {
     RefreshLists();
     for (ShapeEntry* entry : shapeList_) {
-        // A shape of a sleeping body stands where the last step left it.
-        if (entry->placement == Placement::InBody && entry->body != nullptr && entry->body->rigid &&
-            !entry->body->rigid->isActive()) {
+        // A shape whose transform chain reports no change stands where it stood (a sleeping body's among them).
+        const std::uint64_t pose = entry->transform->worldPoseVersion();
+        if (pose == entry->steppedPose) {
             continue;
         }
         entry->stepPosition = ColliderPosition(*entry);
+        entry->steppedPose = pose;
     }
 }
 

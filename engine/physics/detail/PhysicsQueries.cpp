@@ -28,7 +28,8 @@ bool PhysicsWorld::Accepts(const ShapeEntry& entry, std::int32_t layerMask, bool
     if (!entry.shape || (entry.trigger && !hitTriggers)) {
         return false;
     }
-    const auto bit = static_cast<std::uint32_t>(1) << static_cast<std::uint32_t>(entry.layer & 31);
+    const auto bit = static_cast<std::uint32_t>(1)
+                     << static_cast<std::uint32_t>(entry.collider->gameObject()->layer() & 31);
     return (static_cast<std::uint32_t>(layerMask) & bit) != 0;
 }
 

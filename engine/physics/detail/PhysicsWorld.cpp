@@ -21,7 +21,7 @@ namespace Engine::Detail {
 // The dispatcher and the broadphase filter ask the world's pair rule instead of Bullet's defaults.
 class PhysicsWorld::Dispatcher final : public btCollisionDispatcher {
 public:
-    Dispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
+    Dispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
         : btCollisionDispatcher(configuration), world_(world) {}
     // Two sleeping sides keep the contacts they had (Bullet leaves their manifold alone), so a resting pair
     // stays touching without being tested again.
@@ -31,9 +31,23 @@ public:
     bool needsResponse(const btCollisionObject* body0, const btCollisionObject* body1) override {
         return world_.ObjectsRespond(body0, body1);
     }
+    // The world's manifold records follow Bullet's array: a new manifold is added at the end, and a released one
+    // is swapped with the last and dropped.
+    btPersistentManifold* getNewManifold(const btCollisionObject* body0, const btCollisionObject* body1) override {
+        btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(body0, body1);
+        world_.manifoldRecords_.emplace_back();
+        return manifold;
+    }
+    void releaseManifold(btPersistentManifold* manifold) override {
+        const auto index = static_cast<std::size_t>(manifold->m_index1a);
+        btCollisionDispatcher::releaseManifold(manifold);
+        std::vector<ManifoldRecord>& records = world_.manifoldRecords_;
+        std::swap(records[index], records.back());
+        records.pop_back();
+    }
 
 private:
-    const PhysicsWorld& world_;
+    PhysicsWorld& world_;
 };
 
 class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
@@ -105,6 +119,9 @@ PhysicsWorld::PhysicsWorld()
                                                        configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBullet(gravity_));
+    // A step refreshes the broadphase boxes of awake objects only: a sleeping body has not moved, and every move the
+    // mirror makes itself (a placed shape, a teleport, a moved compound child) refreshes the box it changed.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -138,7 +155,8 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->collider = &collider;
     entry->handle = &collider;
     entry->id = collider.GetInstanceID();
-    entry->stepPosition = collider.transform()->position();
+    entry->transform = collider.transform();
+    entry->stepPosition = entry->transform->position();
     shapes_[entry->id] = std::move(entry);
     listsStale_ = true;
 }
@@ -165,6 +183,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     entry->handle = &body;
     entry->id = body.GetInstanceID();
     entry->object = body.gameObject();
+    entry->transform = body.transform();
     bodiesByObject_.emplace(entry->object, entry.get());
     BodyEntry* added = entry.get();
     bodies_[entry->id] = std::move(entry);
@@ -261,13 +280,13 @@ PhysicsWorld::BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const 
 }
 
 Vector3 PhysicsWorld::ColliderPosition(const ShapeEntry& entry) {
-    const Transform& transform = *entry.collider->transform();
+    const Transform& transform = *entry.transform;
     // Most shapes sit at their transform's origin: its position needs no world matrix.
     return Same(entry.localCenter, Vector3::zero) ? transform.position() : transform.TransformPoint(entry.localCenter);
 }
 
 btTransform PhysicsWorld::ColliderPose(const ShapeEntry& entry) const {
-    return btTransform(ToBullet(entry.collider->transform()->rotation()), ToBullet(ColliderPosition(entry)));
+    return btTransform(ToBullet(entry.transform->rotation()), ToBullet(ColliderPosition(entry)));
 }
 
 void PhysicsWorld::RemoveObject(ShapeEntry& entry) {
@@ -300,9 +319,12 @@ void PhysicsWorld::RemoveRigid(BodyEntry& body) {
         solid->childIndex = -1;
     }
     body.solids.clear();
+    body.solidsOnBody = true;
 }
 
 void PhysicsWorld::Refresh(ShapeEntry& entry) {
+    // The next Sync puts back what this takes out.
+    syncAll_ = true;
     if (entry.placement == Placement::InBody && entry.body != nullptr) {
         RemoveRigid(*entry.body);
         entry.body->dirty = true;
@@ -387,54 +409,78 @@ void PhysicsWorld::SettleMovedShapes() noexcept {
 }
 
 void PhysicsWorld::Sync() {
-    RefreshLists();
     const std::uint64_t hierarchy = World::Get().hierarchyRevision();
-    for (ShapeEntry* entryPointer : shapeList_) {
-        ShapeEntry& entry = *entryPointer;
-        const Collider& collider = *entry.collider;
-        BodyEntry* body = CachedBody(entry, hierarchy);
-        const bool trigger = collider.isTrigger_;
-        Placement placement = Placement::Static;
-        if (body != nullptr) {
-            placement = body->body->isDynamic() && !trigger ? Placement::InBody : Placement::Follower;
+    // Without a change of entries, parents or settings, only an entry whose transform chain reports a change has
+    // anything to bring up to date.
+    const bool all = syncAll_ || listsStale_ || hierarchy != syncedHierarchy_;
+    syncAll_ = false;
+    syncedHierarchy_ = hierarchy;
+    RefreshLists();
+    for (ShapeEntry* entry : shapeList_) {
+        const std::uint64_t pose = entry->transform->worldPoseVersion();
+        if (all || pose != entry->syncedPose) {
+            SyncShape(*entry, hierarchy, pose);
         }
-        const bool asHull = placement == Placement::InBody;
-        // The world scale and pose can only have changed when the transform reports a change.
-        const std::uint64_t pose = collider.transform()->worldPoseVersion();
-        const bool poseChanged = pose != entry.syncedPose;
-        const bool reshape = entry.builtRevision != collider.revision_ || asHull != entry.builtAsHull ||
-                             (poseChanged && !Same(collider.transform()->lossyScale(), entry.builtScale));
-        const bool moved = placement != entry.placement || body != entry.body || trigger != entry.trigger;
-        if (reshape || moved) {
-            if (entry.placement == Placement::InBody && entry.body != nullptr) {
-                RemoveRigid(*entry.body);
-                entry.body->dirty = true;
-            }
-            RemoveObject(entry);
-            if (reshape) {
-                BuildShape(entry, asHull);
-            }
-            entry.placement = placement;
-            entry.body = body;
-            entry.trigger = trigger;
-            if (placement == Placement::InBody) {
-                body->dirty = true;
-            }
-        }
-        entry.layer = collider.gameObject()->layer();
-        if (placement != Placement::InBody && (poseChanged || reshape || moved || !entry.object)) {
-            PlaceShape(entry);
-        }
-        entry.syncedPose = pose;
     }
     for (BodyEntry* body : bodyList_) {
-        SyncBody(*body);
+        // A body is rebuilt or checked when the shapes' pass above made it dirty or a transform of it moved.
+        if (all || body->dirty || (body->rigid && PoseVersion(*body) != body->syncedPose)) {
+            SyncBody(*body);
+        }
     }
+}
+
+void PhysicsWorld::SyncShape(ShapeEntry& entry, std::uint64_t hierarchy, std::uint64_t pose) {
+    const Collider& collider = *entry.collider;
+    BodyEntry* body = CachedBody(entry, hierarchy);
+    const bool trigger = collider.isTrigger_;
+    Placement placement = Placement::Static;
+    if (body != nullptr) {
+        placement = body->body->isDynamic() && !trigger ? Placement::InBody : Placement::Follower;
+    }
+    const bool asHull = placement == Placement::InBody;
+    // The world scale and pose can only have changed when the transform reports a change.
+    const bool poseChanged = pose != entry.syncedPose;
+    const bool reshape = entry.builtRevision != collider.revision_ || asHull != entry.builtAsHull ||
+                         (poseChanged && !Same(entry.transform->lossyScale(), entry.builtScale));
+    const bool moved = placement != entry.placement || body != entry.body || trigger != entry.trigger;
+    if (reshape || moved) {
+        if (entry.placement == Placement::InBody && entry.body != nullptr) {
+            RemoveRigid(*entry.body);
+            entry.body->dirty = true;
+        }
+        RemoveObject(entry);
+        if (reshape) {
+            BuildShape(entry, asHull);
+            // The shape's centre may have moved on its transform.
+            entry.steppedPose = UINT64_MAX;
+        }
+        entry.placement = placement;
+        entry.body = body;
+        entry.trigger = trigger;
+        if (placement == Placement::InBody) {
+            body->dirty = true;
+        }
+    }
+    if (placement != Placement::InBody && (poseChanged || reshape || moved || !entry.object)) {
+        PlaceShape(entry);
+    }
+    entry.syncedPose = pose;
+}
+
+std::uint64_t PhysicsWorld::PoseVersion(const BodyEntry& body) noexcept {
+    std::uint64_t pose = body.transform->worldPoseVersion();
+    if (!body.solidsOnBody) {
+        for (const ShapeEntry* solid : body.solids) {
+            pose = std::max(pose, solid->transform->worldPoseVersion());
+        }
+    }
+    return pose;
 }
 
 void PhysicsWorld::SyncBody(BodyEntry& body) {
     const Rigidbody& rigidbody = *body.body;
-    const Transform& transform = *rigidbody.transform();
+    const Transform& transform = *body.transform;
     // A body's own settings changed since it was built (the shapes' pass above only ever adds to dirty, so the
     // check can wait until here, where the body is looked at anyway).
     if (body.builtRevision != rigidbody.revision_) {
@@ -451,10 +497,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
             return;
         }
         // Nothing to check while neither the body's transform nor a solid's reports a change.
-        std::uint64_t pose = transform.worldPoseVersion();
-        for (const ShapeEntry* solid : body.solids) {
-            pose = std::max(pose, solid->collider->transform()->worldPoseVersion());
-        }
+        const std::uint64_t pose = PoseVersion(body);
         if (pose == body.syncedPose) {
             return;
         }
@@ -472,6 +515,7 @@ void PhysicsWorld::SyncBody(BodyEntry& body) {
                     WakeAround(*body.rigid);
                     body.compound->updateChildTransform(solid->childIndex, relative);
                     body.rigid->activate(true);
+                    world_->updateSingleAabb(body.rigid.get());
                 }
             }
         } else if (!body.solids.empty() && body.solids.front()->collider->gameObject() != body.object) {
@@ -514,9 +558,10 @@ void PhysicsWorld::BuildRigid(BodyEntry& body) {
         if (entry->body == &body && entry->placement == Placement::InBody && entry->shape) {
             entry->childIndex = static_cast<int>(body.solids.size());
             body.solids.push_back(entry.get());
+            body.solidsOnBody = body.solidsOnBody && entry->transform == body.transform;
         }
     }
-    const Transform& transform = *rigidbody.transform();
+    const Transform& transform = *body.transform;
     if (body.solids.empty()) {
         // A body without solid shapes has nothing to simulate; it waits for a shape.
         return;

@@ -19,10 +19,16 @@
 // (attachments, shapes by revision and scale, poses, teleports of dynamic bodies), so no change in the scene needs
 // to tell the world about itself but the colliders' and bodies' enabling. The scale and pose of an entry, and the
 // teleport and solid checks of a body, are looked at only when a transform they come from reports a change
-// (Transform::worldPoseVersion): a scene at rest costs Sync a few comparisons per entry.
+// (Transform::worldPoseVersion). The rest of an entry is looked at only when it can have changed: after entries
+// came or went, a parent changed anywhere (World::hierarchyRevision), a collider's shape or a body's settings
+// changed (SettingsChanged), or a pair was refreshed; otherwise Sync compares one pose stamp per entry, so a scene
+// at rest costs it next to nothing.
 //
 // Sleep. A dynamic body at rest falls asleep as Bullet decides (a while below its speed thresholds) and costs
 // nothing until it wakes; a sleeping pair keeps the contacts it had, so it stays touching and makes no new calls.
+// A step refreshes the broadphase boxes of awake objects only, and the contact collection reads a manifold whose
+// two objects sleep once, then stamps the pairs it held until a side wakes or the manifold is released (Bullet
+// releases it when either object leaves the world), so a pair that goes with a sleeping shape ends as any other.
 // Everything the engine does to a body wakes it: a pose set on its transform (by game code or a parent's move),
 // a velocity, a force or impulse, a change of its settings or shapes (a rebuild makes it anew), a gravity change,
 // and a touch by an awake body (Bullet's islands). A shape without a body (static, or following a kinematic or
@@ -96,6 +102,8 @@ public:
     void SetVelocities(const Rigidbody& body, const Vector3& linear, const Vector3& angular);
     // A force or impulse was asked for on the body: the next step applies it.
     void ForcesPending(const Rigidbody& body);
+    // A collider's shape or kind, or a body's settings, changed: the next Sync looks at every entry.
+    void SettingsChanged() noexcept { syncAll_ = true; }
     // Whether the body is simulated and asleep (for tests and benchmarks).
     bool Sleeping(const Rigidbody& body) const;
     // The world box of the body's shapes (after bringing the mirror up to date); false when it has none.
@@ -124,6 +132,13 @@ private:
             meshInterface.reset();
         }
 
+        // What every Sync and step reads, side by side. The collider's transform (a component keeps its object, and
+        // an object its transform, for life); its worldPoseVersion when Sync last looked at the entry's scale and
+        // pose, and when RecordStepPositions last took its position.
+        const Transform* transform = nullptr;
+        std::uint64_t syncedPose = UINT64_MAX;
+        std::uint64_t steppedPose = UINT64_MAX;
+
         Collider* collider = nullptr;
         Ref<Collider> handle;
         std::int32_t id = 0;
@@ -148,7 +163,6 @@ private:
         Placement placement = Placement::Static;
         BodyEntry* body = nullptr;
         bool trigger = false;
-        int layer = 0;
         std::unique_ptr<btCollisionObject> object;
         bool inWorld = false;
         btTransform pose;
@@ -156,14 +170,18 @@ private:
         int childIndex = -1;
         // The collider's world position at the end of the last step (at its registration before one).
         Vector3 stepPosition;
-        // The collider's transform's worldPoseVersion when Sync last looked at its scale and pose.
-        std::uint64_t syncedPose = UINT64_MAX;
         // CachedBody's answer and the hierarchy and bodies revisions it was found at.
         BodyEntry* foundBody = nullptr;
         std::pair<std::uint64_t, std::uint64_t> bodyFoundAt{UINT64_MAX, UINT64_MAX};
     };
 
     struct BodyEntry {
+        // What every Sync reads, side by side (the fields are described below).
+        const Transform* transform = nullptr;
+        std::uint64_t syncedPose = UINT64_MAX;
+        bool dirty = true;
+        bool solidsOnBody = true;
+
         Rigidbody* body = nullptr;
         Ref<Rigidbody> handle;
         std::int32_t id = 0;
@@ -174,15 +192,15 @@ private:
         std::unique_ptr<btDefaultMotionState> motion;
         // The solid entries in the rigid body, in the order of their compound children.
         std::vector<ShapeEntry*> solids;
+        // solidsOnBody: whether every solid is on the body's own transform (then the body's pose stamp is the
+        // solids' too).
         // The body's transform relative to the rigid body's frame.
         btTransform offset;
         // The pose last written to (or read from) the body's transform.
         Vector3 writtenPosition;
         Quaternion writtenRotation;
-        // The largest worldPoseVersion of the body's transform and its solids' when SyncBody last found the rigid
-        // body matching them (UINT64_MAX: to be checked).
-        std::uint64_t syncedPose = UINT64_MAX;
-        bool dirty = true;
+        // syncedPose: the largest worldPoseVersion of the body's transform and its solids' when SyncBody last found
+        // the rigid body matching them (UINT64_MAX: to be checked). dirty: to be built anew.
         // In forced_ (ForcesPending).
         bool forced = false;
     };
@@ -198,7 +216,8 @@ private:
     };
     enum class PairKind { None, Trigger, Collision };
 
-    // A touching pair as the last step left it, with the objects its calls went to.
+    // A touching pair as the last step left it, with the objects its calls went to. Held by node in pairs_, so a
+    // ManifoldRecord may point at it until it is erased.
     struct PairState {
         PairKind kind = PairKind::None;
         Ref<Collider> first;
@@ -242,7 +261,10 @@ private:
     void RemoveRigid(BodyEntry& body);
     void PlaceShape(ShapeEntry& entry);
     void BuildRigid(BodyEntry& body);
+    void SyncShape(ShapeEntry& entry, std::uint64_t hierarchy, std::uint64_t pose);
     void SyncBody(BodyEntry& body);
+    // The largest worldPoseVersion of the body's transform and its solids'.
+    static std::uint64_t PoseVersion(const BodyEntry& body) noexcept;
     void WriteBack(BodyEntry& body);
     void ApplyPendingForces(BodyEntry& body, float deltaTime);
     btTransform ColliderPose(const ShapeEntry& entry) const;
@@ -288,6 +310,15 @@ private:
     Vector3 gravity_{0.0F, -9.81F, 0.0F};
     bool queriesHitTriggers_ = true;
 
+    // One record per manifold of the dispatcher, at the same index (the Dispatcher keeps them in step with Bullet's
+    // array). A manifold found asleep, with every touching point a known pair, keeps those pairs: while both of its
+    // objects sleep nothing in it changes, so the next collections stamp the pairs without reading its points.
+    // Declared before the Bullet objects, so that it outlives every release of a manifold.
+    struct ManifoldRecord {
+        bool resting = false;
+        std::vector<PairState*> pairs;
+    };
+    std::vector<ManifoldRecord> manifoldRecords_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -305,6 +336,9 @@ private:
     std::vector<ShapeEntry*> shapeList_;
     std::vector<BodyEntry*> bodyList_;
     bool listsStale_ = false;
+    // Whether the next Sync looks at every entry, and the hierarchy revision the last one saw (Sync).
+    bool syncAll_ = true;
+    std::uint64_t syncedHierarchy_ = UINT64_MAX;
     // The bodies with forces asked for since the last step, in the order asked.
     std::vector<BodyEntry*> forced_;
     // Counts the bodies' coming and going (CachedBody).

@@ -21,6 +21,7 @@ public:
     std::shared_ptr<ProgressMapAssetService> ProgressMap() const override { return progressMap; }
     std::shared_ptr<PopupAssetService> Popups() const override { return popups; }
     std::shared_ptr<BossAssetService> Boss() const override { return boss; }
+    std::shared_ptr<AnnouncerAssetService> Announcer() const override { return announcer; }
     std::shared_ptr<LobbyAssetService> Lobby() const override { return lobby; }
     std::shared_ptr<ShopAssetService> Shop() const override { return shop; }
     std::shared_ptr<GrinderAssetService> Grinder() const override { return grinder; }
@@ -36,6 +37,7 @@ private:
     std::shared_ptr<ProgressMapAssetService> progressMap = std::make_shared<ProgressMapAssetService>();
     std::shared_ptr<PopupAssetService> popups = std::make_shared<PopupAssetService>();
     std::shared_ptr<BossAssetService> boss = std::make_shared<BossAssetService>();
+    std::shared_ptr<AnnouncerAssetService> announcer = std::make_shared<AnnouncerAssetService>();
     std::shared_ptr<LobbyAssetService> lobby = std::make_shared<LobbyAssetService>();
     std::shared_ptr<ShopAssetService> shop = std::make_shared<ShopAssetService>();
     std::shared_ptr<GrinderAssetService> grinder = std::make_shared<GrinderAssetService>();

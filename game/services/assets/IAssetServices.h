@@ -1,9 +1,9 @@
 #pragma once
-// IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll). The announcer's service
-// joins here with the announcer's emotions.
+// IAssetServices: the asset services by kind, and Clean() (the shared pool's UnloadAll).
 //
 // Thread: the main thread only.
 
+#include "game/services/assets/AnnouncerAssetService.h"
 #include "game/services/assets/BossAssetService.h"
 #include "game/services/assets/CannonAssetService.h"
 #include "game/services/assets/GrindableAssetService.h"
@@ -30,6 +30,7 @@ public:
     virtual std::shared_ptr<ProgressMapAssetService> ProgressMap() const = 0;
     virtual std::shared_ptr<PopupAssetService> Popups() const = 0;
     virtual std::shared_ptr<BossAssetService> Boss() const = 0;
+    virtual std::shared_ptr<AnnouncerAssetService> Announcer() const = 0;
     virtual std::shared_ptr<LobbyAssetService> Lobby() const = 0;
     virtual std::shared_ptr<ShopAssetService> Shop() const = 0;
     virtual std::shared_ptr<GrinderAssetService> Grinder() const = 0;

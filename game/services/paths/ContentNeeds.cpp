@@ -459,9 +459,9 @@ ContentNeeds ContentNeeds::ForGameServices() {
 
 const std::vector<std::string>& MadeGroups() {
     static const std::vector<std::string> groups{
-        "level data", "level scenes", "target data",   "hub data",     "settings", "build",      "ads",
-        "scene",      "sound player", "money display", "screens",      "popups",   "fade panel", "grindables",
-        "targets",    "boss effects", "cannons",       "shot effects", "grinders", "boss levels"};
+        "level data", "level scenes", "target data",   "hub data",     "settings", "build",       "ads",
+        "scene",      "sound player", "money display", "screens",      "popups",   "fade panel",  "grindables",
+        "targets",    "boss effects", "cannons",       "shot effects", "grinders", "boss levels", "announcer"};
     return groups;
 }
 

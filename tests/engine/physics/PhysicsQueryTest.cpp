@@ -26,6 +26,7 @@ protected:
         std::array<RaycastHit, 8> hits;
         const int count = Physics::RaycastNonAlloc(Ray({0, 0, 0}, {0, 0, 1}), hits, maxDistance, mask, triggers);
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             names.push_back(hits[static_cast<std::size_t>(i)].collider->gameObject()->name());
         }
@@ -63,6 +64,8 @@ TEST_F(PhysicsQueryTest, TriggersFollowTheGlobalSettingUnlessTheQuerySaysOtherwi
 }
 
 TEST_F(PhysicsQueryTest, LayerMasksAndTheDistanceLimitSelectShapes) {
+    // The layers change after a query has brought the mirror up to date.
+    EXPECT_EQ(RayNames(), (Lines{"Near", "Zone", "Far"}));
     zone->gameObject()->SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
     far->gameObject()->SetLayer(LayerMask::NameToLayer("UI"));
     EXPECT_EQ(RayNames(), (Lines{"Near", "Far"}));
@@ -98,6 +101,18 @@ TEST_F(PhysicsQueryTest, QueriesSeeThisFramesShapesAndPosesWithoutAStep) {
     EXPECT_NEAR(hits[0].distance, 1.5F, 1e-3F);
     Box("Late", {0, 0, 1}, {0.5F, 0.5F, 0.5F});
     EXPECT_EQ(RayNames(), (Lines{"Late", "Far"}));
+}
+
+TEST_F(PhysicsQueryTest, AShapeMovedOnADynamicBodyIsFoundWhereItIsWithoutAStep) {
+    // A body of two shapes off the ray's path; one of them is moved across the path between queries.
+    GameObject* holder = Make("Holder");
+    holder->transform()->SetPosition({5, 0, 2});
+    holder->AddComponent<Rigidbody>();
+    Box("Left", Vector3::zero, {0.5F, 0.5F, 0.5F}, false, holder);
+    BoxCollider* right = Box("Right", {6, 0, 2}, {0.5F, 0.5F, 0.5F}, false, holder);
+    EXPECT_EQ(RayNames(), (Lines{"Near", "Zone", "Far"}));
+    right->transform()->SetLocalPosition({-5, 0, 0});
+    EXPECT_EQ(RayNames(), (Lines{"Right", "Near", "Zone", "Far"}));
 }
 
 TEST_F(PhysicsQueryTest, ScaleAndParentsPlaceTheShape) {

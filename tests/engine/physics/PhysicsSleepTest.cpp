@@ -136,5 +136,64 @@ TEST_F(PhysicsSleepTest, ABodyAsleepInATriggerKeepsThePairUntilItLeaves) {
     EXPECT_EQ(journal.Take(), (Lines{"Zone.TriggerExit(Crate)"}));
 }
 
+TEST_F(PhysicsSleepTest, PairsOfSleepingBodiesEndOnceWhenTheirShapesGoAndTheOthersGoOn) {
+    // Two crates asleep in a zone; something is done to the first, then the second is sent out of the zone.
+    struct Scene {
+        BoxCollider* zone = nullptr;
+        GameObject* first = nullptr;
+        GameObject* second = nullptr;
+    };
+    struct Case {
+        const char* title;
+        std::function<void(Scene&)> cause;
+        Lines expected;
+    };
+    const auto leave = [](GameObject* crate) { crate->GetComponent<Rigidbody>()->SetVelocity({0, 0, 10}); };
+    const std::vector<Case> cases = {
+        {"nothing", [](Scene&) {}, Lines{}},
+        {"the first's shape switched off", [](Scene& s) { s.first->GetComponent<BoxCollider>()->SetEnabled(false); },
+         Lines{"Zone.TriggerExit(First)"}},
+        {"the first's shape switched off and on",
+         [](Scene& s) {
+             s.first->GetComponent<BoxCollider>()->SetEnabled(false);
+             s.first->GetComponent<BoxCollider>()->SetEnabled(true);
+         },
+         Lines{}},
+        {"the first destroyed (its call has no collider left to name)",
+         [](Scene& s) { Object::DestroyImmediate(s.first); }, Lines{}},
+        {"the first's body destroyed: its shape stays in the zone",
+         [](Scene& s) { Object::DestroyImmediate(s.first->GetComponent<Rigidbody>()); }, Lines{}},
+        {"the first sent out", [&leave](Scene& s) { leave(s.first); }, Lines{"Zone.TriggerExit(First)"}},
+        {"the first's pair with the zone ignored",
+         [](Scene& s) { Physics::IgnoreCollision(s.zone, s.first->GetComponent<BoxCollider>()); },
+         Lines{"Zone.TriggerExit(First)"}},
+        {"the first's body made kinematic: its shape stays in the zone",
+         [](Scene& s) { s.first->GetComponent<Rigidbody>()->SetIsKinematic(true); }, Lines{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Scene s;
+        s.zone = Box("Zone", {0, 1.6F, 0}, {6, 2, 4}, true);
+        Listen(s.zone->gameObject());
+        Box("Floor", {0, -0.5F, 0}, {20, 1, 20});
+        s.first = Box("First", {-1.5F, 0.5F, 0})->gameObject();
+        s.first->AddComponent<Rigidbody>();
+        s.second = Box("Second", {1.5F, 0.5F, 0})->gameObject();
+        s.second->AddComponent<Rigidbody>();
+        Settle();
+        ASSERT_TRUE(Sleeping(s.second->GetComponent<Rigidbody>()));
+        EXPECT_EQ(journal.Take(), (Lines{"Zone.TriggerEnter(First)", "Zone.TriggerEnter(Second)"}));
+        c.cause(s);
+        Steps(30);
+        EXPECT_EQ(journal.Take(), c.expected);
+        leave(s.second);
+        Steps(30);
+        EXPECT_EQ(journal.Take(), (Lines{"Zone.TriggerExit(Second)"}));
+        for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) {
+            Object::DestroyImmediate(root);
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing

@@ -2,6 +2,7 @@
 
 #include "game/play/BossAnchors.h"
 #include "game/play/LevelAnchors.h"
+#include "game/play/LevelColorChanger.h"
 #include "game/play/LevelSkybox.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Skybox.h"
 #include "runtime/Reflection.h"
 #include "tests/game/play/LevelFixture.h"
@@ -113,6 +115,14 @@ TEST_F(LevelControllerTest, EveryLevelSceneBuildsWithItsAnchorsHoldersWallAndTro
         } else if (controller->GetLevelInfo()->LevelType() == LevelType::Bonus) {
             const auto record = std::dynamic_pointer_cast<const Brindle::Data::Levels::DefaultLevelAssetData>(data);
             EXPECT_EQ(grinding->ActiveGrindable()->Type(), record->GrindableType());
+        }
+        // Default and bonus scenes tint a renderer of theirs when a target is hit; a boss has no level colour.
+        const auto* changer = controller->GetComponentInChildren<Brindle::Level::LevelColorChanger>();
+        EXPECT_EQ(changer != nullptr, !boss);
+        if (changer != nullptr) {
+            const auto* renderer = changer->GetComponent<Engine::Renderer>();
+            ASSERT_NE(renderer, nullptr);
+            EXPECT_GT(renderer->materialCount(), 0);
         }
         const auto* wall = controller->GetComponentInChildren<Brindle::ShootingGallery::Cannon::LevelWall>();
         ASSERT_NE(wall, nullptr);

@@ -14,7 +14,7 @@ import zlib
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 sys.path.insert(0, os.path.join(REPO, "tools", "content"))
 
-from pictures import raster, sheet  # noqa: E402
+from pictures import announcer, raster, sheet  # noqa: E402
 from pictures.raster import Canvas  # noqa: E402
 
 WHITE = (1.0, 1.0, 1.0, 1.0)
@@ -97,12 +97,34 @@ class PngTest(unittest.TestCase):
 
 
 class SheetTest(unittest.TestCase):
-    def test_the_committed_sheet_shows_the_current_tables(self):
-        committed = os.path.join(REPO, "docs", "images", "ui_sprites.png")
-        with open(committed, "rb") as f:
-            self.assertTrue(f.read() == sheet.draw().png(),
-                            "docs/images/ui_sprites.png is stale: run python3 tools/content/pictures/sheet.py "
-                            "docs/images/ui_sprites.png")
+    SHEETS = [  # committed file, drawing, the command that writes it
+        ("ui_sprites.png", sheet.draw, ""),
+        ("announcer_icons.png", sheet.draw_announcer, "--announcer "),
+    ]
+
+    def test_the_committed_sheets_show_the_current_tables(self):
+        for name, draw, option in self.SHEETS:
+            with self.subTest(name):
+                with open(os.path.join(REPO, "docs", "images", name), "rb") as f:
+                    self.assertTrue(f.read() == draw().png(),
+                                    f"docs/images/{name} is stale: run python3 tools/content/pictures/sheet.py "
+                                    f"{option}docs/images/{name}")
+
+
+class AnnouncerIconsTest(unittest.TestCase):
+    def test_each_emotion_has_its_own_face_drawn_whole_inside_its_picture(self):
+        pictures = {postfix: drawing() for postfix, drawing in announcer.ICONS}
+        self.assertEqual(len(pictures), len(announcer.ICONS), "one picture per postfix")
+        seen = {}
+        for postfix, picture in pictures.items():
+            with self.subTest(postfix):
+                pixels = picture.rgba_bytes()
+                self.assertNotIn(pixels, seen, f"{postfix} looks exactly like {seen.get(pixels)}")
+                seen[pixels] = postfix
+                w, h = picture.width, picture.height
+                border = [picture.a[i] for i in range(w)] + [picture.a[(h - 1) * w + i] for i in range(w)] + \
+                    [picture.a[j * w] for j in range(h)] + [picture.a[j * w + w - 1] for j in range(h)]
+                self.assertEqual(max(border), 0.0, "the face is cut by the picture's edge")
 
 
 if __name__ == "__main__":

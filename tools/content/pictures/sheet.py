@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the sheet of the whole UI sprite set: every picture of the table on a checkerboard (so transparency
-shows), labelled with its resource path, and the loader picture beside them.
+shows), labelled with its resource path, and the loader picture beside them; with --announcer, the sheet of the
+announcer's emotion icons in the emotions' order, each labelled with its postfix.
 
     python3 tools/content/pictures/sheet.py docs/images/ui_sprites.png
+    python3 tools/content/pictures/sheet.py --announcer docs/images/announcer_icons.png
 
 The sheet is drawn from the same tables as the content, so it always shows what the content tool writes.
 """
@@ -13,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from palette import rgb  # noqa: E402
-from pictures import font, loader, raster, sprites  # noqa: E402
+from pictures import announcer, font, loader, raster, sprites  # noqa: E402
 from pictures.raster import Canvas  # noqa: E402
 
 CELL_WIDTH = 272
@@ -61,19 +63,42 @@ def draw():
     return sheet
 
 
+ANNOUNCER_CELL = 160
+ANNOUNCER_COLUMNS = 4
+
+
+def draw_announcer():
+    icons = [(postfix, drawing()) for postfix, drawing in announcer.ICONS]
+    rows = (len(icons) + ANNOUNCER_COLUMNS - 1) // ANNOUNCER_COLUMNS
+    step = ANNOUNCER_CELL + MARGIN
+    sheet = Canvas(MARGIN + ANNOUNCER_COLUMNS * step, MARGIN + rows * (step + LABEL_HEIGHT), rgb("ui_panel_dark"))
+    for i, (postfix, picture) in enumerate(icons):
+        left = MARGIN + (i % ANNOUNCER_COLUMNS) * step
+        top = MARGIN + (i // ANNOUNCER_COLUMNS) * (step + LABEL_HEIGHT)
+        _checker(sheet, left, top, ANNOUNCER_CELL, ANNOUNCER_CELL)
+        sheet.paste(picture, left + (ANNOUNCER_CELL - picture.width) // 2, top + (ANNOUNCER_CELL - picture.height) // 2)
+        _label(sheet, postfix, left, top + ANNOUNCER_CELL + 7, ANNOUNCER_CELL)
+    return sheet
+
+
 def main():
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    icons = arguments[:1] == ["--announcer"]
+    if icons:
+        arguments = arguments[1:]
+    if len(arguments) != 1:
         print(__doc__.strip())
         return 2
-    target = sys.argv[1]
+    target = arguments[0]
     folder = os.path.dirname(target)
     if folder:
         os.makedirs(folder, exist_ok=True)
     # Written whole or not at all: a temporary file, then a rename.
     with open(target + ".tmp", "wb") as f:
-        f.write(draw().png())
+        f.write((draw_announcer() if icons else draw()).png())
     os.replace(target + ".tmp", target)
-    print(f"sheet: {len(sprites.SPRITES) + 1} pictures written to {target}")
+    count = len(announcer.ICONS) if icons else len(sprites.SPRITES) + 1
+    print(f"sheet: {count} pictures written to {target}")
     return 0
 
 

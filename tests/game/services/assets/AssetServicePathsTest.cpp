@@ -27,6 +27,7 @@ using Brindle::Level::LevelType;
 using Brindle::ShootingGallery::Targets::TargetType;
 using Brindle::Upgrade::CannonSkinType;
 using Brindle::Upgrade::GrinderSkinType;
+using Gui::Announcer::AnnouncerEmotionType;
 using Gx::Services::EnumValue;
 using Gx::Services::InventoryItem;
 using Gx::Services::InventoryItemType;
@@ -107,6 +108,14 @@ TEST_F(AssetServicePathsTest, EachPictureLoadReadsItsKeysPath) {
          [](const AssetServices& s) { return s.Lobby()->LoadUnlockPanelSprite("Swing"); }},
         {"Textures/BossIntro/BossIntro_Boss_Phone",
          [](const AssetServices& s) { return s.Boss()->LoadIntroIcon(TargetType::Boss_Phone); }},
+        {"Textures/Announcer/Announcer_negative_00",
+         [](const AssetServices& s) { return s.Announcer()->LoadEmotionIcon(AnnouncerEmotionType::Negative_00); }},
+        {"Textures/Announcer/Announcer_negative_02",
+         [](const AssetServices& s) { return s.Announcer()->LoadEmotionIcon(AnnouncerEmotionType::Negative_02); }},
+        {"Textures/Announcer/Announcer_positive_00",
+         [](const AssetServices& s) { return s.Announcer()->LoadEmotionIcon(AnnouncerEmotionType::Positive_00); }},
+        {"Textures/Announcer/Announcer_positive_04",
+         [](const AssetServices& s) { return s.Announcer()->LoadEmotionIcon(AnnouncerEmotionType::Positive_04); }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.load(services), nullptr) << c.path << ": a missing picture gives none";
@@ -181,6 +190,9 @@ TEST_F(AssetServicePathsTest, KeysWithoutAnEntryFailWithTheMissingKeyErrorBefore
         {"None", [](const AssetServices& s) { s.Shop()->LoadGrindableIcon(GrindableType::None); }},
         {"None", [](const AssetServices& s) { s.Grinder()->InstantiateGrinder(GrinderSkinType::None, nullptr); }},
         {"None", [](const AssetServices& s) { s.Grindable()->InstantiateGrindable(GrindableType::None, nullptr); }},
+        {"None", [](const AssetServices& s) { s.Announcer()->LoadEmotionIcon(AnnouncerEmotionType::None); }},
+        // An integer the enumeration does not name is named by its digits.
+        {"9", [](const AssetServices& s) { s.Announcer()->LoadEmotionIcon(static_cast<AnnouncerEmotionType>(9)); }},
     };
     for (const Case& c : cases) {
         try {
