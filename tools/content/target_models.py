@@ -24,6 +24,8 @@ A boss's template (Prefabs/Targets/Boss/Targets_Boss_<Kind>):
       "Body"           the boss's mesh, its pre-fractured geometry, BossTargetBehaviour, the solid hit collider
       "Face"           the face's renderer (idle and lose materials)
       "CenterAnchor"   the centre of the aim rings, facing the cannon
+      "ApproachZone"   as an ordinary target's, further ahead: the boss mode's slow motion of the decisive hit starts
+                       when the shot enters it
     "FallDownVfxAnchor" where the landing effect stands
 The bosses' effects (landing, stuck shot, destruction) and decals live under Prefabs/VFX/Boss.
 """
@@ -64,6 +66,8 @@ BOSS_RADIUS = 7
 # The approach zone: how far ahead of the model's front it stands, and its depth.
 APPROACH_AHEAD = 1.6
 APPROACH_DEPTH = 0.4
+# A boss's zone stands further ahead: the decisive shot's slow motion lasts while the shot flies from it to the boss.
+BOSS_APPROACH_AHEAD = 3.0
 # The height of the straight shot's axis over the row's ground, and how far above it a model's top must reach.
 SHOT_LINE = AXIS_HEIGHT + CANNON[1] - TARGETS_ROOT[1]
 LINE_MARGIN = 0.25
@@ -688,14 +692,14 @@ def label(top):
                position=[0, top + LABEL_RISE, 0])
 
 
-def approach_zone(lo, hi):
+def approach_zone(lo, hi, ahead=APPROACH_AHEAD):
     width = max(hi[0] - lo[0], 1.0) + 0.6
     height = max(hi[1], 1.0) + 0.6
     zone_lo = [-width / 2, 0.0, -APPROACH_DEPTH / 2]
     zone_hi = [width / 2, height, APPROACH_DEPTH / 2]
     return obj("ApproachZone", [box_collider(zone_lo, zone_hi, trigger=True),
                                 component("Brindle.ShootingGallery.Targets.TargetApproachZone")],
-               layer="Ignore Raycast", position=[0, 0, lo[2] - APPROACH_AHEAD])
+               layer="Ignore Raycast", position=[0, 0, round(lo[2] - ahead, 4)])
 
 
 def sound_family(kind):
@@ -903,8 +907,11 @@ def boss_template(kind, boss):
                position=face_at, scale=face_size)
     parts = [obj(name, renderer(MESH_ROOT + kind + "_" + name, MATERIAL_ROOT + kind + "_" + name),
                  position=at, rotation=turn) for name, _, _, at, turn in boss["parts"]]
+    body_lo = [a + b for a, b in zip(boss["body_at"], lo)]
+    body_hi = [a + b for a, b in zip(boss["body_at"], hi)]
     rotate_root = obj("RotateRoot", [], [body, face, *parts,
-                                         obj("CenterAnchor", [], position=boss["centre"])])
+                                         obj("CenterAnchor", [], position=boss["centre"]),
+                                         approach_zone(body_lo, body_hi, BOSS_APPROACH_AHEAD)])
     radii = {zone: round(r * boss["ring_scale"], 4) for zone, r in RING_RADII.items()}
     root_components = [
         component("Animator", controller={"asset": ANIMATION_ROOT + "Boss"}),
