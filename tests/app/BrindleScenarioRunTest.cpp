@@ -203,10 +203,10 @@ double SecondsSlowed(const std::vector<std::pair<std::string, nlohmann::json>>& 
 
 // The first boss level of the built-in sequence (level 10, the phone boss with the bat, the bone and the candle),
 // reached by leaving nine levels and played from the menu: the three grindables are ground and parked on the rack
-// one after another, the boss falls in, each is launched in turn with one tap per load; with the boss still
-// standing the extra try is offered once. Accepted (a watched video), the extra grindable is ground, launched and
-// destroys the boss, slowed down on that shot only, and the level is won with the result 2 s later. Refused, the
-// level is lost with the result 1 s later.
+// one after another, the boss falls in, each is launched in turn with one tap per load and comes near the boss once;
+// with the boss still standing the extra try is offered once. Accepted (a watched video), the extra grindable is
+// ground, launched and destroys the boss, slowed down on that shot only (the shots before fly at full speed), and the
+// level is won with the result 2 s later. Refused, the level is lost with the result 1 s later.
 TEST_F(BrindleScenarioRunTest, TheFirstBossLevelLaunchesItsRackInTurnAndOffersOneExtraTryAcceptedOrRefused) {
     const std::set<std::string> wanted = {"Menu",
                                           "Grinding",
@@ -219,6 +219,7 @@ TEST_F(BrindleScenarioRunTest, TheFirstBossLevelLaunchesItsRackInTurnAndOffersOn
                                           "TargetFallDownEnded",
                                           "CannonLoaded",
                                           "CannonShot",
+                                          "TargetApproaching",
                                           "TargetDamaged",
                                           "TargetDestroyed",
                                           "ShootFinished",
@@ -240,16 +241,19 @@ TEST_F(BrindleScenarioRunTest, TheFirstBossLevelLaunchesItsRackInTurnAndOffersOn
                                                  "CannonLoaded",
                                                  "ShootingGallery",
                                                  "CannonShot",
+                                                 "TargetApproaching",
                                                  "TargetDamaged",
                                                  "ShootFinished",
                                                  "GrindableMovingToCannonBegan",
                                                  "CannonLoaded",
                                                  "CannonShot",
+                                                 "TargetApproaching",
                                                  "TargetDamaged",
                                                  "ShootFinished",
                                                  "GrindableMovingToCannonBegan",
                                                  "CannonLoaded",
                                                  "CannonShot",
+                                                 "TargetApproaching",
                                                  "TargetDamaged",
                                                  "ShootFinished",
                                                  "ExtraTryRequested",
@@ -262,7 +266,7 @@ TEST_F(BrindleScenarioRunTest, TheFirstBossLevelLaunchesItsRackInTurnAndOffersOn
     } rows[] = {
         {"boss/2_extra_try_accepted.json",
          {"Grinding", "GrindFinished", "GrindableMovingToCannonBegan", "CannonLoaded", "ShootingGallery", "CannonShot",
-          "TargetDestroyed", "ShootFinished", "LevelWon", "PreparingResultEnter", "Result"},
+          "TargetApproaching", "TargetDestroyed", "ShootFinished", "LevelWon", "PreparingResultEnter", "Result"},
          "LevelWon",
          2.0},
         {"boss/2_extra_try_refused.json", {"LevelLost", "PreparingResultEnter", "Result"}, "LevelLost", 1.0},
@@ -293,6 +297,11 @@ TEST_F(BrindleScenarioRunTest, TheFirstBossLevelLaunchesItsRackInTurnAndOffersOn
             if (toTheOffer[i] == "CannonShot") {
                 EXPECT_NEAR(SecondsSlowed(story, i, "CannonShot", "ShootFinished"), 0.0, 0.021) << "entry " << i;
             }
+        }
+        // The lethal shot is slowed down as it comes near the boss (one slow motion: 0.3 s at 0.3 of full speed
+        // alone takes 0.21 s out of the span).
+        if (row.end == "LevelWon") {
+            EXPECT_GT(SecondsSlowed(story, toTheOffer.size(), "CannonShot", "ShootFinished"), 0.15);
         }
         // The result's delay after the win or the loss, in game time.
         const auto at = [&story](const std::string& name) {
