@@ -174,6 +174,7 @@ std::vector<std::pair<std::string, nlohmann::json>> Story(const std::vector<nloh
 
 std::vector<std::string> Names(const std::vector<std::pair<std::string, nlohmann::json>>& story) {
     std::vector<std::string> names;
+    names.reserve(story.size());
     for (const auto& [name, line] : story) {
         names.push_back(name);
     }
