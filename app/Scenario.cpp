@@ -31,6 +31,8 @@ struct Refused : std::runtime_error {
 constexpr std::size_t kMaxFileBytes = 1U << 20U;
 // Long patterns are refused: the standard library's matcher recurses over the pattern and the text.
 constexpr std::size_t kMaxPatternLength = 256;
+// A picture's name becomes a file name, so it stays well within the file system's limit.
+constexpr std::size_t kMaxShotNameLength = 100;
 
 struct KnownEvent {
     std::string domain;
@@ -168,6 +170,28 @@ ScenarioStep ReadWait(StepReader& reader, const std::string& what) {
     return step;
 }
 
+ScenarioStep ReadStep(const json& object);
+
+// The wait that ends a repeated gesture: a wait step without a time-out of its own (the gesture's counts).
+std::shared_ptr<const ScenarioStep> ReadUntil(const json& object) {
+    using Kind = ScenarioStep::Kind;
+    const bool wait = object.is_object() && object.contains("wait");
+    if (!wait || object.contains("timeout")) {
+        throw Refused("\"until\" must be a wait for a state, an event, a screen or a pop-up, without a \"timeout\"");
+    }
+    ScenarioStep until;
+    try {
+        until = ReadStep(object);
+    } catch (const Refused& refused) {
+        throw Refused(fmt::format("\"until\": {}", refused.what()));
+    }
+    if (until.kind != Kind::WaitState && until.kind != Kind::WaitEvent && until.kind != Kind::WaitScreen &&
+        until.kind != Kind::WaitPopup) {
+        throw Refused("\"until\" must be a wait for a state, an event, a screen or a pop-up, without a \"timeout\"");
+    }
+    return std::make_shared<const ScenarioStep>(std::move(until));
+}
+
 ScenarioStep ReadAction(StepReader& reader, const std::string& what) {
     ScenarioStep step;
     step.timeout = reader.Count("timeout", kDefaultWaitTimeout, 0);
@@ -194,8 +218,30 @@ ScenarioStep ReadAction(StepReader& reader, const std::string& what) {
     } else if (what == "leaveLevel") {
         step.kind = ScenarioStep::Kind::LeaveLevel;
         step.count = reader.Count("count", 1, 1);
+    } else if (what == "requestState") {
+        step.kind = ScenarioStep::Kind::RequestState;
+        step.name = reader.String("state");
+        if (!Runtime::TryParseEnum<Brindle::Game::GameStateType>(step.name)) {
+            throw Refused(fmt::format("unknown game state \"{}\"", step.name));
+        }
+    } else if (what == "screenshot") {
+        step.kind = ScenarioStep::Kind::Screenshot;
+        step.name = reader.String("name");
+        const bool plain = std::all_of(step.name.begin(), step.name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        });
+        if (!plain || step.name.size() > kMaxShotNameLength) {
+            throw Refused(fmt::format("\"name\" must be at most {} letters, digits, '-' or '_' (it names the file "
+                                      "<name>.png in the screenshot folder), not \"{}\"",
+                                      kMaxShotNameLength, step.name));
+        }
     } else {
-        throw Refused(fmt::format("unknown action \"{}\" (tap, hold, drag or leaveLevel)", what));
+        throw Refused(
+            fmt::format("unknown action \"{}\" (tap, hold, drag, leaveLevel, requestState or screenshot)", what));
+    }
+    const bool gesture = what == "tap" || what == "hold" || what == "drag";
+    if (gesture && reader.Has("until")) {
+        step.until = ReadUntil(reader.Get("until"));
     }
     return step;
 }
@@ -270,6 +316,11 @@ std::string DescribePoint(const ScenarioPoint& point) {
     return fmt::format("at ({}, {}){}", point.position.x, point.position.y, point.pixels ? " px" : "");
 }
 
+std::string DescribeUntil(const std::shared_ptr<const ScenarioStep>& until) {
+    // "wait state ShootingGallery" reads "until state ShootingGallery".
+    return until ? " until " + until->Describe().substr(std::string_view("wait ").size()) : "";
+}
+
 } // namespace
 
 std::string ScenarioStep::Describe() const {
@@ -285,11 +336,11 @@ std::string ScenarioStep::Describe() const {
     case Kind::WaitFrames:
         return fmt::format("wait frames {}", frames);
     case Kind::Tap:
-        return "tap " + DescribePoint(at);
+        return "tap " + DescribePoint(at) + DescribeUntil(until);
     case Kind::Hold:
-        return fmt::format("hold {} for {} frames", DescribePoint(at), frames);
+        return fmt::format("hold {} for {} frames{}", DescribePoint(at), frames, DescribeUntil(until));
     case Kind::Drag:
-        return fmt::format("drag from {} to {}", DescribePoint(at), DescribePoint(to));
+        return fmt::format("drag from {} to {}{}", DescribePoint(at), DescribePoint(to), DescribeUntil(until));
     case Kind::ExpectLog:
         return fmt::format("expect log {} \"{}\"", pattern ? "regex" : "text", name);
     case Kind::ExpectPref:
@@ -305,6 +356,10 @@ std::string ScenarioStep::Describe() const {
                    value);
     case Kind::LeaveLevel:
         return fmt::format("leave {} level{}", count, count == 1 ? "" : "s");
+    case Kind::RequestState:
+        return "request state " + name;
+    case Kind::Screenshot:
+        return "screenshot " + name;
     }
     return "step";
 }
@@ -334,9 +389,15 @@ std::variant<Scenario, std::string> ReadScenario(std::string_view text) {
     if (steps == document.end() || !steps->is_array() || steps->empty()) {
         return std::string("\"steps\" must be a non-empty list of steps");
     }
+    std::set<std::string> shotNames;
     for (std::size_t i = 0; i < steps->size(); ++i) {
         try {
             scenario.steps.push_back(ReadStep((*steps)[i]));
+            const ScenarioStep& step = scenario.steps.back();
+            // Two pictures of one name would overwrite each other.
+            if (step.kind == ScenarioStep::Kind::Screenshot && !shotNames.insert(step.name).second) {
+                throw Refused(fmt::format("the picture \"{}\" is already taken by an earlier step", step.name));
+            }
         } catch (const Refused& refused) {
             return fmt::format("step {}: {}", i, refused.what());
         }

@@ -3,16 +3,19 @@
 //
 // A scenario is an object {"description": "...", "steps": [...]}; each step has one kind and a time-out in
 // frames ("timeout"): waits for a game state, a game event, a shown screen or pop-up, or a number of frames;
-// taps, holds and drags at a screen point (normalised to the screen, or in pixels) or on a named UI element;
-// expectations of a log line (a substring or a regular expression) or a stored value; and leaving the current
-// level. ReadScenario checks the whole file before anything runs: an unknown kind or member, a missing or
-// mistyped value, an unknown game state or event, a bad regular expression or an out-of-range number is refused
-// with one line that names the step (its index from 0) and the member.
+// taps, holds and drags at a screen point (normalised to the screen, or in pixels) or on a named UI element, once
+// or repeated until a state, event, screen or pop-up comes;
+// expectations of a log line (a substring or a regular expression) or a stored value; leaving the current level;
+// asking the game manager for a game state; and writing a named picture of the screen. ReadScenario checks the whole
+// file before anything runs: an unknown kind or member, a missing or mistyped value, an unknown game state or event, a
+// bad regular expression or an out-of-range number is refused with one line that names the step (its index from 0) and
+// the member.
 //
 // Thread: any; the reader keeps no state.
 
 #include "engine/core/math/Vector2.h"
 
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -44,12 +47,15 @@ struct ScenarioStep {
         ExpectLog,
         ExpectPref,
         LeaveLevel,
+        RequestState,
+        Screenshot,
     };
 
     Kind kind = Kind::WaitFrames;
     // Frames the step may take before it fails (for an expectation: 0, checked once, unless given).
     int timeout = 0;
-    // The state, event, screen or pop-up waited for; the stored key; the log text or pattern.
+    // The state, event, screen or pop-up waited for; the state requested; the stored key; the log text or pattern;
+    // the picture's name (letters, digits, '-' and '_': the file is <name>.png in the screenshot folder).
     std::string name;
     // The event's domain ("Grind" ... "Currency"), or empty for an event of that name in any domain.
     std::string domain;
@@ -63,6 +69,9 @@ struct ScenarioStep {
     std::optional<std::regex> pattern;
     // ExpectPref: the stored value expected, by the kind of JSON value given.
     std::variant<int, float, std::string> value;
+    // A gesture with "until": the wait (for a state, an event, a screen or a pop-up) that ends its repeats; the
+    // gesture is played again after each of its ends until the wait is done, within the step's time-out.
+    std::shared_ptr<const ScenarioStep> until;
 
     // What the step does, in the words failure messages and the record use: "wait state Menu", "tap at (0.5,
     // 0.5)", "expect pref CurrentLevel = 2" ...

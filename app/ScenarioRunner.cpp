@@ -110,7 +110,10 @@ void ScenarioRunner::Observe(std::string type, std::string name, std::string dom
     Note(std::move(entry));
     if (screenshotFolder_ && type != "event") {
         const std::string file = FileNamePart(type) + "_" + FileNamePart(name) + ".png";
-        if (shotNames_.insert(file).second) {
+        // A picture an earlier run of the tour left in the folder is kept: the first run to reach a state shows it.
+        std::error_code error;
+        const bool earlier = std::filesystem::exists(std::filesystem::path(*screenshotFolder_) / file, error);
+        if (shotNames_.insert(file).second && !earlier) {
             const int delay = type == "state" ? kStateShotDelayFrames : kShownShotDelayFrames;
             shots_.emplace_back(file, static_cast<std::int64_t>(Engine::Time::frameCount()) + delay);
         }
@@ -149,8 +152,9 @@ ScenarioRunner::Outcome ScenarioRunner::Update() {
             scripted_ = false;
             continue;
         }
-        // A gesture's own frames do not count against its time-out, which is the wait for its element.
-        if (outcome_ == Outcome::Running && !scripted_ && stepFrames_ >= step.timeout) {
+        // A gesture's own frames do not count against its time-out, which is the wait for its element; a repeated
+        // gesture's time-out counts every frame of its repeats.
+        if (outcome_ == Outcome::Running && (!scripted_ || step.until) && stepFrames_ >= step.timeout) {
             std::string why = fmt::format("timed out after {} frames", step.timeout);
             std::string found;
             if (step.kind == ScenarioStep::Kind::ExpectLog) {
@@ -206,6 +210,14 @@ bool ScenarioRunner::Advance(const ScenarioStep& step) {
     case Kind::Tap:
     case Kind::Hold:
     case Kind::Drag: {
+        // A gesture whose frames have all been polled is done, unless it repeats until a wait is done.
+        if (scripted_ && input_->framesPending() == 0) {
+            if (!step.until || Advance(*step.until)) {
+                cursor_ = seen_.size();
+                return true;
+            }
+            scripted_ = false;
+        }
         if (!scripted_) {
             const std::optional<Engine::Vector2> from = Resolve(step.at);
             const std::optional<Engine::Vector2> to =
@@ -221,11 +233,6 @@ bool ScenarioRunner::Advance(const ScenarioStep& step) {
                 input_->Press(*from).Drag(*to, step.frames).Wait().Release();
             }
             scripted_ = true;
-        }
-        // Done once the engine has polled every scripted frame.
-        if (input_->framesPending() == 0) {
-            cursor_ = seen_.size();
-            return true;
         }
         return false;
     }
@@ -247,8 +254,35 @@ bool ScenarioRunner::Advance(const ScenarioStep& step) {
         cursor_ = seen_.size();
         return true;
     }
+    case Kind::RequestState: {
+        GameManager* manager = GameManager::InstanceIfExist();
+        if (manager == nullptr || !manager->IsGameStarted()) {
+            return false;
+        }
+        manager->RequestGameState(*Runtime::TryParseEnum<GameStateType>(step.name));
+        cursor_ = seen_.size();
+        return true;
+    }
+    case Kind::Screenshot:
+        return TakeNamedShot(step);
     }
     return false;
+}
+
+bool ScenarioRunner::TakeNamedShot(const ScenarioStep& step) {
+    if (!screenshotFolder_) {
+        Fail("failed: there is no screenshot folder (the run needs --window and --screens DIR)");
+        return false;
+    }
+    const std::string file = step.name + ".png";
+    if (!shotNames_.insert(file).second) {
+        Fail("failed: the picture " + file + " was already taken in this run");
+        return false;
+    }
+    // Written in the next frame's render phase, as the state and screen pictures are.
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(*screenshotFolder_) / file).string());
+    Note(json{{"type", "screenshot"}, {"file", file}});
+    return true;
 }
 
 std::optional<Engine::Vector2> ScenarioRunner::Resolve(const ScenarioPoint& point) const {

@@ -9,11 +9,17 @@
 //   it is the current one; a wait for frames when that many frames have run).
 // - A gesture is scripted on the engine's input as soon as its points can be found (a named element must be active,
 //   with a rectangle), from the next frame on, and is done once all its frames have been polled; its time-out is the
-//   wait for its points, and its own frames do not count against it.
+//   wait for its points, and its own frames do not count against it. A gesture with "until" is scripted again each
+//   time its frames are over until its wait is done (checked between repeats, so every repeat is whole: a finger
+//   is never left down); its time-out then counts all the frames of its repeats.
 // - An expected log line is looked for in everything logged since the runner attached; an expected stored value in
 //   the stored settings.
 // - Leaving levels waits for the game to have started, then raises the result event a level's exit raises, once per
 //   level, as a player finishing them would (the progress is stored as the game stores it).
+// - A requested state waits for the game to have started, then asks the game manager for it, as the game's own
+//   controls do (the manager applies it in its next LateUpdate, with the state's entry actions).
+// - A named screenshot asks for DIR/<name>.png of the frame after the step (the screen as the next step finds it);
+//   it fails the scenario when the runner has no screenshot folder or the run already took a picture of that name.
 // A step that is not done after its time-out in frames fails the scenario: failure() says "step I (WHAT) ..." with
 // the step's index and description and what was seen. Nothing runs after a failure.
 //
@@ -22,8 +28,10 @@
 // tour's pictures, and one "end" entry. With a screenshot folder, the first time each state, screen and pop-up is
 // reached its picture is taken, named state_<name>.png, screen_<name>.png or popup_<name>.png: a state's
 // kStateShotDelayFrames frames later (the loader fades out over the first of them), a screen's or pop-up's
-// kShownShotDelayFrames later (it has drawn, and may be gone soon). Pictures still due when the scenario ends are
-// taken in the next frame. Attach makes the folder when it is missing (Runtime::IoError when it cannot).
+// kShownShotDelayFrames later (it has drawn, and may be gone soon); a picture of that name already in the folder
+// (left by an earlier run of a tour over one folder) is kept and not taken again. Pictures still due when the
+// scenario ends are taken in the next frame. Attach makes the folder when it is missing (Runtime::IoError when it
+// cannot).
 //
 // Thread: the main thread only.
 
@@ -85,6 +93,7 @@ private:
     bool SeenSince(const std::string& type, const ScenarioStep& step);
     std::optional<Engine::Vector2> Resolve(const ScenarioPoint& point) const;
     bool CheckLog(const ScenarioStep& step) const;
+    bool TakeNamedShot(const ScenarioStep& step);
     bool CheckPref(const ScenarioStep& step, std::string& found) const;
     void Observe(std::string type, std::string name, std::string domain = {});
     void Note(nlohmann::ordered_json entry);

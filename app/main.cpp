@@ -14,10 +14,11 @@
 // all before static objects end. A second signal during that
 // ends the process at once, as a signal normally would.
 //
-// With --scenario FILE the file is read first (a malformed one is refused before anything starts), and the run is
-// scripted (app/ScenarioRunner.h): headless unless --window is given, the runner's input instead of the window's,
-// the random source seeded (--seed, else CommandLine::kDefaultSeed), and the fast clock: frames back to back on a
-// manual clock that moves 1/60 s a frame, so that game time and frame counts agree from run to run. The run ends
+// With --scenario FILE the file is read first (a malformed one, or one with a screenshot step but no --screens, is
+// refused before anything starts), and the run is scripted (app/ScenarioRunner.h): headless unless --window is
+// given, the runner's input instead of the window's, the random source seeded (--seed, else
+// CommandLine::kDefaultSeed), and the fast clock: frames back to back on a manual clock that moves 1/60 s a frame,
+// so that game time and frame counts agree from run to run. The run ends
 // when every step has passed or one has failed (or after --frames frames, which fails a scenario still running),
 // one frame later when pictures are still to be written (--screens: the folder is made when missing, and a
 // picture that could not be written fails the run with exit code 1); the record is written then (--record).
@@ -261,6 +262,17 @@ int main(int argc, char** argv) {
             return 2;
         }
         scenario = std::move(std::get<App::Scenario>(loaded));
+        // A named picture needs somewhere to go: refused before the game starts, as a malformed file is.
+        if (!line.screens) {
+            for (std::size_t i = 0; i < scenario->steps.size(); ++i) {
+                if (scenario->steps[i].kind == App::ScenarioStep::Kind::Screenshot) {
+                    std::fprintf(stderr,
+                                 "brindle: scenario %s: step %zu: a screenshot needs --window WxH and --screens DIR\n",
+                                 line.scenario->c_str(), i);
+                    return 2;
+                }
+            }
+        }
     }
     try {
         return Run(line, std::move(scenario));

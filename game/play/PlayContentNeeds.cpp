@@ -56,8 +56,9 @@ Paths::ContentNeeds PlayContentNeeds() {
         needs.RequireInTemplate("target", component);
     }
     // A boss falls in through its animation (the "Offscreen" and "FallDown" triggers, the landing event), takes its
-    // shots on its aim rings, holds them under its rotate root, breaks through its pre-fractured body, and shows
-    // its face and effects.
+    // shots on its aim rings, holds them under its rotate root, breaks through its pre-fractured body, tells the
+    // game a shot is coming through its approach zone (the decisive hit's slow motion), and shows its face and
+    // effects.
     const std::vector<Paths::RequiredComponent> boss{
         {"", "Brindle.Sounds.TargetSound", {"targetSoundType"}},
         {"", "Animator", {"controller"}},
@@ -71,6 +72,8 @@ Paths::ContentNeeds PlayContentNeeds() {
         {"RotateRoot/Body", "Brindle.ShootingGallery.Targets.BossTargetBehaviour", {"force", "radius"}},
         {"RotateRoot/Body", "BoxCollider", {"center", "size"}},
         {"RotateRoot/Body", "Brindle.ShootingGallery.Targets.TargetHitCollider", {}},
+        {"RotateRoot/ApproachZone", "BoxCollider", {"isTrigger"}},
+        {"RotateRoot/ApproachZone", "Brindle.ShootingGallery.Targets.TargetApproachZone", {}},
     };
     for (const Paths::RequiredComponent& component : boss) {
         needs.RequireInTemplate("boss target", component);

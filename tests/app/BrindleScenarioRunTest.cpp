@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +155,166 @@ TEST_F(BrindleScenarioRunTest, LevelOneIsGroundShotAndFinishedIntoTheResult) {
     }
     EXPECT_EQ(order, (std::vector<std::string>{"GrindFinished", "ShootingGallery", "AimFinished", "CannonShot",
                                                "TargetDestroyed", "ShootFinished", "PreparingResultEnter", "Result"}));
+}
+
+// The names of the record's events and states that are in `wanted`, in the record's order, with each one's line.
+std::vector<std::pair<std::string, nlohmann::json>> Story(const std::vector<nlohmann::json>& record,
+                                                          const std::set<std::string>& wanted) {
+    std::vector<std::pair<std::string, nlohmann::json>> story;
+    for (const auto& line : record) {
+        const std::string name = line.contains("event")   ? line["event"].get<std::string>()
+                                 : line.contains("state") ? line["state"].get<std::string>()
+                                                          : "";
+        if (wanted.count(name) != 0) {
+            story.emplace_back(name, line);
+        }
+    }
+    return story;
+}
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, nlohmann::json>>& story) {
+    std::vector<std::string> names;
+    names.reserve(story.size());
+    for (const auto& [name, line] : story) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The game time a slow motion took out of the span from the first `from` at or after entry `start` of the story to
+// the next `to`: the span's frames at 1/60 s less its game seconds. Events raised in the physics steps carry the
+// step's time, so a span at full speed may be off by up to one step (0.02 s).
+double SecondsSlowed(const std::vector<std::pair<std::string, nlohmann::json>>& story, std::size_t start,
+                     const std::string& from, const std::string& to) {
+    std::size_t i = start;
+    while (i < story.size() && story[i].first != from) {
+        ++i;
+    }
+    std::size_t j = i + 1;
+    while (j < story.size() && story[j].first != to) {
+        ++j;
+    }
+    if (j >= story.size()) {
+        ADD_FAILURE() << "no " << from << " and " << to << " after entry " << start;
+        return 0;
+    }
+    const double frames = story[j].second["frame"].get<double>() - story[i].second["frame"].get<double>();
+    return frames / 60.0 - (story[j].second["time"].get<double>() - story[i].second["time"].get<double>());
+}
+
+// The first boss level of the built-in sequence (level 10, the phone boss with the bat, the bone and the candle),
+// reached by leaving nine levels and played from the menu: the three grindables are ground and parked on the rack
+// one after another, the boss falls in, each is launched in turn with one tap per load and comes near the boss once;
+// with the boss still standing the extra try is offered once. Accepted (a watched video), the extra grindable is
+// ground, launched and destroys the boss, slowed down on that shot only (the shots before fly at full speed), and the
+// level is won with the result 2 s later. Refused, the level is lost with the result 1 s later.
+TEST_F(BrindleScenarioRunTest, TheFirstBossLevelLaunchesItsRackInTurnAndOffersOneExtraTryAcceptedOrRefused) {
+    const std::set<std::string> wanted = {"Menu",
+                                          "Grinding",
+                                          "ShootingGallery",
+                                          "Result",
+                                          "FirstGrindStarted",
+                                          "GrindFinished",
+                                          "GrindableMovingToCannonBegan",
+                                          "TargetFallDownBegan",
+                                          "TargetFallDownEnded",
+                                          "CannonLoaded",
+                                          "CannonShot",
+                                          "TargetApproaching",
+                                          "TargetDamaged",
+                                          "TargetDestroyed",
+                                          "ShootFinished",
+                                          "ExtraTryRequested",
+                                          "ExtraTryResponse",
+                                          "LevelWon",
+                                          "LevelLost",
+                                          "PreparingResultEnter"};
+    // Up to the offer, both runs go the same way: three grinds parked, the boss's fall, three shots in turn.
+    const std::vector<std::string> toTheOffer = {"Menu",
+                                                 "FirstGrindStarted",
+                                                 "Grinding",
+                                                 "GrindFinished",
+                                                 "GrindFinished",
+                                                 "GrindFinished",
+                                                 "GrindableMovingToCannonBegan",
+                                                 "TargetFallDownBegan",
+                                                 "TargetFallDownEnded",
+                                                 "CannonLoaded",
+                                                 "ShootingGallery",
+                                                 "CannonShot",
+                                                 "TargetApproaching",
+                                                 "TargetDamaged",
+                                                 "ShootFinished",
+                                                 "GrindableMovingToCannonBegan",
+                                                 "CannonLoaded",
+                                                 "CannonShot",
+                                                 "TargetApproaching",
+                                                 "TargetDamaged",
+                                                 "ShootFinished",
+                                                 "GrindableMovingToCannonBegan",
+                                                 "CannonLoaded",
+                                                 "CannonShot",
+                                                 "TargetApproaching",
+                                                 "TargetDamaged",
+                                                 "ShootFinished",
+                                                 "ExtraTryRequested",
+                                                 "ExtraTryResponse"};
+    const struct {
+        std::string scenario;
+        std::vector<std::string> after;
+        std::string end;
+        double resultDelay;
+    } rows[] = {
+        {"boss/2_extra_try_accepted.json",
+         {"Grinding", "GrindFinished", "GrindableMovingToCannonBegan", "CannonLoaded", "ShootingGallery", "CannonShot",
+          "TargetApproaching", "TargetDestroyed", "ShootFinished", "LevelWon", "PreparingResultEnter", "Result"},
+         "LevelWon",
+         2.0},
+        {"boss/2_extra_try_refused.json", {"LevelLost", "PreparingResultEnter", "Result"}, "LevelLost", 1.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scenario);
+        TestSupport::TempDirectory folder;
+        const auto options = [&folder](const std::string& scenario, const std::string& record) {
+            return "--data-dir " + folder.Path() + " --scenario " + Example(scenario) + " --record " + folder.Path() +
+                   "/" + record;
+        };
+        const RunResult reach = RunBrindle(options("boss/1_reach_first_boss_level.json", "reach.jsonl"));
+        ASSERT_EQ(reach.exitCode, 0) << reach.output;
+        const RunResult run = RunBrindle(options(row.scenario, "boss.jsonl"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("[GameManager] The game starts at level 10."), std::string::npos);
+        EXPECT_NE(run.output.find("[LevelService] Level 10: Boss 1"), std::string::npos) << run.output;
+
+        const auto story = Story(ReadRecord(folder.Path() + "/boss.jsonl"), wanted);
+        std::vector<std::string> expected = toTheOffer;
+        expected.insert(expected.end(), row.after.begin(), row.after.end());
+        EXPECT_EQ(Names(story), expected);
+        if (Names(story) != expected) {
+            continue;
+        }
+        // The shots that leave the boss standing fly at full speed.
+        for (std::size_t i = 0; i < toTheOffer.size(); ++i) {
+            if (toTheOffer[i] == "CannonShot") {
+                EXPECT_NEAR(SecondsSlowed(story, i, "CannonShot", "ShootFinished"), 0.0, 0.021) << "entry " << i;
+            }
+        }
+        // The lethal shot is slowed down as it comes near the boss (one slow motion: 0.3 s at 0.3 of full speed
+        // alone takes 0.21 s out of the span).
+        if (row.end == "LevelWon") {
+            EXPECT_GT(SecondsSlowed(story, toTheOffer.size(), "CannonShot", "ShootFinished"), 0.15);
+        }
+        // The result's delay after the win or the loss, in game time.
+        const auto at = [&story](const std::string& name) {
+            for (const auto& [entry, line] : story) {
+                if (entry == name) {
+                    return line["time"].get<double>();
+                }
+            }
+            return -1.0;
+        };
+        EXPECT_NEAR(at("PreparingResultEnter") - at(row.end), row.resultDelay, 1.5 / 60.0);
+    }
 }
 
 // The settings switches are tapped as a player taps them (through the scene's event system), stored at once, and

@@ -15,12 +15,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -199,6 +203,55 @@ TEST_F(ScenarioRunnerTest, GesturesAtPointsAndOnNamedElementsReachTheUiAsTouches
     }
 }
 
+// A gesture with "until" is played whole, again and again, until its wait is done between two plays; it fails at
+// its time-out, which counts every frame of the plays.
+TEST_F(ScenarioRunnerTest, ARepeatedGestureIsPlayedWholeUntilItsWaitIsDoneOrItsTimeOutComes) {
+    Engine::Canvas* canvas = MakeCanvas("Canvas");
+    MakeEventSystem();
+    AddProbe(MakeImage("Play", canvas, Engine::Vector2(0, 0), Engine::Vector2(100, 100)), "Play");
+    const auto showShop = [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Shop"); };
+    const struct {
+        std::string name;
+        std::string steps;
+        std::map<int, std::function<void()>> actions;
+        int clicks;
+        int endFrame;
+        std::string failure;
+    } rows[] = {
+        // The screen shows during the second tap: that tap ends, and the step is done.
+        {"until a screen",
+         R"({"do": "tap", "at": "Canvas/Play", "until": {"wait": "screen", "screen": "Shop"}})",
+         {{3, showShop}},
+         2,
+         4,
+         ""},
+        // Shown before the step began, it does not count, as for a wait.
+        {"seen before the step",
+         R"({"wait": "frames", "frames": 1},
+            {"do": "tap", "at": "Canvas/Play", "until": {"wait": "screen", "screen": "Shop"}, "timeout": 5})",
+         {{1, showShop}},
+         2,
+         6,
+         "step 1 (tap on Canvas/Play until screen Shop) timed out after 5 frames"},
+        {"never",
+         R"({"do": "hold", "at": "Canvas/Play", "frames": 3, "until": {"wait": "state", "state": "Menu"},
+            "timeout": 9})",
+         {},
+         2,
+         9,
+         "step 0 (hold on Canvas/Play for 3 frames until state Menu) timed out after 9 frames"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        journal.Take();
+        ScenarioRunner runner(Parse(row.steps));
+        EXPECT_EQ(Run(runner, row.actions), row.endFrame);
+        EXPECT_EQ(runner.failure(), row.failure);
+        const std::vector<std::string> heard = journal.Take();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "Play.Click"), row.clicks);
+    }
+}
+
 TEST_F(ScenarioRunnerTest, TheRecordHasEveryObservationAndStepResultWithItsFrameAsJsonLines) {
     TestSupport::TempDirectory folder;
     ScenarioRunner runner(
@@ -228,6 +281,64 @@ TEST_F(ScenarioRunnerTest, TheRecordHasEveryObservationAndStepResultWithItsFrame
         lines[i].erase("time");
         EXPECT_EQ(lines[i].dump(), expected[i]);
     }
+}
+
+// A named picture goes into the screenshot folder as <name>.png and into the record; without a folder, or with a
+// name the run has already pictured (a state's automatic picture here), the step fails and says why.
+TEST_F(ScenarioRunnerTest, ANamedScreenshotIsAskedForInTheScreenshotFolderOrFailsTheStepSayingWhy) {
+    TestSupport::TempDirectory folder;
+    const std::string shots = folder.Path() + "/shots";
+    const struct {
+        std::string name;
+        std::optional<std::string> folder;
+        std::string steps;
+        std::string failure; // empty: the step is done
+    } rows[] = {
+        {"into the folder", shots, R"({"do": "screenshot", "name": "gallery_mid-flight"})", ""},
+        {"no folder", std::nullopt, R"({"do": "screenshot", "name": "gallery"})",
+         "step 0 (screenshot gallery) failed: there is no screenshot folder (the run needs --window and --screens "
+         "DIR)"},
+        {"a name already pictured", shots,
+         R"({"wait": "screen", "screen": "Shop"}, {"do": "screenshot", "name": "screen_Shop"})",
+         "step 1 (screenshot screen_Shop) failed: the picture screen_Shop.png was already taken in this run"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScenarioRunner runner(Parse(row.steps), row.folder);
+        Run(runner, {{1, [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Shop"); }}}, 10);
+        EXPECT_EQ(runner.failure(), row.failure);
+        EXPECT_EQ(runner.outcome(), row.failure.empty() ? Outcome::Passed : Outcome::Failed);
+        if (row.failure.empty()) {
+            bool noted = false;
+            for (const auto& line : runner.record()) {
+                noted = noted || (line["type"] == "screenshot" && line["file"] == "gallery_mid-flight.png");
+            }
+            EXPECT_TRUE(noted);
+            // Headless, nothing is drawn, so the picture asked for in the folder is reported missing.
+            EXPECT_EQ(runner.MissingShots(), std::vector<std::string>{"gallery_mid-flight.png"});
+        }
+    }
+}
+
+// A tour runs several scenarios over one folder: a state's or screen's picture that an earlier run left there is
+// kept, and only what no run has pictured yet is asked for.
+TEST_F(ScenarioRunnerTest, AnAutomaticPictureAnEarlierRunLeftInTheFolderIsKept) {
+    TestSupport::TempDirectory folder;
+    std::ofstream(folder.Path() + "/screen_Shop.png") << "earlier";
+    ScenarioRunner runner(Parse(R"({"wait": "screen", "screen": "Shop"}, {"wait": "screen", "screen": "Menu"})"),
+                          folder.Path());
+    Run(runner, {{1, [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Shop"); }},
+                 {2, [] { ScenarioProbe::ReportShown(ScenarioProbe::Shown::Screen, "Menu"); }}});
+    ASSERT_EQ(runner.outcome(), Outcome::Passed) << runner.failure();
+    std::vector<std::string> asked;
+    for (const auto& line : runner.record()) {
+        if (line["type"] == "screenshot") {
+            asked.push_back(line["file"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"screen_Menu.png"});
+    std::ifstream kept(folder.Path() + "/screen_Shop.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
 }
 
 TEST_F(ScenarioRunnerTest, TheRunnerLetsGoOfTheInputTheEventsAndTheProbeWhenItGoes) {

@@ -1,5 +1,6 @@
 """The grinder's effects (Prefabs/VFX/Grinder/*): sparks and smoke, which stand on the grinder's sparks parent, and
-the chips that fly off where the wheel cuts (one per kind of material: wood and the like, metal and the like).
+the chips that fly off where the wheel cuts (one per kind of material: wood and the like, metal and the like); and
+the confetti of a won level (Prefabs/VFX/VFX_Confetti_00).
 
 Each effect is a root with one "Emitter" child carrying the particle system, turned so that its forward axis (the
 direction the particles leave in) points where they should fly: the effects are placed with their root's pose reset
@@ -46,6 +47,42 @@ EFFECTS = {
                         shapeRadius=0.05, maxParticles=80),
 }
 
+# The confetti: the mode controllers put it under the GUI root (a canvas the GUI camera draws on a plane 10 units
+# tall) when every target is down or the boss is destroyed, and destroy it 4 s later. Its root stretches over the
+# canvas and two cannons of paper stand at the bottom corners (placed by their anchors, so at any screen size),
+# each shooting one burst per colour up and inward; the bits rise about two thirds of the screen and rain down.
+# Sizes and speeds are world units of that plane. All of it is on the UI layer, which only the GUI camera draws.
+CONFETTI = "Prefabs/VFX/VFX_Confetti_00"
+CONFETTI_COLOURS = ["confetti_red", "confetti_yellow", "confetti_blue", "confetti_green", "confetti_pink"]
+CONFETTI_BURST = 14
+CONFETTI_SYSTEM = {"playOnAwake": True, "looping": False, "duration": 0.2, "simulationSpace": "World",
+                   "startLifetime": 2.6, "startSpeed": 12.5, "startSize": 0.16, "gravityModifier": 0.9,
+                   "shapeAngle": 18, "shapeRadius": 0.15, "rateOverTime": 0, "maxParticles": CONFETTI_BURST,
+                   "colorOverLifetime": {"alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 1, "time": 0.75},
+                                                       {"alpha": 0, "time": 1}]}}
+
+
+def confetti():
+    def rect(anchor):
+        return {"type": "Engine.RectTransform", "fields": {"anchorMin": anchor, "anchorMax": anchor,
+                                                            "sizeDelta": [0, 0]}}
+
+    def side(name, anchor, yaw):
+        # Turned up by 60 degrees, then toward the middle: the burst leaves 30 degrees off the vertical.
+        bursts = [{"name": name + "_" + colour.split("_")[1], "layer": "UI",
+                   "components": [{"type": "ParticleSystem", "fields": {
+                       **CONFETTI_SYSTEM, "startColor": rgba(colour),
+                       "bursts": [{"time": 0.03 * index, "count": CONFETTI_BURST}]}}]}
+                  for index, colour in enumerate(CONFETTI_COLOURS)]
+        return {"name": name, "layer": "UI", "transform": {"rotation": [-60, yaw, 0]},
+                "components": [rect(anchor)], "children": bursts}
+
+    stretch = {"type": "Engine.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                          "sizeDelta": [0, 0]}}
+    return {"template": {"name": "VFX_Confetti_00", "layer": "UI", "components": [stretch], "children": [
+        side("Left", [0, 0], 90), side("Right", [1, 0], -90)]}}
+
+
 COMMENT = "A grinder effect: started and stopped by the grinder as it cuts; its Emitter points where the bits fly."
 
 
@@ -56,3 +93,5 @@ def chips_for(sparks):
 def build(out):
     for path, template in EFFECTS.items():
         out.json(path + ".json", template, comment=COMMENT)
+    out.json(CONFETTI + ".json", confetti(),
+             comment="The confetti of a won level: shown under the GUI root, bursting from the bottom corners.")

@@ -24,6 +24,8 @@ A boss's template (Prefabs/Targets/Boss/Targets_Boss_<Kind>):
       "Body"           the boss's mesh, its pre-fractured geometry, BossTargetBehaviour, the solid hit collider
       "Face"           the face's renderer (idle and lose materials)
       "CenterAnchor"   the centre of the aim rings, facing the cannon
+      "ApproachZone"   as an ordinary target's, further ahead: the boss mode's slow motion of the decisive hit starts
+                       when the shot enters it
     "FallDownVfxAnchor" where the landing effect stands
 The bosses' effects (landing, stuck shot, destruction) and decals live under Prefabs/VFX/Boss.
 """
@@ -64,6 +66,8 @@ BOSS_RADIUS = 7
 # The approach zone: how far ahead of the model's front it stands, and its depth.
 APPROACH_AHEAD = 1.6
 APPROACH_DEPTH = 0.4
+# A boss's zone stands further ahead: the decisive shot's slow motion lasts while the shot flies from it to the boss.
+BOSS_APPROACH_AHEAD = 3.0
 # The height of the straight shot's axis over the row's ground, and how far above it a model's top must reach.
 SHOT_LINE = AXIS_HEIGHT + CANNON[1] - TARGETS_ROOT[1]
 LINE_MARGIN = 0.25
@@ -524,6 +528,8 @@ KEY = {"generator": "implicit", "parameters": {"resolution": 40, "maxTriangles":
     node("box", size=[0.04, 0.1, 0.05], position=[0.18, -0.05, 0]),
     node("box", size=[0.04, 0.07, 0.05], position=[0.1, -0.04, 0]))}}
 KEY_POSE = ([0.0, 0.98, -0.1], [0, 0, 20])
+# How far the key reaches above its pose (its ring, tilted by the pose): the bar and the label stand over it.
+KEY_REACH = 0.24
 
 
 def set_of(kind):
@@ -659,17 +665,21 @@ def renderer(mesh, material_path):
 
 
 def health_bar(top):
-    rect = component("Engine.RectTransform", sizeDelta=BAR_SIZE)
+    # The bar is a root canvas in world space: its RectTransform places it (the anchored position is its local
+    # position over the target's origin), so the height goes there as well as into the transform. It stays on the
+    # default layer, which the game camera draws with the scene: the UI layer is the GUI camera's, which would draw
+    # every bar of the row a second time in its flat projection, over the scene.
+    height = round(top + BAR_RISE, 4)
+    rect = component("Engine.RectTransform", sizeDelta=BAR_SIZE, anchoredPosition=[0, height])
     stretch = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1])
     inset = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-6, -6])
-    back = obj("Back", [stretch, component("Engine.UI.Image", color=flat("bar_back"), raycastTarget=False)],
-               layer="UI")
+    back = obj("Back", [stretch, component("Engine.UI.Image", color=flat("bar_back"), raycastTarget=False)])
     fill = obj("Fill", [inset, component("Engine.UI.Image", color=flat("bar_fill"), raycastTarget=False,
-                                         type="Filled", fillMethod="Horizontal", fillAmount=1)], layer="UI")
+                                         type="Filled", fillMethod="Horizontal", fillAmount=1)])
     return obj("HealthBar", [rect, component("Engine.Canvas", renderMode="WorldSpace"),
                              component("Brindle.ShootingGallery.Targets.TargetHealthBar",
                                        fill={"ref": "HealthBar/Fill", "component": "Engine.UI.Image"})],
-               [back, fill], layer="UI", position=[0, top + BAR_RISE, 0],
+               [back, fill], position=[0, height, 0],
                scale=[CANVAS_SCALE, CANVAS_SCALE, CANVAS_SCALE])
 
 
@@ -682,14 +692,14 @@ def label(top):
                position=[0, top + LABEL_RISE, 0])
 
 
-def approach_zone(lo, hi):
+def approach_zone(lo, hi, ahead=APPROACH_AHEAD):
     width = max(hi[0] - lo[0], 1.0) + 0.6
     height = max(hi[1], 1.0) + 0.6
     zone_lo = [-width / 2, 0.0, -APPROACH_DEPTH / 2]
     zone_hi = [width / 2, height, APPROACH_DEPTH / 2]
     return obj("ApproachZone", [box_collider(zone_lo, zone_hi, trigger=True),
                                 component("Brindle.ShootingGallery.Targets.TargetApproachZone")],
-               layer="Ignore Raycast", position=[0, 0, lo[2] - APPROACH_AHEAD])
+               layer="Ignore Raycast", position=[0, 0, round(lo[2] - ahead, 4)])
 
 
 def sound_family(kind):
@@ -729,11 +739,13 @@ def target_template(kind, shape):
     if lift > 0:
         children.append(stand(world_lo, world_hi, lift))
         world_hi = [world_hi[0], world_hi[1] + lift, world_hi[2]]
+    top = world_hi[1]
     if kind == "Surprise_KeyBox":
         key_position = [KEY_POSE[0][0], KEY_POSE[0][1] + lift, KEY_POSE[0][2]]
         children.append(obj("Key", renderer(MESH_ROOT + "Key", MATERIAL_ROOT + "Key"),
                             position=key_position, rotation=KEY_POSE[1]))
-    children += [approach_zone(world_lo, world_hi), health_bar(world_hi[1]), label(world_hi[1])]
+        top = max(top, key_position[1] + KEY_REACH)
+    children += [approach_zone(world_lo, world_hi), health_bar(top), label(top)]
     return {"template": {"name": "Targets_" + kind,
                          "components": [component("Brindle.Sounds.TargetSound", targetSoundType=sound_family(kind))],
                          "children": children}}
@@ -895,8 +907,11 @@ def boss_template(kind, boss):
                position=face_at, scale=face_size)
     parts = [obj(name, renderer(MESH_ROOT + kind + "_" + name, MATERIAL_ROOT + kind + "_" + name),
                  position=at, rotation=turn) for name, _, _, at, turn in boss["parts"]]
+    body_lo = [a + b for a, b in zip(boss["body_at"], lo)]
+    body_hi = [a + b for a, b in zip(boss["body_at"], hi)]
     rotate_root = obj("RotateRoot", [], [body, face, *parts,
-                                         obj("CenterAnchor", [], position=boss["centre"])])
+                                         obj("CenterAnchor", [], position=boss["centre"]),
+                                         approach_zone(body_lo, body_hi, BOSS_APPROACH_AHEAD)])
     radii = {zone: round(r * boss["ring_scale"], 4) for zone, r in RING_RADII.items()}
     root_components = [
         component("Animator", controller={"asset": ANIMATION_ROOT + "Boss"}),

@@ -187,7 +187,8 @@ void AddServicesNeeds(ContentNeeds& needs) {
     add("shot effects", Vfx::CannonShot, ContentKind::Template, "", "the cannon's shot effect");
     effect(Vfx::GrinderSparks, "the grinder's sparks while it grinds");
     effect(Vfx::GrinderSmoke, "the grinder's smoke while it grinds");
-    effect(Vfx::ConfettiTargets, "the confetti when every target is down");
+    add("shot effects", Vfx::ConfettiTargets, ContentKind::Template, "",
+        "the confetti when every target is down or the boss is destroyed");
     add("shot effects", Vfx::WallDestruction, ContentKind::Template, "",
         "the crack effect where a shot strikes a level wall");
     effect(Vfx::LobbyNewTrophySpawn, "the effect of a new trophy appearing in the lobby");

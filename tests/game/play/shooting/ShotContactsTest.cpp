@@ -211,6 +211,7 @@ TEST_F(ShotContactsTest, TheShotPassesEveryTargetItsDamageCoversAndStopsAtTheFir
     };
     const auto range = [](int n) {
         std::vector<int> indices;
+        indices.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             indices.push_back(i);
         }
@@ -239,7 +240,7 @@ TEST_F(ShotContactsTest, TheShotPassesEveryTargetItsDamageCoversAndStopsAtTheFir
         EXPECT_EQ(heard.finalTarget, c.finalTarget);
         EXPECT_EQ(heard.walls, c.walls);
         EXPECT_TRUE(heard.hitFound); // every destroy and damage found where the shot's axis met the target
-        EXPECT_EQ(heard.events.back(), c.walls == 0 ? "ShootFinished" : "ShootFinished");
+        EXPECT_EQ(heard.events.back(), "ShootFinished");
         EXPECT_TRUE(contacts->IsFinished());
         EXPECT_GE(Gx::Services::ServicesHub::Instance().ShootingService()->Damage(), 0.0F);
         // The shot stands where it stopped: at the target it could not pass, or at the wall.

@@ -1,7 +1,8 @@
 // The phone boss level played through the real physics: its three grindables ground, the boss falling back in, and
-// the player's three shots fired from the cannon in the green zone. The first two damage the boss and stick in it
-// under its rotate root; the third destroys it, the two stuck shots go onto its pieces, and the third flies on
-// through the pieces to the wall.
+// the player's three shots fired from the cannon in the green zone. Each shot is told of once as it enters the
+// boss's approach zone. The first two damage the boss and stick in it under its rotate root; the third, in the slow
+// motion its approach started, destroys it, the two stuck shots go onto its pieces, and the third flies on through
+// the pieces to the wall.
 
 #include "game/play/targets/BossTargetAnimation.h"
 #include "game/play/targets/BossTargetBehaviour.h"
@@ -60,12 +61,21 @@ protected:
         levels->SetLevelHost(std::make_shared<Brindle::Testing::ControllerHost>(Make("GameRoot")->transform()));
         events = hub.GameEventService();
         auto& shoot = events->GetShootEvents();
+        subscriptions.Add(shoot.TargetApproaching, GameEvent<const Services::Events::TargetApproachingInfo&>::Handler(
+                                                       [this](const Services::Events::TargetApproachingInfo&) {
+                                                           heard.push_back("Approaching");
+                                                       }));
+        const auto time = hub.TimeService();
         subscriptions.Add(shoot.TargetDamaged,
-                          GameEvent<const ShootGrindableHitInfo&>::Handler(
-                              [this](const ShootGrindableHitInfo&) { heard.push_back("Damaged"); }));
+                          GameEvent<const ShootGrindableHitInfo&>::Handler([this, time](const ShootGrindableHitInfo&) {
+                              heard.push_back("Damaged");
+                              hitTimeScales.push_back(time->TimeScale());
+                          }));
         subscriptions.Add(shoot.TargetDestroyed,
-                          GameEvent<const ShootGrindableHitInfo&>::Handler(
-                              [this](const ShootGrindableHitInfo&) { heard.push_back("Destroyed"); }));
+                          GameEvent<const ShootGrindableHitInfo&>::Handler([this, time](const ShootGrindableHitInfo&) {
+                              heard.push_back("Destroyed");
+                              hitTimeScales.push_back(time->TimeScale());
+                          }));
         subscriptions.Add(shoot.WallHit, GameEvent<const WallHitEventInfo&>::Handler(
                                              [this](const WallHitEventInfo&) { heard.push_back("Wall"); }));
         subscriptions.Add(shoot.ShootFinished,
@@ -95,6 +105,7 @@ protected:
 
     static std::vector<Engine::Transform*> Children(const Engine::Transform& node) {
         std::vector<Engine::Transform*> children;
+        children.reserve(static_cast<std::size_t>(node.childCount()));
         for (int i = 0; i < node.childCount(); ++i) {
             children.push_back(node.GetChild(i));
         }
@@ -137,6 +148,8 @@ protected:
     std::shared_ptr<Services::Events::IGameEventService> events;
     Runtime::SubscriptionSet subscriptions;
     std::vector<std::string> heard;
+    // The game's time scale as each hit came.
+    std::vector<float> hitTimeScales;
     int loaded = 0;
     int fallDowns = 0;
     int landings = 0;
@@ -193,7 +206,8 @@ TEST_F(BossStuckShotsTest, ShotsStickInTheBossAndGoOntoItsPiecesWhenItBreaksWhil
         gallery->ShootCannon();
         ASSERT_TRUE(RunUntil(5.0F, [this] { return !heard.empty() && heard.back() == "Finished"; }));
         if (shotIndex < 2) {
-            EXPECT_EQ(heard, (std::vector<std::string>{"Damaged", "Finished"}));
+            // The boss's approach zone tells of the shot once, whatever number of its shapes enter it.
+            EXPECT_EQ(heard, (std::vector<std::string>{"Approaching", "Damaged", "Finished"}));
             // Stuck: no shape of it touches anything, its body is kinematic, and it sits in a holder of its own at
             // the rotate root's origin, where it stood when it struck.
             const Engine::Vector3 struck = rotateRoot->InverseTransformPoint(shot->transform()->position());
@@ -213,12 +227,18 @@ TEST_F(BossStuckShotsTest, ShotsStickInTheBossAndGoOntoItsPiecesWhenItBreaksWhil
             EXPECT_TRUE(shot->transform()->IsChildOf(rotateRoot));
         } else {
             // Destroyed: the shot passes through the boss and its pieces and ends at the wall.
-            EXPECT_EQ(heard, (std::vector<std::string>{"Destroyed", "Wall", "Finished"}));
+            EXPECT_EQ(heard, (std::vector<std::string>{"Approaching", "Destroyed", "Wall", "Finished"}));
             EXPECT_EQ(boss->Health(), 0.0F);
             EXPECT_FALSE(shot->transform()->IsChildOf(boss->transform()));
             EXPECT_GT(shot->transform()->position().z, boss->transform()->position().z);
         }
     }
+
+    // Only the decisive shot came in slow motion, which its approach to the boss started.
+    ASSERT_EQ(hitTimeScales.size(), 3U);
+    EXPECT_EQ(hitTimeScales[0], 1.0F);
+    EXPECT_EQ(hitTimeScales[1], 1.0F);
+    EXPECT_LT(hitTimeScales[2], 1.0F);
 
     // The stuck shots ride on the pieces they struck, and fly off with them.
     auto* geometry = boss->GetComponentInChildren<Engine::PreFracturedGeometry>(true);
@@ -240,6 +260,8 @@ TEST_F(BossStuckShotsTest, ShotsStickInTheBossAndGoOntoItsPiecesWhenItBreaksWhil
                       .magnitude(),
                   0.2F);
     }
+    // The slow motion is over.
+    EXPECT_EQ(Gx::Services::ServicesHub::Instance().TimeService()->TimeScale(), 1.0F);
 }
 
 // The rule on its own, on the safe (a deep body, so the piece a shot's axis enters at the front and the piece nearest

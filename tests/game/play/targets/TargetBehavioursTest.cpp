@@ -3,12 +3,15 @@
 #include "game/play/targets/TargetDef.h"
 #include "game/play/targets/TargetHealthBar.h"
 #include "game/play/targets/TargetHitCollider.h"
+#include "game/play/targets/TargetLabel.h"
+#include "game/play/targets/TargetSound.h"
 
 #include "engine/core/math/Ray.h"
 #include "engine/mesh/FractureGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
 #include "game/services/DataHub.h"
 #include "game/services/ServicesHub.h"
 #include "runtime/Errors.h"
@@ -64,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(TargetBehavioursTest, EveryTargetIsHitOnOneSolidShapeInTheShotsLineAndItsZoneStandsAhead) {
+TEST_F(TargetBehavioursTest, EveryTargetIsHitOnOneSolidShapeInTheShotsLineWithItsZoneAheadItsBarLabelAndSound) {
     // The height over the row's ground at which a straight shot from a level's cannon crosses the row's first place:
     // no target may be too low or too small for the shot's axis to meet it.
     float lineHeight = 0.0F;
@@ -103,6 +106,19 @@ TEST_F(TargetBehavioursTest, EveryTargetIsHitOnOneSolidShapeInTheShotsLineAndIts
             EXPECT_TRUE(zone->isTrigger());
             EXPECT_LT(WorldBox(*zone).second.z, lo.z);
             EXPECT_GT(WorldBox(*zone).second.y, centre.y);
+            // The shot's line crosses the zone, so a flying shot enters it.
+            EXPECT_LT(WorldBox(*zone).first.y, lineHeight);
+            EXPECT_GT(WorldBox(*zone).second.y, lineHeight);
+            // Its health shows on a world-space bar over it, its distance on a label, and it breaks with a sound.
+            const auto* bar = object.GetComponentInChildren<TargetHealthBar>();
+            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(bar->fill);
+            ASSERT_NE(bar->GetComponent<Engine::Canvas>(), nullptr);
+            EXPECT_EQ(bar->GetComponent<Engine::Canvas>()->renderMode, Engine::RenderMode::WorldSpace);
+            const auto* label = object.GetComponentInChildren<TargetLabel>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->label);
+            EXPECT_NE(object.GetComponent<Sounds::TargetSound>(), nullptr);
             Engine::Object::DestroyImmediate(&object);
         }
     }
