@@ -2,6 +2,8 @@
 
 #include "engine/assets/DataAssetRegistry.h"
 
+#include <cmath>
+
 BRINDLE_DATA_ASSET(Brindle::Data::Grindables::GrindableAssetData);
 
 namespace Brindle::Data::Grindables {
@@ -25,7 +27,9 @@ std::vector<std::string> GrindableAssetData::Validate() const {
     require(manualMaxAttackAngle > 0.0F, "manualMaxAttackAngle: must be positive");
     require(autoAttackAngleLimit > 0.0F, "autoAttackAngleLimit: must be positive");
     require(hintPower >= 0.0F, "hintPower: must not be negative");
-    require(hintSafeArea >= 0.0F, "hintSafeArea: must not be negative");
+    // Below the line (positive) or above it (negative), but a depth: a margin that is no number makes every lean
+    // of the hint none.
+    require(std::isfinite(hintSafeArea), "hintSafeArea: must be a number");
     return problems;
 }
 

@@ -6,7 +6,10 @@
 // margin, and the colour of the limit line's upper blink.
 //
 // Validate() answers what the set-up and the progress rely on: the kind set, a limit ratio strictly between 0 and
-// 1, positive volumes, a launch progress within (0, 1], and positive attack angles.
+// 1, positive volumes, a launch progress within (0, 1], positive attack angles, a hint weight of 0 or more, and a
+// hint margin that is a number. The margin is the depth below the limit line that the hint's lean reaches; a
+// negative one stops the lean that far above the line, so that a full push grinds down to the line without
+// touching the part to save.
 //
 // Thread: the main thread only.
 

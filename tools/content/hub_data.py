@@ -158,7 +158,7 @@ GRINDABLE_RECORD_ROOT = "Data/Grindables/Items/Data_Grindables_Items_"
 # shares keep the limit clear of both ends, so both splits cut.
 GRINDABLES = [
     ("Bat", 0.0244, 0.0128, 0.35, True),
-    ("Bomb", 0.0219, 0.5041, 0.30, True),
+    ("Bomb", 0.0053, 0.5206, 0.20, True),
     ("Bone", 0.0331, 0.0437, 0.35, False),
     ("BrownBark", 0.1995, 0.2993, 0.40, False),
     ("Candle", 0.0277, 0.1030, 0.40, False),
@@ -172,16 +172,16 @@ GRINDABLES = [
     ("Bolt", 0.0245, 0.0540, 0.40, True),
     ("Pin", 0.0227, 0.1385, 0.40, True),
     ("Plunger", 0.0035, 0.0815, 0.35, False),
-    ("Rocket_00", 0.0501, 0.0986, 0.30, True),
+    ("Rocket_00", 0.0767, 0.0720, 0.43, True),
     ("Spyglass", 0.0299, 0.0227, 0.40, True),
     ("Flashlight", 0.0166, 0.0433, 0.35, True),
     ("Bark_00", 0.1955, 0.3053, 0.40, False),
     ("PisaTower", 0.0759, 0.2271, 0.30, False),
-    ("Rocket_01", 0.0489, 0.1386, 0.30, True),
+    ("Rocket_01", 0.0729, 0.1146, 0.40, True),
     ("Spin", 0.0401, 0.0720, 0.35, True),
     ("Baluster", 0.0283, 0.0688, 0.35, False),
     ("Battery", 0.0444, 0.0963, 0.35, True),
-    ("Cactus", 0.0554, 0.1542, 0.35, False),
+    ("Cactus", 0.0923, 0.1172, 0.55, False),
     ("ChickenLeg", 0.0100, 0.1587, 0.30, False),
     ("Gnome", 0.0107, 0.1697, 0.30, False),
     ("Lollipop", 0.0019, 0.0575, 0.40, False),
@@ -192,50 +192,74 @@ GRINDABLES = [
     ("PiratesLeg", 0.0721, 0.0217, 0.35, False),
     ("PiratesHook", 0.0680, 0.0225, 0.35, True),
 ]
-# Full correct progress takes most, not all, of the part above the limit, so a clean grind can finish.
-CUT_SHARE = 0.75
-# Kinds whose shape keeps part of what lies above the limit out of the wheel's reach while the steering hint holds
-# the tilt at the limit (wide tops, cones, blobs): their share is nine tenths of what a full circling of the stick
-# grinds off of them, so that a player circling the stick finishes.
-CUT_SHARES = {
-    "Bomb": 0.334,
-    "BrownBark": 0.543,
-    "Candle": 0.317,
-    "Crystal_00": 0.285,
-    "DarkBark": 0.535,
-    "GreyBark": 0.533,
-    "WhiteBark": 0.536,
-    "Gildon": 0.596,
-    "Pencil": 0.465,
-    "Bark_01": 0.483,
-    "Rocket_00": 0.37,
-    "Bark_00": 0.531,
-    "PisaTower": 0.461,
-    "Rocket_01": 0.361,
-    "Cactus": 0.407,
-    "Gnome": 0.398,
-    "Lollipop": 0.6,
-    "KitchenBanana": 0.559,
-    "KitchenMarshmallow": 0.316,
+# How the grind feels. The grindable stands with its top GRINDER_CUT_OFFSET in front of the grinder's cut point,
+# which lies 0.4 behind the wheel's face, so touching the grinder shaves only the top 0.1 off: a first slice, not
+# the grind. The rest comes off as the player leans the grindable over (its top is the pivot): the deeper the lean,
+# the deeper the cut round the edge, and the steering hint holds a full push at the lean that just reaches the
+# limit line. So a grind takes the time the player's stick takes to go round at that lean (1.5 to 3.5 s for a
+# finger dragging steadily at half a screen width a second, about 1 s for a fast one), and the bars fill as it goes.
+#
+# Per kind, measured on its model against the shipped grinder with the grinding tests' set-up (that steady finger,
+# with no volume to cut, so the grind goes on): (the share of the part to cut it grinds off, the steepest lean the
+# hint asks for round the outline, in degrees). Shapes that widen below their top (cones, spheres, wide tops) keep
+# more out of the wheel's reach than the slim ones. GrindPaceTest fails when a model or the grinder changes so that
+# a kind no longer grinds down in a few seconds.
+REACH = {
+    "Bat": (0.839, 71), "Bomb": (0.305, 38), "Bone": (0.917, 70), "BrownBark": (0.724, 49), "Candle": (0.356, 56),
+    "Crystal_00": (0.356, 52), "DarkBark": (0.709, 48), "GreyBark": (0.704, 48), "WhiteBark": (0.711, 48),
+    "Gildon": (0.701, 62), "Pencil": (0.751, 75), "Bark_01": (0.715, 48), "Bolt": (0.798, 65), "Pin": (0.649, 65),
+    "Plunger": (0.725, 72), "Rocket_00": (0.721, 62), "Spyglass": (0.849, 70), "Flashlight": (0.741, 61),
+    "Bark_00": (0.715, 48), "PisaTower": (0.553, 56), "Rocket_01": (0.616, 58), "Spin": (0.318, 33),
+    "Baluster": (0.905, 69), "Battery": (0.648, 43), "Cactus": (0.765, 71), "ChickenLeg": (0.813, 61),
+    "Gnome": (0.281, 61), "Lollipop": (0.315, 79), "KitchenBanana": (0.461, 65), "KitchenMarshmallow": (0.458, 50),
+    "KitchenSausage": (0.698, 64), "KitchenZucchini": (0.484, 65), "PiratesLeg": (0.922, 66),
+    "PiratesHook": (0.634, 46),
 }
+# Full correct progress takes all but a twelfth of what the circling stick can grind off. A lean grinds a wide
+# wedge round its direction, so most of the reach comes off in the first half round; the last of it, the ridges
+# between the directions, needs the rest of the round. Lifting the finger at AUTO_LAUNCH_PROGRESS ends the grind
+# too, so a round that misses a little still finishes.
+CUT_SHARE = 0.85
+# A stick circling fast (a turn a second) leans a little less deep, since the lean eases after the stick: the kinds
+# it would leave short of full progress take this share instead.
+CUT_SHARES = {"Bomb": 0.8, "Candle": 0.75, "Crystal_00": 0.65, "Pencil": 0.78, "Spin": 0.7, "Gnome": 0.78,
+              "KitchenBanana": 0.8, "KitchenZucchini": 0.8, "Lollipop": 0.9}
+# The largest lean is the steepest one the hint asks for plus this margin: a push of about three quarters reaches
+# the limit line, and the hint holds a full push there.
+MAX_ATTACK_ANGLE_MARGIN = 15
+MAX_ATTACK_ANGLE_CAP = 85
+# The hint's margin below the line, in world units, for the kinds that need their own (the others use
+# HINT_SAFE_AREA): those whose part to save reaches out past the line's outline somewhere below it stop further
+# above it; the bomb's and the spinning top's wide tops keep most of the part to cut out of reach, so they go
+# nearer the line. The lollipop's lean is capped below the one that would reach the candy under its stick.
+HINT_SAFE_AREAS = {"Bomb": -0.02, "Spin": -0.02, "Cactus": -0.15, "ChickenLeg": -0.12, "Plunger": -0.1, "Pencil": -0.1}
+MAX_ATTACK_ANGLES = {"Lollipop": 55}
 # Full incorrect progress is losing this share of the part below the limit; the automatic tilt is less precise,
 # so it forgives twice as much.
 MANUAL_SAVE_SHARE = 0.25
 AUTO_TILT_SAVE_SHARE = 0.5
 AUTO_LAUNCH_PROGRESS = 0.9
-MANUAL_MAX_ATTACK_ANGLE = 45
-AUTO_ATTACK_ANGLE_LIMIT = 50
+# The automatic tilt (20 degrees a second by default) ends the grind a little past the kind's steepest lean: the
+# line is reached, and a player who holds on to the end grinds a little into the part to save.
+AUTO_ATTACK_ANGLE_OVERSHOOT = 5
 HINT_POWER = 1
-HINT_SAFE_AREA = 0.05
+# The hint aims a little above the limit line: a lean that just touches the part to save would cost the frame's
+# correct progress (a frame in which the part to save loses volume counts none).
+HINT_SAFE_AREA = -0.05
 # The part above the line pulses faintly toward white: a hint, not a flash.
 LIMIT_LINE_UPPER_BLINK_COLOR = [1, 1, 1, 0.3]
 
-# A drag of a quarter of the screen's width pushes the stick fully.
-CONTROL_SENSITIVITY = 4
-# The hint pulls the tilt towards the safe angle hardest when the player leans past it: (angle difference, power).
-HINT_POWER_BY_ANGLE_DIFF = [[-20, 0], [0, 0.3], [20, 1]]
+# A drag of a third of the screen's width pushes the stick fully: a thumb circling at that distance goes round in
+# about 4 s at a steady half screen width a second.
+CONTROL_SENSITIVITY = 3
+# The hint pulls the tilt towards the safe angle: wholly once the player leans 15 degrees past it (a full push stays
+# at the line), half way at the line itself, and a little from 20 degrees short of it (the lean eases onto the
+# line): (angle difference, power).
+HINT_POWER_BY_ANGLE_DIFF = [[-20, 0], [0, 0.5], [15, 1]]
 AUTO_LAUNCH_TOLERANCE_ANGLE_DEG = 35
-GRINDER_CUT_OFFSET = 0.1
+# The cut point lies 0.4 behind the wheel's face (grinders.py): standing 0.3 in front of it, the top reaches 0.1 past
+# the face.
+GRINDER_CUT_OFFSET = 0.3
 GRINDER_IDLE_OFFSET = 0.9
 LIMIT_LINE_WIDTH = 0.04
 LIMIT_LINE_COLOR = [1, 0.25, 0.25, 1]
@@ -254,14 +278,15 @@ def grindable_record(kind, volume_to_cut_part, volume_to_save_part, ratio, spark
         "partsVfxPath": effects.chips_for(sparks),
         "shouldPlaySparksAndSmokeVfx": sparks,
         "grindLimitHeightRatio": ratio,
-        "volumeToCut": round(volume_to_cut_part * CUT_SHARES.get(kind, CUT_SHARE), 5),
+        "volumeToCut": round(volume_to_cut_part * REACH[kind][0] * CUT_SHARES.get(kind, CUT_SHARE), 5),
         "manualVolumeToSave": round(volume_to_save_part * MANUAL_SAVE_SHARE, 5),
         "autoRotateAndTiltVolumeToSave": round(volume_to_save_part * AUTO_TILT_SAVE_SHARE, 5),
         "autoLaunchProgress": AUTO_LAUNCH_PROGRESS,
-        "manualMaxAttackAngle": MANUAL_MAX_ATTACK_ANGLE,
-        "autoAttackAngleLimit": AUTO_ATTACK_ANGLE_LIMIT,
+        "manualMaxAttackAngle": MAX_ATTACK_ANGLES.get(
+            kind, min(REACH[kind][1] + MAX_ATTACK_ANGLE_MARGIN, MAX_ATTACK_ANGLE_CAP)),
+        "autoAttackAngleLimit": min(REACH[kind][1] + AUTO_ATTACK_ANGLE_OVERSHOOT, MAX_ATTACK_ANGLE_CAP),
         "hintPower": HINT_POWER,
-        "hintSafeArea": HINT_SAFE_AREA,
+        "hintSafeArea": HINT_SAFE_AREAS.get(kind, HINT_SAFE_AREA),
         "limitLineUpperBlinkColor": LIMIT_LINE_UPPER_BLINK_COLOR}}
 
 

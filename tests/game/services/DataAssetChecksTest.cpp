@@ -217,7 +217,8 @@ TEST_F(DataAssetChecksTest, AGrindableRecordNamesEachValueTheSplitAndTheProgress
          {"nothing to save under the automatic tilt", [](auto& r) { r.autoRotateAndTiltVolumeToSave = -1; },
           "autoRotateAndTiltVolumeToSave:"},
          {"a launch beyond full progress", [](auto& r) { r.autoLaunchProgress = 1.5F; }, "autoLaunchProgress:"},
-         {"no tilt", [](auto& r) { r.manualMaxAttackAngle = 0; }, "manualMaxAttackAngle:"}});
+         {"no tilt", [](auto& r) { r.manualMaxAttackAngle = 0; }, "manualMaxAttackAngle:"},
+         {"a hint margin that is no number", [](auto& r) { r.hintSafeArea = std::nanf(""); }, "hintSafeArea:"}});
 }
 
 // Two grindables whose records sit in memory under "Test/Grindables/".

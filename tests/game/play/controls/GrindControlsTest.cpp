@@ -183,6 +183,9 @@ TEST_F(GrindControlsTest, ChangingTheControlModeWhileGrindingSwapsTheControlsUnt
 
 TEST_F(GrindControlsTest, TheFinishRulesFollowTheTiltTheProgressAndTheLiftedFinger) {
     auto& events = Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents();
+    // Level 1 grinds the bat: its record's tilt at which the automatic tilt ends the grind.
+    const float limit = Data::DataHub::Instance().Grindables()->Get(GrindableType::Bat)->AutoAttackAngleLimit();
+    ASSERT_GT(limit, 36.0F);
     struct Case {
         const char* name;
         std::function<void()> act;
@@ -197,7 +200,8 @@ TEST_F(GrindControlsTest, TheFinishRulesFollowTheTiltTheProgressAndTheLiftedFing
              events.ChangeProgress(1.2F);
          },
          false},
-        {"the tilt at its limit", [&] { events.ChangeGrindAutoAttackAngle(50.0F); }, true},
+        {"the tilt at its limit", [&] { events.ChangeGrindAutoAttackAngle(limit); }, true},
+        {"the tilt a degree short of its limit", [&] { events.ChangeGrindAutoAttackAngle(limit - 1.0F); }, false},
         {"the finger lifted at the tolerance angle",
          [&] {
              events.ChangeGrindAutoAttackAngle(35.0F);

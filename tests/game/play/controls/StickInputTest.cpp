@@ -153,7 +153,7 @@ protected:
 // [SECTION] The invisible stick
 
 TEST_F(StickInputTest, TheInvisibleStickPushesByTheDragInScreenWidthsTimesTheSensitivity) {
-    // The shipped sensitivity is 4: a quarter of the 540-pixel screen pushes fully.
+    // The shipped sensitivity is 3: a third of the 540-pixel screen pushes fully.
     struct Case {
         const char* name;
         float multiplier;
@@ -162,11 +162,11 @@ TEST_F(StickInputTest, TheInvisibleStickPushesByTheDragInScreenWidthsTimesTheSen
         Vector2 direction;
     };
     const Case cases[] = {
-        {"a twentieth of the width", 1, {27, 0}, 0.2F, {1, 0}},
-        {"a tenth down", 1, {0, -54}, 0.4F, {0, -1}},
-        {"a quarter on a slant is the full push", 1, {-81, -108}, 1, {-0.6F, -0.8F}},
-        {"beyond a quarter stays full", 1, {200, 0}, 1, {1, 0}},
-        {"the remote multiplier halves the sensitivity", 0.5F, {81, 108}, 0.5F, {0.6F, 0.8F}},
+        {"a twentieth of the width", 1, {27, 0}, 0.15F, {1, 0}},
+        {"a tenth down", 1, {0, -54}, 0.3F, {0, -1}},
+        {"a third on a slant is the full push", 1, {-108, -144}, 1, {-0.6F, -0.8F}},
+        {"beyond a third stays full", 1, {200, 0}, 1, {1, 0}},
+        {"the remote multiplier halves the sensitivity", 0.5F, {108, 144}, 0.5F, {0.6F, 0.8F}},
     };
     InvisibleStickInput* stick = MakeInvisibleStick();
     for (const Case& c : cases) {

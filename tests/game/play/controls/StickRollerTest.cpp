@@ -4,6 +4,7 @@
 #include "game/play/controls/QuaternionUtil.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
+#include "game/services/DataHub.h"
 #include "game/services/abtest/AbTestData.h"
 #include "tests/game/play/LevelFixture.h"
 #include "tests/game/play/controls/AbTestRecord.h"
@@ -65,6 +66,8 @@ TEST_F(StickRollerTest, TheSafeAngleIsAlwaysANumberEvenWhenTheCutPointIsBeyondTh
 
 TEST_F(StickRollerTest, TheLargestTiltIsThereAtOnceWithNoExpandTimeAndGrowsOnlyUnderAFirmPushOtherwise) {
     const float start = abTest->data->attackAngleStart;
+    const float kindMax = Data::DataHub::Instance().Grindables()->Get(root->Type())->ManualMaxAttackAngle();
+    ASSERT_GT(kindMax, start);
     // The built-in expand time 0: the first dragging frame reaches the kind's maximum, without dividing by 0.
     ASSERT_EQ(abTest->data->attackAngleExpandTime, 0.0F);
     roller->UpdateExpand(0.0F, 1.0F);
@@ -75,7 +78,7 @@ TEST_F(StickRollerTest, TheLargestTiltIsThereAtOnceWithNoExpandTimeAndGrowsOnlyU
     EXPECT_EQ(roller->ExpandProgress(), 1.0F);
     roller->UpdateExpand(1.0F / 60.0F, 0.3F);
     EXPECT_EQ(roller->ExpandProgress(), 1.0F);
-    EXPECT_FLOAT_EQ(roller->GetMaxAttackAngle(), 45.0F);
+    EXPECT_FLOAT_EQ(roller->GetMaxAttackAngle(), kindMax);
 
     // A positive time: growth by dt x power / T while the push is at least progress^(1/stiffness).
     abTest->data->attackAngleExpandTime = 0.5F;
@@ -90,7 +93,7 @@ TEST_F(StickRollerTest, TheLargestTiltIsThereAtOnceWithNoExpandTimeAndGrowsOnlyU
         fresh->UpdateExpand(step.dt, step.power);
         EXPECT_NEAR(fresh->ExpandProgress(), step.expected, 1e-5F) << step.dt << " " << step.power;
     }
-    EXPECT_FLOAT_EQ(fresh->GetMaxAttackAngle(), 45.0F);
+    EXPECT_FLOAT_EQ(fresh->GetMaxAttackAngle(), kindMax);
 }
 
 TEST_F(StickRollerTest, ADirectionAHairBelowTheXAxisGivesAHintInsteadOfFailing) {

@@ -98,7 +98,7 @@ TEST_F(ShippedGrindingScreenTest, TheInvisibleStickTakesAPressAnywhereAndMeasure
     RunScript();
     EXPECT_EQ(touches.began, 1);
     ASSERT_TRUE(stick->IsDragging());
-    EXPECT_NEAR(stick->SidePower(), 0.4F, 1e-5F) << "a tenth of the width at the shipped sensitivity 4";
+    EXPECT_NEAR(stick->SidePower(), 0.3F, 1e-5F) << "a tenth of the width at the shipped sensitivity 3";
     input->Release();
     RunScript();
     EXPECT_EQ(touches.ended, 1);
