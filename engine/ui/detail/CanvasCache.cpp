@@ -89,8 +89,7 @@ void CanvasCache::Finish(const std::vector<RectTransform*>& layoutRoots) {
     }
     for (std::size_t index = 0; index < count; ++index) {
         Record& record = records_[index];
-        if (record.components.rect != nullptr && record.components.graphic != nullptr &&
-            record.state.blocksRaycasts) {
+        if (record.components.rect != nullptr && record.components.graphic != nullptr && record.state.blocksRaycasts) {
             record.target = static_cast<int>(targets_.size());
             targets_.push_back({Rect(), 0.0F, false, static_cast<int>(index)});
         }
