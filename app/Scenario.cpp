@@ -33,6 +33,8 @@ constexpr std::size_t kMaxFileBytes = 1U << 20U;
 constexpr std::size_t kMaxPatternLength = 256;
 // A picture's name becomes a file name, so it stays well within the file system's limit.
 constexpr std::size_t kMaxShotNameLength = 100;
+// A drag passes at most this many points between its ends.
+constexpr std::size_t kMaxThroughPoints = 64;
 
 struct KnownEvent {
     std::string domain;
@@ -50,6 +52,27 @@ const std::vector<KnownEvent>& KnownEvents() {
         return all;
     }();
     return events;
+}
+
+// A point of a step: a UI element's path, or [x, y] normalised (0 .. 1) or in pixels; `what` names it in a refusal.
+ScenarioPoint PointOf(const json& value, const std::string& what, bool pixels) {
+    ScenarioPoint point;
+    point.pixels = pixels;
+    if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
+        point.element = value.get<std::string>();
+        return point;
+    }
+    const float limit = pixels ? 16384.0F : 1.0F;
+    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+        const double x = value[0].get<double>();
+        const double y = value[1].get<double>();
+        if (std::isfinite(x) && std::isfinite(y) && x >= 0 && y >= 0 && x <= limit && y <= limit) {
+            point.position = Engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+            return point;
+        }
+    }
+    throw Refused(fmt::format("{} must be a UI element's path or a point [x, y] with both from 0 to {}", what,
+                              pixels ? "16384 pixels" : "1 (normalised)"));
 }
 
 class StepReader {
@@ -91,24 +114,20 @@ public:
     }
 
     ScenarioPoint Point(const std::string& member, bool pixels) {
+        return PointOf(Get(member), "\"" + member + "\"", pixels);
+    }
+
+    // A drag's "through": the points the finger passes on its way from "from" to "to", in order.
+    std::vector<ScenarioPoint> Points(const std::string& member, bool pixels) {
         const json& value = Get(member);
-        ScenarioPoint point;
-        point.pixels = pixels;
-        if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
-            point.element = value.get<std::string>();
-            return point;
+        if (!value.is_array() || value.empty() || value.size() > kMaxThroughPoints) {
+            throw Refused(fmt::format("\"{}\" must be a list of 1 to {} points", member, kMaxThroughPoints));
         }
-        const float limit = pixels ? 16384.0F : 1.0F;
-        if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
-            const double x = value[0].get<double>();
-            const double y = value[1].get<double>();
-            if (std::isfinite(x) && std::isfinite(y) && x >= 0 && y >= 0 && x <= limit && y <= limit) {
-                point.position = Engine::Vector2(static_cast<float>(x), static_cast<float>(y));
-                return point;
-            }
+        std::vector<ScenarioPoint> points;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            points.push_back(PointOf(value[i], fmt::format("\"{}\"[{}]", member, i), pixels));
         }
-        throw Refused(fmt::format("\"{}\" must be a UI element's path or a point [x, y] with both from 0 to {}", member,
-                                  pixels ? "16384 pixels" : "1 (normalised)"));
+        return points;
     }
 
     // Every member was read: a misspelt one is refused instead of being ignored.
@@ -213,6 +232,9 @@ ScenarioStep ReadAction(StepReader& reader, const std::string& what) {
     } else if (what == "drag") {
         step.kind = ScenarioStep::Kind::Drag;
         step.at = reader.Point("from", pixels);
+        if (reader.Has("through")) {
+            step.through = reader.Points("through", pixels);
+        }
         step.to = reader.Point("to", pixels);
         step.frames = reader.Count("frames", 10, 1);
     } else if (what == "leaveLevel") {
@@ -340,7 +362,9 @@ std::string ScenarioStep::Describe() const {
     case Kind::Hold:
         return fmt::format("hold {} for {} frames{}", DescribePoint(at), frames, DescribeUntil(until));
     case Kind::Drag:
-        return fmt::format("drag from {} to {}{}", DescribePoint(at), DescribePoint(to), DescribeUntil(until));
+        return fmt::format("drag from {}{} to {}{}", DescribePoint(at),
+                           through.empty() ? std::string() : fmt::format(" through {} points", through.size()),
+                           DescribePoint(to), DescribeUntil(until));
     case Kind::ExpectLog:
         return fmt::format("expect log {} \"{}\"", pattern ? "regex" : "text", name);
     case Kind::ExpectPref:

@@ -59,12 +59,14 @@ struct ScenarioStep {
     std::string name;
     // The event's domain ("Grind" ... "Currency"), or empty for an event of that name in any domain.
     std::string domain;
-    // WaitFrames: the frames to wait; Hold: the frames the finger stays down; Drag: the frames of the move.
+    // WaitFrames: the frames to wait; Hold: the frames the finger stays down; Drag: the frames of each leg of the move.
     int frames = 0;
     // LeaveLevel: the levels to leave.
     int count = 1;
     ScenarioPoint at;
     ScenarioPoint to;
+    // Drag: the points the finger passes between `at` and `to`, in order; each leg of the path takes `frames`.
+    std::vector<ScenarioPoint> through;
     // ExpectLog with "regex": the pattern (searched in each line).
     std::optional<std::regex> pattern;
     // ExpectPref: the stored value expected, by the kind of JSON value given.

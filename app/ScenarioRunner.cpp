@@ -230,7 +230,20 @@ bool ScenarioRunner::Advance(const ScenarioStep& step) {
             } else if (step.kind == Kind::Hold) {
                 input_->Press(*from).Wait(step.frames).Release();
             } else {
-                input_->Press(*from).Drag(*to, step.frames).Wait().Release();
+                std::vector<Engine::Vector2> path;
+                for (const ScenarioPoint& point : step.through) {
+                    const std::optional<Engine::Vector2> resolved = Resolve(point);
+                    if (!resolved) {
+                        return false;
+                    }
+                    path.push_back(*resolved);
+                }
+                path.push_back(*to);
+                input_->Press(*from);
+                for (const Engine::Vector2& point : path) {
+                    input_->Drag(point, step.frames);
+                }
+                input_->Wait().Release();
             }
             scripted_ = true;
         }

@@ -89,7 +89,7 @@ TEST(ScenarioReaderTest, EveryStepKindIsReadWithItsTimeOutAndDescribedAsFailures
 
 TEST(ScenarioReaderTest, PointsEventDomainsAndStoredValuesKeepWhatTheFileSays) {
     const Scenario scenario = Read(R"({"steps": [
-        {"do": "drag", "from": [10, 20], "to": [30, 40], "units": "pixels", "frames": 7},
+        {"do": "drag", "from": [10, 20], "through": [[15, 25], "Knob"], "to": [30, 40], "units": "pixels", "frames": 7},
         {"wait": "event", "event": "Lobby.ItemUnlocked"},
         {"expect": "pref", "key": "volume", "value": 0.5},
         {"expect": "log", "regex": "^a+$"}]})");
@@ -98,7 +98,12 @@ TEST(ScenarioReaderTest, PointsEventDomainsAndStoredValuesKeepWhatTheFileSays) {
     EXPECT_TRUE(drag.at.pixels);
     EXPECT_EQ(drag.at.position, Engine::Vector2(10, 20));
     EXPECT_EQ(drag.to.position, Engine::Vector2(30, 40));
+    ASSERT_EQ(drag.through.size(), 2U);
+    EXPECT_TRUE(drag.through[0].pixels);
+    EXPECT_EQ(drag.through[0].position, Engine::Vector2(15, 25));
+    EXPECT_EQ(drag.through[1].element, "Knob");
     EXPECT_EQ(drag.frames, 7);
+    EXPECT_EQ(drag.Describe(), "drag from at (10, 20) px through 2 points to at (30, 40) px");
     EXPECT_EQ(scenario.steps[1].domain, "Lobby");
     EXPECT_EQ(scenario.steps[1].name, "ItemUnlocked");
     EXPECT_EQ(std::get<float>(scenario.steps[2].value), 0.5F);
@@ -133,6 +138,10 @@ TEST(ScenarioReaderTest, AMalformedScenarioIsRefusedWithALineNamingTheStepAndThe
         {R"({"steps": [{"do": "tap", "at": [0.5]}]})", "step 0: \"at\" must be"},
         {R"({"steps": [{"do": "tap", "at": [0.5, 0.5], "units": "inches"}]})", "step 0: \"units\" must be"},
         {R"({"steps": [{"do": "drag", "from": [0.5, 0.5]}]})", "step 0: \"to\" is missing"},
+        {R"({"steps": [{"do": "drag", "from": [0.5, 0.5], "through": [], "to": [0.1, 0.1]}]})",
+         "step 0: \"through\" must be a list of 1 to 64 points"},
+        {R"({"steps": [{"do": "drag", "from": [0.5, 0.5], "through": [[0.2, 0.2], [2, 0]], "to": [0.1, 0.1]}]})",
+         "step 0: \"through\"[1] must be a UI element's path or a point"},
         {R"({"steps": [{"do": "hold", "at": [0.5, 0.5], "frames": 0}]})", "step 0: \"frames\" must be a whole"},
         {R"({"steps": [{"do": "jump"}]})", "step 0: unknown action \"jump\""},
         {R"({"steps": [{"do": "tap", "at": [0.5, 0.5], "until": "Menu"}]})", "step 0: \"until\" must be a wait"},
