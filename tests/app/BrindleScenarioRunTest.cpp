@@ -109,6 +109,25 @@ TEST_F(BrindleScenarioRunTest, AFirstRunLeavesLevelOneAndTheNextStartReachesMenu
     }
 }
 
+// The level road: a first run builds level 1's scene on entering Grinding and says so in the log; leaving it stores
+// level 2, which the next start begins at.
+TEST_F(BrindleScenarioRunTest, TheLevelRoadBuildsLevelOnesSceneAndLeavingItStoresTheNextLevel) {
+    const RunResult road = RunBrindle(Options(Example("level_road.json"), "road.jsonl"));
+    ASSERT_EQ(road.exitCode, 0) << road.output;
+    EXPECT_NE(road.output.find("[LevelService] Level 1: Default 1 in DefaultBlue "
+                               "(Prefabs/Levels/Default/Levels_Default_blue)."),
+              std::string::npos)
+        << road.output;
+    const auto record = ReadRecord(data.Path() + "/road.jsonl");
+    EXPECT_TRUE(Has(record, {{"type", "step"}, {"step", "expect pref current_level = 2"}, {"result", "passed"}}));
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back()["result"], "passed");
+
+    const RunResult next = RunBrindle(Options(Example("start_to_menu.json"), "menu.jsonl"));
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("[GameManager] The game starts at level 2."), std::string::npos) << next.output;
+}
+
 // Level 1 ground as a player grinds it: the finger drags the stick, the grind finishes by its rules before the
 // drags are over, and the game moves on to the shooting gallery.
 TEST_F(BrindleScenarioRunTest, DraggingTheStickGrindsLevelOneToItsFinishAndTheGameMovesOnToTheShootingGallery) {
