@@ -154,28 +154,6 @@ TEST_F(BrindleScenarioRunTest, DraggingTheStickGrindsLevelOneToItsFinishAndTheGa
     EXPECT_GT(gallery, finished) << "the ground object is shown off and loaded before the gallery";
 }
 
-// Level 1 played from start to finish: ground, loaded, fired with a tap on the cannon area, the shot destroys
-// targets and stops, and the level hands over to the result.
-TEST_F(BrindleScenarioRunTest, LevelOneIsGroundShotAndFinishedIntoTheResult) {
-    const RunResult run = RunBrindle(Options(Example("play_first_level.json"), "play.jsonl"));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto record = ReadRecord(data.Path() + "/play.jsonl");
-    std::vector<std::string> order;
-    for (const auto& line : record) {
-        const std::string name = line.contains("event")   ? line["event"].get<std::string>()
-                                 : line.contains("state") ? line["state"].get<std::string>()
-                                                          : "";
-        for (const char* wanted : {"GrindFinished", "ShootingGallery", "AimFinished", "CannonShot", "TargetDestroyed",
-                                   "ShootFinished", "PreparingResultEnter", "Result"}) {
-            if (name == wanted && (order.empty() || order.back() != name)) {
-                order.push_back(name);
-            }
-        }
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"GrindFinished", "ShootingGallery", "AimFinished", "CannonShot",
-                                               "TargetDestroyed", "ShootFinished", "PreparingResultEnter", "Result"}));
-}
-
 // The names of the record's events and states that are in `wanted`, in the record's order, with each one's line.
 std::vector<std::pair<std::string, nlohmann::json>> Story(const std::vector<nlohmann::json>& record,
                                                           const std::set<std::string>& wanted) {
@@ -219,6 +197,39 @@ double SecondsSlowed(const std::vector<std::pair<std::string, nlohmann::json>>& 
     }
     const double frames = story[j].second["frame"].get<double>() - story[i].second["frame"].get<double>();
     return frames / 60.0 - (story[j].second["time"].get<double>() - story[i].second["time"].get<double>());
+}
+
+// Level 1 played from start to finish: ground, loaded, fired with a tap on the cannon area, the shot destroys
+// targets and stops (slowed down from its decisive hit on), and the level hands over to the result.
+TEST_F(BrindleScenarioRunTest, LevelOneIsGroundShotAndFinishedIntoTheResult) {
+    const RunResult run = RunBrindle(Options(Example("play_first_level.json"), "play.jsonl"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto record = ReadRecord(data.Path() + "/play.jsonl");
+    std::vector<std::string> order;
+    for (const auto& line : record) {
+        const std::string name = line.contains("event")   ? line["event"].get<std::string>()
+                                 : line.contains("state") ? line["state"].get<std::string>()
+                                                          : "";
+        for (const char* wanted : {"GrindFinished", "ShootingGallery", "AimFinished", "CannonShot", "TargetDestroyed",
+                                   "ShootFinished", "PreparingResultEnter", "Result"}) {
+            if (name == wanted && (order.empty() || order.back() != name)) {
+                order.push_back(name);
+            }
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"GrindFinished", "ShootingGallery", "AimFinished", "CannonShot",
+                                               "TargetDestroyed", "ShootFinished", "PreparingResultEnter", "Result"}));
+    // The shot flies at full speed until its decisive hit (here the last target before the finish row breaks), and
+    // is slowed down from it to its end.
+    const auto story = Story(record, {"CannonShot", "TargetDestroyed", "ShootFinished"});
+    ASSERT_GE(story.size(), 3U);
+    std::size_t lastDestroyed = story.size();
+    for (std::size_t i = 0; i < story.size(); ++i) {
+        lastDestroyed = story[i].first == "TargetDestroyed" ? i : lastDestroyed;
+    }
+    ASSERT_LT(lastDestroyed, story.size());
+    EXPECT_NEAR(SecondsSlowed(story, 0, "CannonShot", "TargetDestroyed"), 0.0, 0.021);
+    EXPECT_GT(SecondsSlowed(story, lastDestroyed, "TargetDestroyed", "ShootFinished"), 0.05);
 }
 
 // The first boss level of the built-in sequence (level 10, the phone boss with the bat, the bone and the candle),
