@@ -6,7 +6,6 @@
 #include "game/play/controls/StickInputRepository.h"
 #include "game/services/DataHub.h"
 #include "game/services/ServicesHub.h"
-#include "runtime/Errors.h"
 
 #include <algorithm>
 
@@ -20,24 +19,6 @@ constexpr float kNormaliseEpsilon = 0.00001F;
 
 } // namespace
 
-bool InvisibleStickInput::IsDragging() const {
-    return isTouching && sidePower > 0.0F;
-}
-
-float InvisibleStickInput::SidePower() const {
-    if (!IsDragging()) {
-        throw Runtime::InvalidOperationError("The stick is not dragging.");
-    }
-    return sidePower;
-}
-
-Engine::Vector2 InvisibleStickInput::Direction() const {
-    if (!IsDragging()) {
-        throw Runtime::InvalidOperationError("The stick is not dragging.");
-    }
-    return direction;
-}
-
 void InvisibleStickInput::Show() {
     SetEnabled(true);
 }
@@ -47,7 +28,7 @@ void InvisibleStickInput::Hide() {
 }
 
 void InvisibleStickInput::Awake() {
-    gameEventService = Gx::Services::ServicesHub::Instance().GameEventService();
+    touch.SetEvents(Gx::Services::ServicesHub::Instance().GameEventService());
     StickInputRepository::Instance().Add(*this);
     isRegistered = true;
 }
@@ -87,33 +68,21 @@ void InvisibleStickInput::Update() {
     const Engine::Vector3 moved = (Engine::Input::mousePosition() - startMousePosition) / width;
     const Engine::Vector2 delta(moved.x, moved.y);
     const float length = delta.magnitude();
-    direction = length < kNormaliseEpsilon ? Engine::Vector2::zero : delta / length;
+    touch.SetDirection(length < kNormaliseEpsilon ? Engine::Vector2::zero : delta / length);
     const auto grindablesData = Brindle::Data::DataHub::Instance().Grindables();
     const float sensitivity = grindablesData == nullptr ? 0.0F : grindablesData->ControlSensitivity();
-    sidePower = std::clamp(length * sensitivity, 0.0F, 1.0F);
+    touch.SetSidePower(std::clamp(length * sensitivity, 0.0F, 1.0F));
 }
 
 void InvisibleStickInput::BeginTouch() {
-    if (isTouching) {
-        return;
-    }
-    sidePower = 0.0F;
-    isTouching = true;
-    direction = Engine::Vector2::zero;
-    startMousePosition = Engine::Input::mousePosition();
-    if (gameEventService != nullptr) {
-        gameEventService->GetGrindEvents().BeginTouch();
+    const Engine::Vector3 position = Engine::Input::mousePosition();
+    if (touch.Begin()) {
+        startMousePosition = position;
     }
 }
 
 void InvisibleStickInput::EndTouch() {
-    if (!isTouching) {
-        return;
-    }
-    isTouching = false;
-    if (gameEventService != nullptr) {
-        gameEventService->GetGrindEvents().EndTouch();
-    }
+    touch.End();
 }
 
 } // namespace Brindle::Grinding::Input

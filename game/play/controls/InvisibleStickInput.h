@@ -23,11 +23,10 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "game/play/controls/IStickInput.h"
-#include "game/services/events/IGameEventService.h"
+#include "game/play/controls/StickTouch.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
-#include <memory>
 
 namespace Brindle::Grinding::Input {
 
@@ -37,10 +36,10 @@ public:
 
     Engine::Ref<Engine::EventTrigger> touchZoneEventTrigger;
 
-    bool IsTouching() const override { return isTouching; }
-    bool IsDragging() const override;
-    float SidePower() const override;
-    Engine::Vector2 Direction() const override;
+    bool IsTouching() const override { return touch.IsTouching(); }
+    bool IsDragging() const override { return touch.IsDragging(); }
+    float SidePower() const override { return touch.SidePower(); }
+    Engine::Vector2 Direction() const override { return touch.Direction(); }
     Gx::Services::Ua::InputMode Mode() const override { return Gx::Services::Ua::InputMode::InvisibleStick; }
     void Show() override;
     void Hide() override;
@@ -56,11 +55,8 @@ private:
     void BeginTouch();
     void EndTouch();
 
-    std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     Engine::Vector3 startMousePosition;
-    float sidePower = 0.0F;
-    Engine::Vector2 direction;
-    bool isTouching = false;
+    StickTouch touch;
     bool isRegistered = false;
 
     BRINDLE_FIELDS(InvisibleStickInput, BRINDLE_FIELD(touchZoneEventTrigger))

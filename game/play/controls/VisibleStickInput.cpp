@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/play/controls/StickInputRepository.h"
 #include "game/services/ServicesHub.h"
-#include "runtime/Errors.h"
 
 BRINDLE_COMPONENT(Brindle::Grinding::Input::VisibleStickInput);
 
@@ -18,24 +17,6 @@ constexpr float kZeroOffsetSqr = 1e-10F;
 
 } // namespace
 
-bool VisibleStickInput::IsDragging() const {
-    return isTouching && sidePower > 0.0F;
-}
-
-float VisibleStickInput::SidePower() const {
-    if (!IsDragging()) {
-        throw Runtime::InvalidOperationError("The stick is not dragging.");
-    }
-    return sidePower;
-}
-
-Engine::Vector2 VisibleStickInput::Direction() const {
-    if (!IsDragging()) {
-        throw Runtime::InvalidOperationError("The stick is not dragging.");
-    }
-    return direction;
-}
-
 void VisibleStickInput::Show() {
     gameObject()->SetActive(true);
 }
@@ -45,7 +26,7 @@ void VisibleStickInput::Hide() {
 }
 
 void VisibleStickInput::Awake() {
-    gameEventService = Gx::Services::ServicesHub::Instance().GameEventService();
+    touch.SetEvents(Gx::Services::ServicesHub::Instance().GameEventService());
     StickInputRepository::Instance().Add(*this);
     isRegistered = true;
 }
@@ -91,16 +72,17 @@ void VisibleStickInput::Drag(Engine::Vector2 position, Engine::Vector2 pressPosi
     }
     const Engine::Vector2 offset = now - pressed;
     if (offset.sqrMagnitude() < kZeroOffsetSqr) {
-        sidePower = 0.0F;
+        touch.SetSidePower(0.0F);
         return;
     }
     const float radius = 0.5F * container->rect().width;
     if (!(radius > 0.0F)) {
         return;
     }
-    direction = offset.normalized();
+    const Engine::Vector2 direction = offset.normalized();
     const Engine::Vector2 knob = offset.magnitude() > radius ? direction * radius : offset;
-    sidePower = knob.magnitude() / radius;
+    touch.SetDirection(direction);
+    touch.SetSidePower(knob.magnitude() / radius);
     if (Engine::RectTransform* knobRect = knobRoot.Get()) {
         knobRect->transform()->SetLocalPosition(Engine::Vector3(knob.x, knob.y, 0.0F));
     }
@@ -122,25 +104,11 @@ void VisibleStickInput::ResetKnob() {
 }
 
 void VisibleStickInput::BeginTouch() {
-    if (isTouching) {
-        return;
-    }
-    sidePower = 0.0F;
-    isTouching = true;
-    direction = Engine::Vector2::zero;
-    if (gameEventService != nullptr) {
-        gameEventService->GetGrindEvents().BeginTouch();
-    }
+    touch.Begin();
 }
 
 void VisibleStickInput::EndTouch() {
-    if (!isTouching) {
-        return;
-    }
-    isTouching = false;
-    if (gameEventService != nullptr) {
-        gameEventService->GetGrindEvents().EndTouch();
-    }
+    touch.End();
 }
 
 } // namespace Brindle::Grinding::Input

@@ -24,11 +24,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "game/play/controls/IStickInput.h"
-#include "game/services/events/IGameEventService.h"
+#include "game/play/controls/StickTouch.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
-#include <memory>
 
 namespace Brindle::Grinding::Input {
 
@@ -40,10 +39,10 @@ public:
     Engine::Ref<Engine::EventTrigger> knobEventTrigger;
     Engine::Ref<Engine::RectTransform> knobContainer;
 
-    bool IsTouching() const override { return isTouching; }
-    bool IsDragging() const override;
-    float SidePower() const override;
-    Engine::Vector2 Direction() const override;
+    bool IsTouching() const override { return touch.IsTouching(); }
+    bool IsDragging() const override { return touch.IsDragging(); }
+    float SidePower() const override { return touch.SidePower(); }
+    Engine::Vector2 Direction() const override { return touch.Direction(); }
     Gx::Services::Ua::InputMode Mode() const override { return Gx::Services::Ua::InputMode::VisibleStick; }
     void Show() override;
     void Hide() override;
@@ -64,10 +63,7 @@ private:
     // The screen point in the knob container's local plane; false when it cannot be carried there.
     bool ToContainer(Engine::Vector2 screenPoint, Engine::Vector2& local) const;
 
-    std::shared_ptr<Services::Events::IGameEventService> gameEventService;
-    float sidePower = 0.0F;
-    Engine::Vector2 direction;
-    bool isTouching = false;
+    StickTouch touch;
     bool isRegistered = false;
 
     BRINDLE_FIELDS(VisibleStickInput, BRINDLE_FIELD(knobRoot), BRINDLE_FIELD(knobEventTrigger),
