@@ -27,7 +27,6 @@
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
-
 namespace Brindle::Grinding::Input {
 
 class InvisibleStickInput final : public Engine::Behaviour, public IStickInput {

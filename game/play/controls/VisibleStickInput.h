@@ -28,7 +28,6 @@
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
-
 namespace Brindle::Grinding::Input {
 
 class VisibleStickInput final : public Engine::Behaviour, public IStickInput {
