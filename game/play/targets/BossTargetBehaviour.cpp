@@ -44,13 +44,8 @@ void BossTargetBehaviour::OnDisable() {
     shootEvents.TargetDestroyed.Remove(HitHandler(this, &BossTargetBehaviour::ShootEvents_OnTargetDestroyed));
 }
 
-bool BossTargetBehaviour::IsOwnTarget(const ShootGrindableHitInfo& info) const {
-    const TargetDef* own = TargetDef::Of(*gameObject());
-    return own != nullptr && info.TargetDef.Get() == own;
-}
-
 void BossTargetBehaviour::ShootEvents_OnTargetDamaged(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info)) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get())) {
         return;
     }
     auto* level = dynamic_cast<Level::LevelController*>(levelService->ActiveLevel());
@@ -79,7 +74,7 @@ void BossTargetBehaviour::StickShot(Engine::GameObject& shot, TargetDef& target)
 }
 
 void BossTargetBehaviour::ShootEvents_OnTargetDestroyed(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info) || !fractureGeometry) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get()) || !fractureGeometry) {
         return;
     }
     FractureHelper::Explode(*fractureGeometry, force, radius);

@@ -55,7 +55,6 @@ protected:
     void OnDisable() override;
 
 private:
-    bool IsOwnTarget(const Services::Events::ShootGrindableHitInfo& info) const;
     void StickShot(Engine::GameObject& shot, TargetDef& target);
 
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
