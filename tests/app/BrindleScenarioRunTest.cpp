@@ -86,7 +86,7 @@ protected:
         return "--data-dir " + data.Path() + " --scenario " + scenario + " --record " + data.Path() + "/" + record;
     }
     std::string Write(const std::string& name, const std::string& text) const {
-        const std::string path = data.Path() + "/" + name;
+        std::string path = data.Path() + "/" + name;
         std::ofstream(path) << text;
         return path;
     }
