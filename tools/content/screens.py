@@ -189,7 +189,7 @@ def sticks():
                   touchZoneEventTrigger=ref("Sticks/InvisibleStick", "EventTrigger"))])
     size, centre = STICK_AREA
     # The area is the stick's own rectangle exactly: half its width is the stick's radius.
-    area = node("Area", [stretch(sizeDelta=[0, 0]), image("Textures/Gui/Common/Gui_Common_Stick_Area"),
+    area = node("Area", [stretch(), image("Textures/Gui/Common/Gui_Common_Stick_Area"),
                          component("Engine.EventSystems.EventTrigger")],
                 [node("Knob", [rect([0.5, 0.5], [0, 0], [STICK_KNOB, STICK_KNOB]),
                                passive_image("Textures/Gui/Common/Gui_Common_Stick_Knob")])])
