@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "game/play/grinding/GrindControlMode.h"
+#include "game/play/grinding/GrindableTrailPositioner.h"
 #include "game/play/grinding/IGrindControls.h"
 #include "game/play/grinding/limit/GrindLimit.h"
 #include "game/play/grinding/limit/GrindLimitBlink.h"
@@ -158,6 +159,7 @@ void GrindableRoot::Initialize(GrindableType grindableType) {
     }
     if (Engine::Transform* trail = FindTrail(*gameObject())) {
         trailRoot = trail->gameObject();
+        Ensure<GrindableTrailPositioner>(*trail->gameObject());
         trail->gameObject()->SetActive(false);
     }
     RefreshControls();
