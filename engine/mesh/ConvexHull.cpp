@@ -34,9 +34,15 @@ struct ClipScratch {
     std::vector<int> positiveIndex;
     std::vector<int> negativeLoop;
     std::vector<int> positiveLoop;
-    // The points on the plane that the parts' faces use, once each, and the cap's outline over them.
+    // The points on the plane that the parts' faces use, once each.
     std::vector<int> capPoints;
     std::vector<char> onCap;
+    // Per point: the next point along each part's cap (-1 none), from the edges of its faces that lie on the plane,
+    // and the points with one.
+    std::vector<int> negativeNext;
+    std::vector<int> positiveNext;
+    std::vector<int> negativeFrom;
+    std::vector<int> positiveFrom;
     std::vector<std::pair<Vector2, int>> flat;
     std::vector<int> outline;
 };
@@ -82,6 +88,32 @@ void ConvexOutline(std::vector<std::pair<Vector2, int>>& flat, std::vector<int>&
     for (const std::size_t i : chain) {
         outline.push_back(flat[i].second);
     }
+}
+
+// A cap's outline from its edges (each point's next along it; `from` lists the points given one, -1 where a point
+// was given a second): true when they make one closed loop.
+bool TraceCap(const std::vector<int>& next, const std::vector<int>& from, std::vector<int>& outline) {
+    outline.clear();
+    std::size_t edges = 0;
+    int start = -1;
+    for (const int point : from) {
+        if (point < 0) {
+            return false;
+        }
+        if (next[static_cast<std::size_t>(point)] >= 0) {
+            ++edges;
+            start = start < 0 ? point : start;
+        }
+    }
+    if (edges < 3) {
+        return false;
+    }
+    int at = start;
+    do {
+        outline.push_back(at);
+        at = next[static_cast<std::size_t>(at)];
+    } while (at >= 0 && at != start && outline.size() <= edges);
+    return at == start && outline.size() == edges;
 }
 
 } // namespace
@@ -197,6 +229,10 @@ void ConvexHull::Clip(const ConvexPolyhedron& hull, const Plane& plane, ConvexPo
     scratch.positiveIndex.assign(count, -1);
     scratch.onCap.assign(count, 0);
     scratch.capPoints.clear();
+    scratch.negativeNext.assign(count, -1);
+    scratch.positiveNext.assign(count, -1);
+    scratch.negativeFrom.clear();
+    scratch.positiveFrom.clear();
     const auto crossing = [&](int a, int b) {
         int& id =
             scratch.crossingOfEdge.Get((static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b))) << 32U) |
@@ -212,6 +248,8 @@ void ConvexHull::Clip(const ConvexPolyhedron& hull, const Plane& plane, ConvexPo
             scratch.negativeIndex.push_back(-1);
             scratch.positiveIndex.push_back(-1);
             scratch.onCap.push_back(0);
+            scratch.negativeNext.push_back(-1);
+            scratch.positiveNext.push_back(-1);
         }
         return id;
     };
@@ -231,9 +269,10 @@ void ConvexHull::Clip(const ConvexPolyhedron& hull, const Plane& plane, ConvexPo
         }
         return local;
     };
-    // A face's part on one side, when it has a corner strictly there (a face on the plane is the cap's).
+    // A face's part on one side, when it has a corner strictly there (a face on the plane is the cap's). Its edges
+    // on the plane are the part's cap's, the other way round.
     const auto keep = [&](const std::vector<int>& loop, std::int8_t sign, std::vector<int>& index,
-                          ConvexPolyhedron& part) {
+                          std::vector<int>& next, std::vector<int>& from, ConvexPolyhedron& part) {
         if (loop.size() < 3 || std::none_of(loop.begin(), loop.end(), [&](int point) {
                 return !onPlane(point) && scratch.side[static_cast<std::size_t>(point)] == sign;
             })) {
@@ -247,6 +286,24 @@ void ConvexHull::Clip(const ConvexPolyhedron& hull, const Plane& plane, ConvexPo
             }
         }
         part.starts.push_back(static_cast<int>(part.corners.size()));
+        for (std::size_t k = 0; k < loop.size(); ++k) {
+            const int a = loop[k];
+            const int b = loop[(k + 1) % loop.size()];
+            if (!onPlane(a) || !onPlane(b)) {
+                continue;
+            }
+            // Two of the part's faces that meet along an edge on the plane (within the snapping distance) close
+            // over it: no cap between them.
+            if (next[static_cast<std::size_t>(a)] == b) {
+                next[static_cast<std::size_t>(a)] = -1;
+                continue;
+            }
+            if (next[static_cast<std::size_t>(b)] >= 0) {
+                from.push_back(-1);
+            }
+            next[static_cast<std::size_t>(b)] = a;
+            from.push_back(b);
+        }
     };
     negative.starts.push_back(0);
     positive.starts.push_back(0);
@@ -272,33 +329,40 @@ void ConvexHull::Clip(const ConvexPolyhedron& hull, const Plane& plane, ConvexPo
                 scratch.positiveLoop.push_back(x);
             }
         }
-        keep(scratch.negativeLoop, -1, scratch.negativeIndex, negative);
-        keep(scratch.positiveLoop, 1, scratch.positiveIndex, positive);
+        keep(scratch.negativeLoop, -1, scratch.negativeIndex, scratch.negativeNext, scratch.negativeFrom, negative);
+        keep(scratch.positiveLoop, 1, scratch.positiveIndex, scratch.positiveNext, scratch.positiveFrom, positive);
     }
 
-    // The cap: the convex outline of the points on the plane, counter-clockwise seen along the normal (outward
-    // from the negative part), the other way round for the positive part.
+    // The caps: each part's edges on the plane make one closed outline, which winds outward like the rest (seen
+    // along the normal counter-clockwise for the negative part). Edges that make no single loop (numerical noise
+    // about corners within the snapping distance) give way to the convex outline of the points on the plane.
     const Vector3 helper = std::fabs(plane.normal.x) < 0.9F ? Vector3::right : Vector3::up;
     const Vector3 u = Vector3::Normalize(Vector3::Cross(plane.normal, helper));
     const Vector3 v = Vector3::Cross(plane.normal, u);
-    scratch.flat.clear();
-    for (const int point : scratch.capPoints) {
-        const Vector3& p = position(point);
-        scratch.flat.emplace_back(Vector2(Vector3::Dot(p, u), Vector3::Dot(p, v)), point);
-    }
-    ConvexOutline(scratch.flat, scratch.outline);
-    if (scratch.outline.empty()) {
-        return;
-    }
-    // (A corner within the snapping distance of the plane may reach the cap from one side's faces only.)
-    for (const int point : scratch.outline) {
-        negative.corners.push_back(indexIn(point, scratch.negativeIndex, negative));
-    }
-    negative.starts.push_back(static_cast<int>(negative.corners.size()));
-    for (auto at = scratch.outline.rbegin(); at != scratch.outline.rend(); ++at) {
-        positive.corners.push_back(indexIn(*at, scratch.positiveIndex, positive));
-    }
-    positive.starts.push_back(static_cast<int>(positive.corners.size()));
+    const auto cap = [&](const std::vector<int>& next, const std::vector<int>& from, bool reversed,
+                         std::vector<int>& index, ConvexPolyhedron& part) {
+        if (!TraceCap(next, from, scratch.outline)) {
+            scratch.flat.clear();
+            for (const int point : scratch.capPoints) {
+                const Vector3& p = position(point);
+                scratch.flat.emplace_back(Vector2(Vector3::Dot(p, u), Vector3::Dot(p, v)), point);
+            }
+            ConvexOutline(scratch.flat, scratch.outline);
+            if (reversed) {
+                std::reverse(scratch.outline.begin(), scratch.outline.end());
+            }
+        }
+        if (scratch.outline.size() < 3) {
+            return;
+        }
+        // (A corner within the snapping distance of the plane may reach the cap from one side's faces only.)
+        for (const int point : scratch.outline) {
+            part.corners.push_back(indexIn(point, index, part));
+        }
+        part.starts.push_back(static_cast<int>(part.corners.size()));
+    };
+    cap(scratch.negativeNext, scratch.negativeFrom, false, scratch.negativeIndex, negative);
+    cap(scratch.positiveNext, scratch.positiveFrom, true, scratch.positiveIndex, positive);
 }
 
 void ConvexHull::ToMesh(const ConvexPolyhedron& hull, MeshData& out) {
