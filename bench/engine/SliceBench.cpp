@@ -110,7 +110,8 @@ void BM_Slice(benchmark::State& state) {
         plain += MicrosecondsSince(start);
         ++slices;
     }
-    state.counters["triangles"] = static_cast<double>(mesh->triangles().size() / 3);
+    const std::size_t triangles = mesh->triangles().size() / 3;
+    state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["slice_us"] = ours / static_cast<double>(slices);
     state.counters["plain_us"] = plain / static_cast<double>(slices);
     state.counters["slice_x"] = ours / plain;
