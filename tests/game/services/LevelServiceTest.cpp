@@ -8,10 +8,10 @@
 #include "engine/core/Transform.h"
 #include "runtime/Errors.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,8 +75,7 @@ class LevelServiceTest : public Framework::Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         // Small level scenes of their own (the shipped ones carry the gameplay room's components), one per
         // environment except the safe boss's, whose level then has no scene.
         for (const auto& [environment, postfix] : Brindle::Paths::Levels::Postfixes()) {

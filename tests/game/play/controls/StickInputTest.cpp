@@ -12,10 +12,10 @@
 #include "game/services/abtest/AbTestData.h"
 #include "runtime/Errors.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -77,8 +77,7 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
                                                            ReadyAbTestService>(abTest);
         StickInputRepository::Instance().ResetForTests();

@@ -18,10 +18,10 @@
 #include "framework/runtime/Services.h"
 #include "framework/runtime/abstraction/IAbTestService.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -44,17 +44,14 @@ public:
 BRINDLE_TYPE(ReadyAbTestService, "CannonTests", "ReadyAbTestService",
              Bases<Modules::General::Abstraction::IAbTestService>);
 
-class CannonTest : public Framework::Testing::FrameworkTest {
+class CannonTest : public Brindle::Testing::ShippedContentTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        ShippedContentTest::SetUp();
         previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
     }
     void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
+        ShippedContentTest::TearDown();
         Engine::PlayerPrefs::SetStore(previousStore);
     }
 

@@ -22,10 +22,10 @@
 #include "engine/prefs/PrefsStore.h"
 #include "runtime/SubscriptionSet.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +83,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         auto& hub = Gx::Services::ServicesHub::Instance();
         hub.ShootingService(); // hears the shots from now on
         levels = hub.LevelService();

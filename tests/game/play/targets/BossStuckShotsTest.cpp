@@ -28,6 +28,7 @@
 #include "tests/game/play/LevelFixture.h"
 #include "tests/game/play/controls/AbTestRecord.h"
 #include "tests/game/play/controls/FakeStick.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         abTest = Brindle::Testing::AbTestServiceOfRecord::Register();
         // The automatic tilt grinds each grindable in the same time while the finger stays down.
         abTest->data->controlMode = Gx::Services::AbTest::ControlMode::AutoRotateAndTilt;

@@ -26,11 +26,11 @@
 #include "platform/java/JavaVm.h"
 #include "platform/java/tarnkit/QxNetworkReachabilityPlugin.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/game/services/ShippedResources.h"
 #include "tests/monetization/ads/AdsFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +57,7 @@ protected:
         InternalSingleton::SingletonRegistryBase::ResetAll();
         previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
         ResetStatics();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         Modules::General::ThreadDispatcher::Initialize();
         Modules::General::JavaVmAttachment::Install();
         Platform::Java::JavaVm::Current()

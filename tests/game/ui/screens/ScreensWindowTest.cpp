@@ -16,6 +16,7 @@
 #include "game/services/ServicesHub.h"
 #include "game/services/screens/IGuiRoots.h"
 #include "game/services/screens/ScreenServiceImpl.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <cstdlib>
 #include <span>
@@ -54,8 +55,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         Camera* camera = MakeCamera("GuiCamera", Color(0.15F, 0.12F, 0.3F, 1));
         camera->SetOrthographic(true);
         // The GUI alone: a level built by a test stays out of the picture.

@@ -16,10 +16,10 @@
 #include "game/ui/sound/SoundManager.h"
 #include "runtime/Errors.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,8 +48,7 @@ class ShippedScreensTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         Engine::GameObject* object = Make("Canvases");
         roots = object->AddComponent<Canvases>();
         roots->gui = Make("GuiRoot", object)->transform();

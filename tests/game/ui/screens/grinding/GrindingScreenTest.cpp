@@ -19,11 +19,12 @@
 #include "game/ui/widgets/ProgressBar.h"
 #include "runtime/Errors.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/game/services/FreshServicesHub.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,15 +51,17 @@ class GrindingScreenTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
+        // The hub's services keep what earlier tests did to them (the shop its unlocks): a new player's hub.
+        Brindle::Testing::RenewServicesHub();
         canvas = Make("Gui")->AddComponent<Engine::Canvas>();
     }
     void TearDown() override {
         levelService()->DisposeActiveLevel();
         levelService()->SetLevelHost(nullptr);
         EngineTest::TearDown();
+        Brindle::Testing::RenewServicesHub();
         Engine::PlayerPrefs::SetStore(previous);
         Engine::Resources::Reset();
     }

@@ -15,10 +15,10 @@
 #include "game/services/abtest/AbTestData.h"
 #include "game/services/paths/Paths.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -50,8 +50,7 @@ class ShippedGrindingScreenTest : public Engine::Testing::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
         Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
                                                            ReadyAbTestService>(abTest);
