@@ -5,6 +5,8 @@
 // level are the test's.
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/play/LevelController.h"
 #include "game/services/IPlayerDataService.h"
 #include "game/services/LevelServiceExtension.h"
@@ -51,11 +53,14 @@ class LevelFixture : public ShippedContentTest {
 protected:
     void SetUp() override {
         ShippedContentTest::SetUp();
+        // What the levels' parts store stays in memory, away from the player's settings.
+        previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
         gameRoot = Make("GameRoot");
     }
     void TearDown() override {
         levelService.reset();
         ShippedContentTest::TearDown();
+        Engine::PlayerPrefs::SetStore(previousStore);
     }
 
     std::unique_ptr<Level::LevelServiceImpl> MakeService(const std::string& levels) {
@@ -76,6 +81,7 @@ protected:
     std::shared_ptr<FakePlayerData> playerData = std::make_shared<FakePlayerData>();
     std::shared_ptr<Level::LevelServiceImpl> levelService;
     Engine::GameObject* gameRoot = nullptr;
+    std::shared_ptr<Engine::PrefsStore> previousStore;
 };
 
 } // namespace Brindle::Testing

@@ -6,6 +6,7 @@
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/ServicesHub.h"
 #include "game/services/screens/IGuiRoots.h"
@@ -16,6 +17,7 @@
 #include "game/ui/sound/SoundManager.h"
 #include "runtime/Errors.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/game/services/FreshServicesHub.h"
 #include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Brindle::Testing::UseShippedResources();
+        // The settings' switches store what they flip: in memory, away from the player's settings, read by services
+        // made for this case.
+        previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
+        Brindle::Testing::RenewServicesHub();
         Engine::GameObject* object = Make("Canvases");
         roots = object->AddComponent<Canvases>();
         roots->gui = Make("GuiRoot", object)->transform();
@@ -73,6 +79,8 @@ protected:
         Gx::Services::GuiRoots::SetCurrent(nullptr);
         Engine::Resources::Reset();
         EngineTest::TearDown();
+        Brindle::Testing::RenewServicesHub();
+        Engine::PlayerPrefs::SetStore(previous);
     }
     void Run(double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
@@ -84,6 +92,7 @@ protected:
     Canvases* roots = nullptr;
     Lines events;
     std::shared_ptr<Engine::CaptureLogSink> log = std::make_shared<Engine::CaptureLogSink>();
+    std::shared_ptr<Engine::PrefsStore> previous;
 };
 
 TEST_F(ShippedScreensTest, EveryScreenShowsWithItsEventsThenHidesAndIsDestroyed) {
