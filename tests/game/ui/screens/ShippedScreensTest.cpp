@@ -19,6 +19,7 @@
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/game/services/FreshServicesHub.h"
 #include "tests/game/services/ShippedResources.h"
+#include "tests/game/services/screens/TestGuiRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,6 @@ using Gx::Services::ScreenAnimations;
 using State = ScreenAnimations::State;
 using Lines = std::vector<std::string>;
 
-class Canvases final : public Engine::Behaviour, public Gx::Services::IGuiRoots {
-public:
-    BRINDLE_OBJECT(Canvases)
-    Engine::Transform* GuiRootTransform() const override { return gui; }
-    Engine::Transform* LateGuiRootTransform() const override { return late; }
-    Engine::Transform* gui = nullptr;
-    Engine::Transform* late = nullptr;
-};
-
 class ShippedScreensTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -56,7 +48,7 @@ protected:
         previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
         Brindle::Testing::RenewServicesHub();
         Engine::GameObject* object = Make("Canvases");
-        roots = object->AddComponent<Canvases>();
+        roots = object->AddComponent<Brindle::Testing::TestGuiRoots>();
         roots->gui = Make("GuiRoot", object)->transform();
         roots->late = Make("LateGuiRoot", object)->transform();
         Gx::Services::GuiRoots::SetCurrent(roots);
@@ -89,7 +81,7 @@ protected:
     }
 
     Gx::Services::ScreenServiceImpl service{std::make_shared<Gx::Services::Assets::PopupAssetService>()};
-    Canvases* roots = nullptr;
+    Brindle::Testing::TestGuiRoots* roots = nullptr;
     Lines events;
     std::shared_ptr<Engine::CaptureLogSink> log = std::make_shared<Engine::CaptureLogSink>();
     std::shared_ptr<Engine::PrefsStore> previous;
