@@ -47,9 +47,14 @@ public:
         return *this;
     }
 
-    // Adds `handler` to `event` and remembers it for Clear(). An empty handler is neither added nor
-    // remembered.
-    template <EventSource E> void Add(E& event, typename E::Handler handler) {
+    // Adds `handler` to `event` and remembers it for Clear(). Further arguments go with the handler to the
+    // event's own Add (a game event takes the owner whose destruction makes a raise skip the handler). An
+    // empty handler is neither added nor remembered.
+    template <EventSource E, class... AddArgs>
+    requires requires(E& event, typename E::Handler handler, AddArgs&&... args) {
+        event.Add(std::move(handler), std::forward<AddArgs>(args)...);
+    }
+    void Add(E& event, typename E::Handler handler, AddArgs&&... args) {
         if (handler.IsEmpty()) {
             return;
         }
@@ -57,7 +62,7 @@ public:
         // that the set does not know of.
         std::function<void()> unsubscribe = [source = &event, handler]() { source->Remove(handler); };
         unsubscribes_.reserve(unsubscribes_.size() + 1);
-        event.Add(std::move(handler));
+        event.Add(std::move(handler), std::forward<AddArgs>(args)...);
         unsubscribes_.push_back(std::move(unsubscribe));
     }
 

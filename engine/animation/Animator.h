@@ -1,11 +1,6 @@
 #pragma once
-// The animation module: objects animated by controllers. A controller (AnimatorController.h, a data asset) has
-// parameters, states that play clips (AnimationClip.h) and transitions between them; an Animator component plays
-// one on its game object, moving the object and its children, setting named values of their components, calling
-// animation events on the object's components (AnimationEvents.h) and state behaviours (StateBehaviour.h).
-//
-// Main types: Animator (this file), AnimatorController, AnimationClip, AnimatorStateInfo, StateBehaviour with
-// StateBehaviourRegistry, AnimationEvents.
+// Animator: the component that plays an animation controller (AnimatorController.h) on its game object. The
+// module's other types are listed in Animation.h.
 //
 // Playing. Every enabled animator whose object is active moves in the frame's Animators phase (Loop.h: after the
 // normal tweens, before LateUpdate) by the frame's scaled time, so slow motion slows it and time scale 0 stops it.

@@ -6,9 +6,7 @@
 // fields. A local file that cannot be read (missing, a directory, no permission, a refused URL) is a
 // ConnectionError with responseCode 0, as a server that cannot be reached would be.
 //
-// Main types: WebRequest (this file), WebRequestAsyncOperation (what SendWebRequest returns, with the
-// `completed` event), DownloadHandler (the body: in memory, or written to a file), HeaderMap (response fields
-// by case-insensitive name).
+// The module's other types are listed in Net.h.
 //
 // A request is made, given its headers and time-out, sent once, polled (isDone, each frame or in a loop with
 // short sleeps; it turns true without the main thread doing anything else), read, and disposed. Results:

@@ -18,12 +18,17 @@ struct Recorder {
     void On() { *log += name; }
 };
 
-// An event source that only records which handlers are removed, in order.
+// An event source that only records which handlers are added (with the owner given, if any) and removed, in order.
 struct RemovalLog {
     using Handler = Delegate<void()>;
     std::vector<Handler> added;
+    std::vector<std::string> owners;
     std::vector<Handler> removed;
-    void Add(const Handler& handler) { added.push_back(handler); }
+    void Add(const Handler& handler) { Add(handler, "none"); }
+    void Add(const Handler& handler, std::string owner) {
+        added.push_back(handler);
+        owners.push_back(std::move(owner));
+    }
     void Remove(const Handler& handler) { removed.push_back(handler); }
 };
 
@@ -94,6 +99,21 @@ TEST_F(SubscriptionSetTest, ClearRemovesTheMostRecentSubscriptionFirst) {
     set.Clear();
     EXPECT_EQ(source.added, (std::vector<Delegate<void()>>{first, second}));
     EXPECT_EQ(source.removed, (std::vector<Delegate<void()>>{second, first}));
+}
+
+TEST_F(SubscriptionSetTest, FurtherArgumentsGoToTheEventsOwnAddAndClearStillRemovesTheHandler) {
+    RemovalLog source;
+    const Delegate<void()> owned(&a_, &Recorder::On);
+    const Delegate<void()> plain(&b_, &Recorder::On);
+    SubscriptionSet set;
+    set.Add(source, owned, std::string("scene object"));
+    set.Add(source, plain);
+    set.Add(source, Delegate<void()>(), std::string("ignored")); // Empty: neither added nor remembered.
+    EXPECT_EQ(set.Count(), 2U);
+    EXPECT_EQ(source.added, (std::vector<Delegate<void()>>{owned, plain}));
+    EXPECT_EQ(source.owners, (std::vector<std::string>{"scene object", "none"}));
+    set.Clear();
+    EXPECT_EQ(source.removed, (std::vector<Delegate<void()>>{plain, owned}));
 }
 
 } // namespace

@@ -671,7 +671,7 @@ def health_bar(top):
     # every bar of the row a second time in its flat projection, over the scene.
     height = round(top + BAR_RISE, 4)
     rect = component("Engine.RectTransform", sizeDelta=BAR_SIZE, anchoredPosition=[0, height])
-    stretch = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1])
+    stretch = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     inset = component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-6, -6])
     back = obj("Back", [stretch, component("Engine.UI.Image", color=flat("bar_back"), raycastTarget=False)])
     fill = obj("Fill", [inset, component("Engine.UI.Image", color=flat("bar_fill"), raycastTarget=False,

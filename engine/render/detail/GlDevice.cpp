@@ -415,8 +415,12 @@ unsigned GlDevice::TextureId(const Texture2D& texture) {
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (anisotropy_ && texture.filterMode() != FilterMode::Point) {
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0F);
+        // Anisotropic filtering only where there are mipmaps to take the footprint's samples from. Without them
+        // every sample of a minified surface seen at a grazing angle reads the base level across the whole
+        // footprint: on a software rasterizer (llvmpipe) one distant textured box then takes seconds to minutes
+        // a frame, and on any device it buys nothing over plain bilinear filtering at that level.
+        if (anisotropy_) {
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, mipmaps ? kMaxAnisotropy : 1.0F);
         }
     }
     return entry.id;

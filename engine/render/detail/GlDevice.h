@@ -6,6 +6,8 @@
 // Meshes and textures are cached by instance id (never reused, so a cache entry can never stand for a later
 // object); a mesh is uploaded again when one of its arrays was replaced (every Mesh setter replaces the array),
 // a texture when its updateCount moved (Texture2D::Apply). Entries nobody drew for kEvictFrames frames are freed.
+// Trilinear textures get mipmaps and anisotropic filtering; bilinear and point textures have one level and no
+// anisotropy.
 //
 // Internal to the render module. Thread: the main thread, with the window's context current.
 
@@ -66,6 +68,8 @@ struct GlTexture {
 class GlDevice {
 public:
     static constexpr std::int64_t kEvictFrames = 120;
+    // The anisotropy of mipmapped textures (where the driver has the extension); others get none.
+    static constexpr float kMaxAnisotropy = 8.0F;
 
     GlDevice();
     ~GlDevice();

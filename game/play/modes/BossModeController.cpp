@@ -33,7 +33,6 @@ namespace Brindle::Modes::Boss {
 
 using Services::Events::BossExtraTryResult;
 using Services::Events::BossExtraTryStatus;
-using Services::Events::GameEvent;
 using Services::Events::GrindFinishEventInfo;
 using Services::Events::ShootFinishEventInfo;
 using Services::Events::ShootGrindableHitInfo;
@@ -51,67 +50,15 @@ Grinding::GrindingController& ActiveGrinding(Engine::GameObject& level) {
 
 } // namespace
 
-void BossModeController::Awake() {
-    auto& hub = Gx::Services::ServicesHub::Instance();
-    gameEventService = hub.GameEventService();
-    shootingService = hub.ShootingService();
-    slowMotionHelper = std::make_unique<Gx::HelperClasses::SlowMotionHelper>();
-    levelFinisher = std::make_unique<Level::LevelFinisher>(gameEventService);
-}
-
-void BossModeController::OnEnable() {
+void BossModeController::HearModeEvents() {
     auto& grind = gameEventService->GetGrindEvents();
     auto& boss = gameEventService->GetBossEvents();
     auto& shoot = gameEventService->GetShootEvents();
-    const Engine::Ref<Engine::Object> owner(this);
-    grind.GrindStarted.Add(GameEvent<>::Handler(this, &BossModeController::GrindEvents_OnGrindStarted), owner);
-    grind.GrindFinished.Add(
-        GameEvent<const GrindFinishEventInfo&>::Handler(this, &BossModeController::GrindEvents_OnGrindFinished), owner);
-    boss.TargetFallDownEnded.Add(GameEvent<>::Handler(this, &BossModeController::BossEvents_OnTargetFallDownEnded),
-                                 owner);
-    shoot.CannonShot.Add(GameEvent<>::Handler(this, &BossModeController::ShootEvents_OnCannonShot), owner);
-    shoot.TargetDestroyed.Add(
-        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetDestroyed),
-        owner);
-    shoot.ShootFinished.Add(
-        GameEvent<const ShootFinishEventInfo&>::Handler(this, &BossModeController::ShootEvents_OnShootFinished), owner);
-    shoot.TargetApproaching.Add(
-        GameEvent<const TargetApproachingInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetApproaching),
-        owner);
-    boss.ExtraTryResponse.Add(
-        GameEvent<const BossExtraTryResult&>::Handler(this, &BossModeController::BossEvents_OnExtraTryResponse), owner);
-}
-
-void BossModeController::OnDisable() {
-    auto& grind = gameEventService->GetGrindEvents();
-    auto& boss = gameEventService->GetBossEvents();
-    auto& shoot = gameEventService->GetShootEvents();
-    grind.GrindStarted.Remove(GameEvent<>::Handler(this, &BossModeController::GrindEvents_OnGrindStarted));
-    grind.GrindFinished.Remove(
-        GameEvent<const GrindFinishEventInfo&>::Handler(this, &BossModeController::GrindEvents_OnGrindFinished));
-    boss.TargetFallDownEnded.Remove(GameEvent<>::Handler(this, &BossModeController::BossEvents_OnTargetFallDownEnded));
-    shoot.CannonShot.Remove(GameEvent<>::Handler(this, &BossModeController::ShootEvents_OnCannonShot));
-    shoot.TargetDestroyed.Remove(
-        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetDestroyed));
-    shoot.ShootFinished.Remove(
-        GameEvent<const ShootFinishEventInfo&>::Handler(this, &BossModeController::ShootEvents_OnShootFinished));
-    shoot.TargetApproaching.Remove(
-        GameEvent<const TargetApproachingInfo&>::Handler(this, &BossModeController::ShootEvents_OnTargetApproaching));
-    boss.ExtraTryResponse.Remove(
-        GameEvent<const BossExtraTryResult&>::Handler(this, &BossModeController::BossEvents_OnExtraTryResponse));
-}
-
-void BossModeController::OnDestroy() {
-    Engine::Tweens::Kill(this);
-    if (grindableInCannonMotion != nullptr) {
-        grindableInCannonMotion->Clear();
-    }
-    if (slowMotionHelper != nullptr) {
-        slowMotionHelper->Clear();
-    }
-    if (levelFinisher != nullptr) {
-        levelFinisher->Clear();
-    }
+    Hear(grind.GrindStarted, &BossModeController::GrindEvents_OnGrindStarted);
+    Hear(boss.TargetFallDownEnded, &BossModeController::BossEvents_OnTargetFallDownEnded);
+    Hear(shoot.CannonShot, &BossModeController::ShootEvents_OnCannonShot);
+    Hear(shoot.TargetApproaching, &BossModeController::ShootEvents_OnTargetApproaching);
+    Hear(boss.ExtraTryResponse, &BossModeController::BossEvents_OnExtraTryResponse);
 }
 
 std::vector<float> BossModeController::MakeShootingSectors(std::int32_t count) {
@@ -295,14 +242,6 @@ void BossModeController::ShootEvents_OnTargetApproaching(const TargetApproaching
         return;
     }
     slowMotionHelper->Run(info.Distance / speed);
-}
-
-void BossModeController::RunCannonMotion(std::function<void()> onLoaded) {
-    if (grindableInCannonMotion == nullptr) {
-        grindableInCannonMotion =
-            std::make_unique<ShootingGallery::GrindableInCannonMotion>(*GetComponent<Level::LevelController>());
-    }
-    grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }
 
 void BossModeController::GoToShooting() {

@@ -35,18 +35,18 @@
 // Shooting sectors: with n grindables there are n + 1 sectors (one spare for the extra try) in a random order (the
 // engine's random generator); launch k aims at the middle of sector order[k]: (order[k] + 0.5) x 360 / (n + 1).
 //
-// Destroyed, it kills its motions, clears its cannon motion, its slow motion and its level finisher.
+// Its waking, its hearing of GrindFinished, TargetDestroyed and ShootFinished, its cannon motion and its
+// destruction (motions killed, cannon motion, slow motion and level finisher cleared) are the mode controllers'
+// own (ModeController.h). As the level's IShootingMode its kind is Boss, and it is the level's IBossShootingMode
+// (the record and the launch's sector angle).
 //
 // Thread: the main thread only.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/play/LevelFinisher.h"
-#include "game/play/modes/SlowMotionHelper.h"
-#include "game/play/shooting/GrindableInCannonMotion.h"
+#include "game/play/modes/ModeController.h"
+#include "game/play/shooting/IShootingMode.h"
 #include "game/play/targets/BossModeTargetsFactory.h"
 #include "game/services/BossLevelAssetData.h"
-#include "game/services/IShootingService.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
@@ -64,7 +64,7 @@ namespace Brindle::Modes::Boss {
 
 class GrindablesRack;
 
-class BossModeController final : public Engine::Behaviour {
+class BossModeController final : public ModeController, public ShootingGallery::IBossShootingMode {
 public:
     BRINDLE_OBJECT(BossModeController)
 
@@ -79,9 +79,11 @@ public:
     const std::shared_ptr<const Data::Levels::BossLevelAssetData>& LevelData() const noexcept { return levelData; }
     GrindablesRack* Rack() const { return rack.Get(); }
     // The level's targets factory (none before Initialize).
-    ShootingGallery::Targets::BossModeTargetsFactory* TargetsFactory() const { return targetsFactory.get(); }
+    ShootingGallery::Targets::BossModeTargetsFactory* TargetsFactory() const override { return targetsFactory.get(); }
+    ModeKind Kind() const override { return ModeKind::Boss; }
+    const Data::Boss::IBossLevelData* BossLevelData() const override { return levelData.get(); }
     bool WasExtraTryUsed() const noexcept { return wasExtraTryUsed; }
-    float GetLaunchingShootingSectorAngleDeg() const;
+    float GetLaunchingShootingSectorAngleDeg() const override;
     std::int32_t GetCountUnusedGrindables() const;
     std::int32_t GrindingIndex() const noexcept { return grindingIndex; }
     const std::vector<float>& ShootingSectorsAnglesDeg() const noexcept { return shootingSectorsAnglesDeg; }
@@ -91,10 +93,7 @@ public:
     static std::vector<float> MakeShootingSectors(std::int32_t count);
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void HearModeEvents() override;
 
 private:
     void ActivateGrindableIfNeeded();
@@ -103,22 +102,15 @@ private:
     void OfferExtraTryOrLose();
     void WinLevel();
     void LoseLevel();
-    // The shooting side's seam: moves the active grindable into the cannon and calls onLoaded at the end.
-    void RunCannonMotion(std::function<void()> onLoaded);
     void GrindEvents_OnGrindStarted();
-    void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
+    void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info) override;
     void BossEvents_OnTargetFallDownEnded();
     void ShootEvents_OnCannonShot();
-    void ShootEvents_OnTargetDestroyed(const Services::Events::ShootGrindableHitInfo& info);
-    void ShootEvents_OnShootFinished(const Services::Events::ShootFinishEventInfo& info);
+    void ShootEvents_OnTargetDestroyed(const Services::Events::ShootGrindableHitInfo& info) override;
+    void ShootEvents_OnShootFinished(const Services::Events::ShootFinishEventInfo& info) override;
     void ShootEvents_OnTargetApproaching(const Services::Events::TargetApproachingInfo& info);
     void BossEvents_OnExtraTryResponse(const Services::Events::BossExtraTryResult& result);
 
-    std::shared_ptr<Services::Events::IGameEventService> gameEventService;
-    std::shared_ptr<Gx::Services::IShootingService> shootingService;
-    std::unique_ptr<Gx::HelperClasses::SlowMotionHelper> slowMotionHelper;
-    std::unique_ptr<ShootingGallery::GrindableInCannonMotion> grindableInCannonMotion;
-    std::unique_ptr<Level::LevelFinisher> levelFinisher;
     std::unique_ptr<ShootingGallery::Targets::BossModeTargetsFactory> targetsFactory;
     std::shared_ptr<const Data::Levels::BossLevelAssetData> levelData;
     Engine::Ref<GrindablesRack> rack;
@@ -132,8 +124,8 @@ private:
     bool isExtraTryOffered = false;
     bool isLevelEnded = false;
 
-    BRINDLE_FIELDS(BossModeController)
+    BRINDLE_DERIVED_FIELDS(BossModeController, ModeController)
 };
-BRINDLE_TYPE(BossModeController, "Brindle.Modes.Boss", "BossModeController", Bases<Engine::Behaviour>);
+BRINDLE_TYPE(BossModeController, "Brindle.Modes.Boss", "BossModeController", Bases<ModeController>);
 
 } // namespace Brindle::Modes::Boss

@@ -24,57 +24,15 @@ using Services::Events::GrindFinishEventInfo;
 using Services::Events::ShootFinishEventInfo;
 using Services::Events::ShootGrindableHitInfo;
 
-void DefaultModeController::Awake() {
-    auto& hub = Gx::Services::ServicesHub::Instance();
-    gameEventService = hub.GameEventService();
-    shootingService = hub.ShootingService();
-    slowMotionHelper = std::make_unique<Gx::HelperClasses::SlowMotionHelper>();
-    levelFinisher = std::make_unique<Level::LevelFinisher>(gameEventService);
-}
-
-void DefaultModeController::OnEnable() {
-    auto& events = gameEventService->GetGrindEvents();
-    events.GrindFinished.Add(
-        GameEvent<const GrindFinishEventInfo&>::Handler(this, &DefaultModeController::GrindEvents_OnGrindFinished),
-        Engine::Ref<Engine::Object>(this));
-    events.GrindableLoadedInCannon.Add(
-        GameEvent<>::Handler(this, &DefaultModeController::GrindEvents_OnGrindableLoadedInCannon),
-        Engine::Ref<Engine::Object>(this));
-    auto& shoot = gameEventService->GetShootEvents();
-    shoot.TargetDestroyed.Add(
-        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnTargetDestroyed),
-        Engine::Ref<Engine::Object>(this));
-    shoot.ShootFinished.Add(
-        GameEvent<const ShootFinishEventInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnShootFinished),
-        Engine::Ref<Engine::Object>(this));
+void DefaultModeController::HearModeEvents() {
+    Hear(gameEventService->GetGrindEvents().GrindableLoadedInCannon,
+         &DefaultModeController::GrindEvents_OnGrindableLoadedInCannon);
 }
 
 void DefaultModeController::OnDisable() {
-    auto& events = gameEventService->GetGrindEvents();
-    events.GrindFinished.Remove(
-        GameEvent<const GrindFinishEventInfo&>::Handler(this, &DefaultModeController::GrindEvents_OnGrindFinished));
-    events.GrindableLoadedInCannon.Remove(
-        GameEvent<>::Handler(this, &DefaultModeController::GrindEvents_OnGrindableLoadedInCannon));
-    auto& shoot = gameEventService->GetShootEvents();
-    shoot.TargetDestroyed.Remove(
-        GameEvent<const ShootGrindableHitInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnTargetDestroyed));
-    shoot.ShootFinished.Remove(
-        GameEvent<const ShootFinishEventInfo&>::Handler(this, &DefaultModeController::ShootEvents_OnShootFinished));
+    ModeController::OnDisable();
     SubscribeTouch(true, false);
     SubscribeTouch(false, false);
-}
-
-void DefaultModeController::OnDestroy() {
-    Engine::Tweens::Kill(this);
-    if (grindableInCannonMotion != nullptr) {
-        grindableInCannonMotion->Clear();
-    }
-    if (slowMotionHelper != nullptr) {
-        slowMotionHelper->Clear();
-    }
-    if (levelFinisher != nullptr) {
-        levelFinisher->Clear();
-    }
 }
 
 Grinding::GrindableType DefaultModeController::ChooseGrindable(Level::LevelType levelType,
@@ -173,14 +131,6 @@ void DefaultModeController::MoveToCannon() {
     SubscribeTouch(true, false);
     SubscribeTouch(false, false);
     RunCannonMotion([this] { gameEventService->GetGrindEvents().LoadGrindableInCannon(); });
-}
-
-void DefaultModeController::RunCannonMotion(std::function<void()> onLoaded) {
-    if (grindableInCannonMotion == nullptr) {
-        grindableInCannonMotion =
-            std::make_unique<ShootingGallery::GrindableInCannonMotion>(*GetComponent<Level::LevelController>());
-    }
-    grindableInCannonMotion->Run().AppendCallback(std::move(onLoaded));
 }
 
 void DefaultModeController::GrindEvents_OnGrindableLoadedInCannon() {

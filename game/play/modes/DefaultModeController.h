@@ -24,29 +24,25 @@
 // On ShootFinished: when the shot's final target is a finish target the confetti shows under the GUI root for 4 s;
 // in every case the level finisher runs with 2 s (the Result state follows).
 //
-// Destroyed, it kills its motions, clears its cannon motion, its slow motion (the time scale returns to 1) and its
-// level finisher (a pending finish never completes).
+// Its waking, its hearing of the events above, its cannon motion and its destruction (motions killed, cannon
+// motion, slow motion and level finisher cleared) are the mode controllers' own (ModeController.h). As the
+// level's IShootingMode its kind is Default.
 //
 // Thread: the main thread only.
 
-#include "engine/core/Behaviour.h"
-#include "game/play/LevelFinisher.h"
-#include "game/play/modes/SlowMotionHelper.h"
-#include "game/play/shooting/GrindableInCannonMotion.h"
+#include "game/play/modes/ModeController.h"
 #include "game/play/targets/DefaultModeTargetsFactory.h"
 #include "game/services/DefaultLevelAssetData.h"
-#include "game/services/IShootingService.h"
 #include "game/services/LevelType.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
 #include "runtime/TypeInfo.h"
 
-#include <functional>
 #include <memory>
 
 namespace Brindle::Modes::Default {
 
-class DefaultModeController final : public Engine::Behaviour {
+class DefaultModeController final : public ModeController {
 public:
     BRINDLE_OBJECT(DefaultModeController)
 
@@ -61,39 +57,31 @@ public:
     // The level's targets factory, made at the first read after Initialize (the factory reads the active level,
     // which the level service sets only once the level is built); none before Initialize or for a level that is not
     // the level service's active one.
-    ShootingGallery::Targets::DefaultModeTargetsFactory* TargetsFactory() const;
+    ShootingGallery::Targets::DefaultModeTargetsFactory* TargetsFactory() const override;
+    ModeKind Kind() const override { return ModeKind::Default; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
+    void HearModeEvents() override;
 
 private:
     void GoToDemo();
     void MoveToCannon();
-    // The shooting side's seam: moves the active grindable into the cannon and calls onLoaded at the end.
-    void RunCannonMotion(std::function<void()> onLoaded);
     void SubscribeTouch(bool began, bool subscribe);
-    void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info);
+    void GrindEvents_OnGrindFinished(const Services::Events::GrindFinishEventInfo& info) override;
     void GrindEvents_OnTouchBegan();
     void GrindEvents_OnTouchEnded();
     void GrindEvents_OnGrindableLoadedInCannon();
-    void ShootEvents_OnTargetDestroyed(const Services::Events::ShootGrindableHitInfo& info);
-    void ShootEvents_OnShootFinished(const Services::Events::ShootFinishEventInfo& info);
+    void ShootEvents_OnTargetDestroyed(const Services::Events::ShootGrindableHitInfo& info) override;
+    void ShootEvents_OnShootFinished(const Services::Events::ShootFinishEventInfo& info) override;
 
-    std::shared_ptr<Services::Events::IGameEventService> gameEventService;
-    std::shared_ptr<Gx::Services::IShootingService> shootingService;
-    std::unique_ptr<Gx::HelperClasses::SlowMotionHelper> slowMotionHelper;
-    std::unique_ptr<ShootingGallery::GrindableInCannonMotion> grindableInCannonMotion;
-    std::unique_ptr<Level::LevelFinisher> levelFinisher;
     mutable std::unique_ptr<ShootingGallery::Targets::DefaultModeTargetsFactory> targetsFactory;
     bool initialized = false;
     bool touchBeganHeard = false;
     bool touchEndedHeard = false;
 
-    BRINDLE_FIELDS(DefaultModeController)
+    BRINDLE_DERIVED_FIELDS(DefaultModeController, ModeController)
 };
-BRINDLE_TYPE(DefaultModeController, "Brindle.Modes.Default", "DefaultModeController", Bases<Engine::Behaviour>);
+BRINDLE_TYPE(DefaultModeController, "Brindle.Modes.Default", "DefaultModeController", Bases<ModeController>);
 
 } // namespace Brindle::Modes::Default

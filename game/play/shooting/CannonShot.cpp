@@ -2,18 +2,19 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/play/shooting/CannonShotPhysics.h"
 #include "game/play/shooting/LevelWall.h"
 #include "game/play/targets/TargetDef.h"
 #include "game/play/targets/TargetHitCollider.h"
+#include "game/play/targets/TargetSurface.h"
 #include "game/services/ServicesHub.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 BRINDLE_COMPONENT(Brindle::ShootingGallery::Cannon::CannonShot);
 
@@ -26,8 +27,6 @@ using Services::Events::ShootGrindableHitInfo;
 using Services::Events::WallHitEventInfo;
 using Targets::TargetDef;
 
-constexpr float kRayBack = 20.0F;
-
 // The damage a contact can spend: what the shot carries, at most the target's health, never below 0 (a damage
 // that is negative or not a number would otherwise heal the target).
 float SpendableDamage(float damage, float health) {
@@ -35,9 +34,17 @@ float SpendableDamage(float damage, float health) {
     return std::isfinite(d) && d > 0.0F ? d : 0.0F;
 }
 
-} // namespace
+// A hit event's record: the target, and where the grindable's axis meets it when it does.
+ShootGrindableHitInfo HitInfo(const Engine::Transform& grindable, TargetDef& target) {
+    ShootGrindableHitInfo info{&target, std::nullopt};
+    Engine::RaycastHit hit;
+    if (Targets::TargetSurface::TryFindGrindableHit(grindable, target, hit)) {
+        info.GrindableHit = hit;
+    }
+    return info;
+}
 
-std::array<Engine::RaycastHit, 64> CannonShot::HitsBuffer{};
+} // namespace
 
 void CannonShot::Awake() {
     auto& hub = Gx::Services::ServicesHub::Instance();
@@ -49,28 +56,9 @@ void CannonShot::Awake() {
     body->SetConstraints(Engine::RigidbodyConstraints::FreezeAll);
 }
 
-bool CannonShot::TryFindGrindableHit(const Engine::Transform& shotTransform, const TargetDef& hitTargetDef,
-                                     Engine::RaycastHit& grindableHit) {
-    grindableHit = Engine::RaycastHit{};
-    const Engine::Vector3 axis = shotTransform.up();
-    const Engine::Ray ray(shotTransform.position() - axis * kRayBack, axis);
-    const int count = Engine::Physics::RaycastNonAlloc(ray, HitsBuffer);
-    bool found = false;
-    float nearest = 0.0F;
-    for (int i = 0; i < count; ++i) {
-        const Engine::RaycastHit& hit = HitsBuffer[static_cast<std::size_t>(i)];
-        const Engine::Collider* shape = hit.collider.Get();
-        if (shape == nullptr || TargetDef::Of(*shape->gameObject()) != &hitTargetDef) {
-            continue;
-        }
-        // The hits come nearest first, but the rule is the nearest, the first of equal distances.
-        if (!found || hit.distance < nearest) {
-            grindableHit = hit;
-            nearest = hit.distance;
-            found = true;
-        }
-    }
-    return found;
+Engine::Transform* CannonShot::FlightObject() const {
+    const auto* flight = GetComponentInParent<CannonShotPhysics>(true);
+    return flight != nullptr ? flight->transform() : nullptr;
 }
 
 void CannonShot::OnCollisionEnter(const Engine::Collision& collision) {
@@ -102,21 +90,11 @@ void CannonShot::ProcessTargetContact(TargetDef& target) {
     target.DecreaseHealth(spent);
     auto& shoot = gameEventService->GetShootEvents();
     if (target.Health() <= 0.0F) {
-        ShootGrindableHitInfo info{&target, std::nullopt};
-        Engine::RaycastHit hit;
-        if (TryFindGrindableHit(*transform(), target, hit)) {
-            info.GrindableHit = hit;
-        }
-        shoot.DestroyTarget(info);
+        shoot.DestroyTarget(HitInfo(*transform(), target));
         return;
     }
     if (spent > 0.0F) {
-        ShootGrindableHitInfo info{&target, std::nullopt};
-        Engine::RaycastHit hit;
-        if (TryFindGrindableHit(*transform(), target, hit)) {
-            info.GrindableHit = hit;
-        }
-        shoot.DamageTarget(info);
+        shoot.DamageTarget(HitInfo(*transform(), target));
     }
     Finish();
 }

@@ -14,24 +14,23 @@
 // ends (ShootFinished once per shot, with the last target touched as final target, none if none). Anything else is
 // ignored and the shot flies on.
 //
-// TryFindGrindableHit(shot, target, hit): clears hit, then finds where the shot's axis meets the target: a ray from 20
-// units behind the shot along its up axis (the flight axis), unlimited, over the default ray-cast layers, into the
-// shared 64-slot buffer; the nearest hit whose shape belongs to that target. The approach zone and the boss's stuck
-// shots use it too.
+// A hit event carries where the shot's axis meets the target (TargetSurface::TryFindGrindableHit along the
+// grindable's up axis), when it does.
+//
+// It is the shot the targets know (Targets::ITargetShot): its flight axis is its own transform, its flight object
+// the CannonShotPhysics object above it (nullptr when none carries it).
 //
 // Thread: the main thread only.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/RaycastHit.h"
+#include "game/play/targets/ITargetShot.h"
 #include "game/services/IShootingService.h"
 #include "game/services/events/IGameEventService.h"
 #include "runtime/Reflection.h"
 
-#include <array>
 #include <memory>
-#include <optional>
 
 namespace Engine {
 class Collision;
@@ -45,14 +44,13 @@ namespace Brindle::ShootingGallery::Cannon {
 
 class LevelWall;
 
-class CannonShot final : public Engine::Behaviour {
+class CannonShot final : public Engine::Behaviour, public Targets::ITargetShot {
 public:
     BRINDLE_OBJECT(CannonShot)
 
-    static std::array<Engine::RaycastHit, 64> HitsBuffer;
-
-    static bool TryFindGrindableHit(const Engine::Transform& shotTransform, const Targets::TargetDef& hitTargetDef,
-                                    Engine::RaycastHit& grindableHit);
+    // Targets::ITargetShot.
+    const Engine::Transform& FlightAxis() const override { return *transform(); }
+    Engine::Transform* FlightObject() const override;
 
     bool IsFinished() const noexcept { return isFinished; }
     bool WasWallHit() const noexcept { return wasWallHit; }

@@ -11,12 +11,12 @@
 #include "game/play/LevelController.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/progress/GrindProgress.h"
-#include "game/play/modes/BossModeController.h"
 #include "game/play/shooting/CannonAnimation.h"
 #include "game/play/shooting/CannonPower.h"
 #include "game/play/shooting/CannonRotationProvider.h"
 #include "game/play/shooting/CannonShot.h"
 #include "game/play/shooting/CannonShotPhysics.h"
+#include "game/play/shooting/IShootingMode.h"
 #include "game/play/shooting/ShootingLevel.h"
 #include "game/play/targets/TargetsInfo.h"
 #include "game/services/DataHub.h"
@@ -199,7 +199,11 @@ int ShootingGalleryController::TargetsCount() const {
 }
 
 const Data::Boss::IBossLevelData* ShootingGalleryController::BossLevelData() const {
-    return ShootingLevel::BossMode(*activeLevel).LevelData().get();
+    return ShootingLevel::BossMode(*activeLevel).BossLevelData();
+}
+
+Engine::GameObject* ShootingGalleryController::LoadedShotFlight() const {
+    return cannonShotPhysics ? cannonShotPhysics->gameObject() : nullptr;
 }
 
 } // namespace Brindle::ShootingGallery

@@ -22,8 +22,9 @@
 // stops, the trail hides, the flight stops and the shot wobbles where it stopped, and the cannon is put back at
 // rest at once.
 //
-// It also answers the shot damage's questions about the level (Gx::Services::IShootingLevel). The shot camera
-// (SetCamera) joins with the camera motions.
+// It also answers the shot damage's questions about the level (Gx::Services::IShootingLevel), reading the level's
+// mode through IShootingMode (IShootingMode.h), and tells the targets the shot loaded last
+// (Targets::ITargetShotSource, ITargetShot.h). The shot camera (SetCamera) joins with the camera motions.
 //
 // Thread: the main thread only.
 
@@ -32,6 +33,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/play/targets/ITargetShot.h"
 #include "game/services/ILevelService.h"
 #include "game/services/IShootingLevel.h"
 #include "game/services/ShootingGalleryData.h"
@@ -59,7 +61,9 @@ class CannonPower;
 } // namespace Angle
 } // namespace Cannon
 
-class ShootingGalleryController final : public Engine::Behaviour, public Gx::Services::IShootingLevel {
+class ShootingGalleryController final : public Engine::Behaviour,
+                                        public Gx::Services::IShootingLevel,
+                                        public Targets::ITargetShotSource {
 public:
     BRINDLE_OBJECT(ShootingGalleryController)
 
@@ -79,6 +83,9 @@ public:
     float GrindCorrectProgress() const override;
     int TargetsCount() const override;
     const Data::Boss::IBossLevelData* BossLevelData() const override;
+
+    // Targets::ITargetShotSource.
+    Engine::GameObject* LoadedShotFlight() const override;
 
     void Awake() override;
     void Start() override;

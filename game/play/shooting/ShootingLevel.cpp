@@ -3,14 +3,9 @@
 #include "game/play/LevelController.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
-#include "game/play/modes/BossModeController.h"
-#include "game/play/modes/DefaultModeController.h"
-#include "game/play/targets/ITargetsFactory.h"
+#include "game/play/shooting/IShootingMode.h"
 #include "game/services/ILevelService.h"
 #include "runtime/Errors.h"
-
-#include <memory>
-#include <type_traits>
 
 namespace Brindle::ShootingGallery::ShootingLevel {
 
@@ -25,13 +20,8 @@ Level::LevelController& ActiveLevel(Level::ILevelService& levelService) {
 }
 
 ModeKind GetMode(const Level::LevelController& level) {
-    if (level.GetComponent<Modes::Default::DefaultModeController>() != nullptr) {
-        return ModeKind::Default;
-    }
-    if (level.GetComponent<Modes::Boss::BossModeController>() != nullptr) {
-        return ModeKind::Boss;
-    }
-    return ModeKind::None;
+    const auto* mode = level.GetComponent<IShootingMode>();
+    return mode != nullptr ? mode->Kind() : ModeKind::None;
 }
 
 Grinding::GrindableRoot& ActiveGrindable(const Level::LevelController& level) {
@@ -43,39 +33,28 @@ Grinding::GrindableRoot& ActiveGrindable(const Level::LevelController& level) {
     return *grindable;
 }
 
-Modes::Boss::BossModeController& BossMode(const Level::LevelController& level) {
-    auto* boss = level.GetComponent<Modes::Boss::BossModeController>();
+IBossShootingMode& BossMode(const Level::LevelController& level) {
+    auto* boss = level.GetComponent<IBossShootingMode>();
     if (boss == nullptr) {
         throw Runtime::InvalidOperationError("The level has no boss mode controller.");
     }
     return *boss;
 }
 
-namespace {
-
-// The factory behind a pointer or a smart pointer.
-template <class P> Targets::ITargetsFactory* Raw(const P& factory) {
-    if constexpr (std::is_pointer_v<P>) {
-        return factory;
-    } else {
-        return factory.get();
-    }
-}
-
-// A mode controller's targets factory, through its TargetsFactory() once it offers one.
-template <class Mode> Targets::ITargetsFactory* FactoryOf(const Mode* mode) {
-    if constexpr (requires { mode->TargetsFactory(); }) {
-        return mode != nullptr ? Raw(mode->TargetsFactory()) : nullptr;
-    } else {
-        return nullptr;
-    }
-}
-
-} // namespace
-
 Factories TargetsFactories(const Level::LevelController& level) {
-    return {FactoryOf(level.GetComponent<Modes::Default::DefaultModeController>()),
-            FactoryOf(level.GetComponent<Modes::Boss::BossModeController>())};
+    const auto* mode = level.GetComponent<IShootingMode>();
+    if (mode == nullptr) {
+        return {};
+    }
+    Targets::ITargetsFactory* factory = mode->TargetsFactory();
+    switch (mode->Kind()) {
+    case ModeKind::Default:
+        return {factory, nullptr};
+    case ModeKind::Boss:
+        return {nullptr, factory};
+    default:
+        return {};
+    }
 }
 
 } // namespace Brindle::ShootingGallery::ShootingLevel

@@ -1,7 +1,5 @@
 #include "game/play/targets/BossModeTargetsFactory.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "game/play/LevelAnchors.h"
 #include "game/play/targets/TargetDef.h"
 #include "game/services/BossLevelAssetData.h"
@@ -22,12 +20,10 @@ std::vector<Engine::Ref<TargetDef>> BossModeTargetsFactory::CreateTargets() {
         throw Runtime::InvalidOperationError("The boss level has no record or no LevelAnchors to place its boss at.");
     }
     const TargetType bossType = levelData->GetBossTargetType();
-    Engine::GameObject& boss = targetAssetService->InstantiateTarget(bossType, levelAnchors->TargetsRoot());
-    boss.transform()->SetLocalPosition({0.0F, 0.0F, Data::DataHub::Instance().ShootingGallery()->BossTargetDistance()});
-    auto* targetDef = boss.AddComponent<TargetDef>();
-    targetDef->Initialize(0, bossType, levelData->GetBossHealth(), levelData->GetMoneyPerBossDestroy(), true,
-                          std::nullopt);
-    return {Engine::Ref<TargetDef>(targetDef)};
+    TargetDef& boss = PlaceTarget(*targetAssetService, *levelAnchors, bossType,
+                                  Data::DataHub::Instance().ShootingGallery()->BossTargetDistance());
+    boss.Initialize(0, bossType, levelData->GetBossHealth(), levelData->GetMoneyPerBossDestroy(), true, std::nullopt);
+    return {Engine::Ref<TargetDef>(&boss)};
 }
 
 } // namespace Brindle::ShootingGallery::Targets

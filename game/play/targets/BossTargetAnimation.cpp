@@ -128,13 +128,8 @@ void BossTargetAnimation::ShootEvents_OnAimFinished(const AimFinishEventInfo& in
     shootingAimZone = info.AimZone;
 }
 
-bool BossTargetAnimation::IsOwnTarget(const ShootGrindableHitInfo& info) const {
-    const TargetDef* own = TargetDef::Of(*gameObject());
-    return own != nullptr && info.TargetDef.Get() == own;
-}
-
 void BossTargetAnimation::ShootEvents_OnTargetDamaged(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info) || !rotateRoot) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get()) || !rotateRoot) {
         return;
     }
     const float s = GetPunchScale(shootingAimZone);
@@ -142,7 +137,7 @@ void BossTargetAnimation::ShootEvents_OnTargetDamaged(const ShootGrindableHitInf
 }
 
 void BossTargetAnimation::ShootEvents_OnTargetDestroyed(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info)) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get())) {
         return;
     }
     if (targetAnimator) {

@@ -62,7 +62,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool IsOwnTarget(const Services::Events::ShootGrindableHitInfo& info) const;
     void Land();
 
     std::shared_ptr<Gx::Services::ITimeService> timeService;

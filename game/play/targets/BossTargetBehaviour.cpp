@@ -7,12 +7,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/play/LevelController.h"
-#include "game/play/shooting/CannonShot.h"
-#include "game/play/shooting/CannonShotPhysics.h"
-#include "game/play/shooting/ShootingGalleryController.h"
 #include "game/play/targets/BossTargetAnimation.h"
 #include "game/play/targets/FractureHelper.h"
+#include "game/play/targets/ITargetShot.h"
 #include "game/play/targets/TargetDef.h"
+#include "game/play/targets/TargetSurface.h"
 #include "game/services/ServicesHub.h"
 
 #include <limits>
@@ -45,22 +44,17 @@ void BossTargetBehaviour::OnDisable() {
     shootEvents.TargetDestroyed.Remove(HitHandler(this, &BossTargetBehaviour::ShootEvents_OnTargetDestroyed));
 }
 
-bool BossTargetBehaviour::IsOwnTarget(const ShootGrindableHitInfo& info) const {
-    const TargetDef* own = TargetDef::Of(*gameObject());
-    return own != nullptr && info.TargetDef.Get() == own;
-}
-
 void BossTargetBehaviour::ShootEvents_OnTargetDamaged(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info)) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get())) {
         return;
     }
     auto* level = dynamic_cast<Level::LevelController*>(levelService->ActiveLevel());
-    const auto* gallery = level != nullptr ? level->GetComponent<ShootingGalleryController>() : nullptr;
-    Cannon::CannonShotPhysics* shot = gallery != nullptr ? gallery->CannonShotPhysics() : nullptr;
+    const auto* source = level != nullptr ? level->GetComponent<ITargetShotSource>() : nullptr;
+    Engine::GameObject* shot = source != nullptr ? source->LoadedShotFlight() : nullptr;
     if (shot == nullptr) {
         return;
     }
-    StickShot(*shot->gameObject(), *info.TargetDef);
+    StickShot(*shot, *info.TargetDef);
 }
 
 void BossTargetBehaviour::StickShot(Engine::GameObject& shot, TargetDef& target) {
@@ -80,7 +74,7 @@ void BossTargetBehaviour::StickShot(Engine::GameObject& shot, TargetDef& target)
 }
 
 void BossTargetBehaviour::ShootEvents_OnTargetDestroyed(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info) || !fractureGeometry) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get()) || !fractureGeometry) {
         return;
     }
     FractureHelper::Explode(*fractureGeometry, force, radius);
@@ -89,14 +83,16 @@ void BossTargetBehaviour::ShootEvents_OnTargetDestroyed(const ShootGrindableHitI
 }
 
 void BossTargetBehaviour::ReParentCannonShots(TargetDef& targetDef, Engine::Transform* piecesParent) {
-    for (Cannon::CannonShotPhysics* shot : targetDef.GetComponentsInChildren<Cannon::CannonShotPhysics>(true)) {
-        Engine::Transform* shotTransform = shot->transform();
+    for (const ITargetShot* shot : targetDef.GetComponentsInChildren<ITargetShot>(true)) {
+        Engine::Transform* shotTransform = shot->FlightObject();
+        if (shotTransform == nullptr || !shotTransform->IsChildOf(targetDef.transform())) {
+            continue;
+        }
         Engine::Transform* parent = nullptr;
         // The surface search runs along the grindable's up axis, the axis it flew along; the flight object's own
         // axes point elsewhere.
-        const auto* grindable = shot->GetComponentInChildren<Cannon::CannonShot>(true);
         Engine::RaycastHit hit;
-        if (grindable != nullptr && Cannon::CannonShot::TryFindGrindableHit(*grindable->transform(), targetDef, hit)) {
+        if (TargetSurface::TryFindGrindableHit(shot->FlightAxis(), targetDef, hit)) {
             parent = hit.collider->transform();
         } else if (piecesParent != nullptr) {
             float nearest = std::numeric_limits<float>::infinity();

@@ -1,18 +1,18 @@
 #pragma once
 // BossTargetBehaviour: every shot sticks in the boss, and the boss blows apart when it is destroyed.
 //
-// On a damaging shot at its own boss: the current shot's object (the active level's
-// ShootingGalleryController::CannonShotPhysics()) loses its collision shapes, its first rigid body becomes
+// On a damaging shot at its own boss: the current shot's flight object (the active level's
+// ITargetShotSource::LoadedShotFlight(), ITargetShot.h) loses its collision shapes, its first rigid body becomes
 // kinematic, and it moves (world pose kept) under a new "<shot name>_parent" object placed at the origin of the
 // boss's rotate root (BossTargetAnimation; the boss's own root when it has none), so it moves with the boss from
 // then on. Without an active level or a loaded shot nothing sticks.
 // On a destroying shot: FractureHelper::Explode of the boss's pre-fractured geometry, then ReParentCannonShots onto
 // the pieces.
 //
-// ReParentCannonShots(target, piecesParent): every shot flight object below the target, in order, goes (world pose
-// kept) under the collision shape that its grindable's flight axis meets on the target
-// (CannonShot::TryFindGrindableHit over the CannonShot below the flight object), else under the piece nearest to
-// it (the first on a tie), else to the scene root; so each shot flies off with its piece.
+// ReParentCannonShots(target, piecesParent): the flight object of every shot below the target (each ITargetShot
+// whose flight object is below it), in order, goes (world pose kept) under the collision shape that the shot's
+// flight axis meets on the target (TargetSurface::TryFindGrindableHit), else under the piece nearest to the flight
+// object (the first on a tie), else to the scene root; so each shot flies off with its piece.
 //
 // Content fields: "force", "radius". The pre-fractured geometry is the one below the component, found when it wakes.
 //
@@ -55,7 +55,6 @@ protected:
     void OnDisable() override;
 
 private:
-    bool IsOwnTarget(const Services::Events::ShootGrindableHitInfo& info) const;
     void StickShot(Engine::GameObject& shot, TargetDef& target);
 
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;

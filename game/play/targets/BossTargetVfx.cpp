@@ -69,13 +69,8 @@ DecalSize BossTargetVfx::GetDecalSize(AimZone aimZone) {
     }
 }
 
-bool BossTargetVfx::IsOwnTarget(const ShootGrindableHitInfo& info) const {
-    const TargetDef* own = TargetDef::Of(*gameObject());
-    return own != nullptr && info.TargetDef.Get() == own;
-}
-
 bool BossTargetVfx::TrySpawnTargetHitVfx(const ShootGrindableHitInfo& hitInfo, std::string_view path) {
-    if (!IsOwnTarget(hitInfo) || !hitInfo.GrindableHit.has_value()) {
+    if (!TargetDef::IsTargetOf(*gameObject(), hitInfo.TargetDef.Get()) || !hitInfo.GrindableHit.has_value()) {
         return false;
     }
     Engine::Transform* levelRoot = nullptr;

@@ -56,8 +56,6 @@ protected:
     void OnDisable() override;
 
 private:
-    bool IsOwnTarget(const Services::Events::ShootGrindableHitInfo& info) const;
-
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     std::shared_ptr<Level::ILevelService> levelService;
     Gx::Services::AimZone shootingAimZone = Gx::Services::AimZone::None;

@@ -1,7 +1,6 @@
 #include "game/play/targets/DefaultModeTargetsFactory.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "game/play/LevelAnchors.h"
 #include "game/play/LevelController.h"
 #include "game/play/targets/TargetDef.h"
@@ -139,13 +138,11 @@ std::vector<Engine::Ref<TargetDef>> DefaultModeTargetsFactory::CreateTargets() {
     row.reserve(slots.size());
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        Engine::GameObject& target = targetAssetService->InstantiateTarget(kinds[slot], levelAnchors->TargetsRoot());
-        target.transform()->SetLocalPosition(
-            {0.0F, 0.0F, static_cast<float>(i + 1) * shootingGalleryData->DistanceBetweenTargets()});
-        auto* targetDef = target.AddComponent<TargetDef>();
-        targetDef->Initialize(i, kinds[slot], 1.0F / static_cast<float>(count), (i + 1) * rewardPerTarget,
-                              i >= finishFrom, slots[slot].levelColor);
-        row.emplace_back(targetDef);
+        TargetDef& target = PlaceTarget(*targetAssetService, *levelAnchors, kinds[slot],
+                                        static_cast<float>(i + 1) * shootingGalleryData->DistanceBetweenTargets());
+        target.Initialize(i, kinds[slot], 1.0F / static_cast<float>(count), (i + 1) * rewardPerTarget, i >= finishFrom,
+                          slots[slot].levelColor);
+        row.emplace_back(&target);
         if (auto* label = target.GetComponentInChildren<TargetLabel>(true)) {
             label->SetText(Runtime::Format("{0} ft", static_cast<float>(i + 1) *
                                                          shootingGalleryData->DistanceBetweenTargetsVisual()));

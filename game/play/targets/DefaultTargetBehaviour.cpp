@@ -41,20 +41,15 @@ void DefaultTargetBehaviour::OnDisable() {
     shootEvents.TargetDamaged.Remove(HitHandler(this, &DefaultTargetBehaviour::ShootEvents_OnTargetDamaged));
 }
 
-bool DefaultTargetBehaviour::IsOwnTarget(const ShootGrindableHitInfo& info) const {
-    const TargetDef* own = TargetDef::Of(*gameObject());
-    return own != nullptr && info.TargetDef.Get() == own;
-}
-
 void DefaultTargetBehaviour::ShootEvents_OnTargetDamaged(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info) || !fractureGeometry) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get()) || !fractureGeometry) {
         return;
     }
     FractureHelper::Crack(*fractureGeometry);
 }
 
 void DefaultTargetBehaviour::ShootEvents_OnTargetDestroyed(const ShootGrindableHitInfo& info) {
-    if (!IsOwnTarget(info) || !fractureGeometry) {
+    if (!TargetDef::IsTargetOf(*gameObject(), info.TargetDef.Get()) || !fractureGeometry) {
         return;
     }
     FractureHelper::Explode(*fractureGeometry, force, radius);

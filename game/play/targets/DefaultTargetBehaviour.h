@@ -40,8 +40,6 @@ protected:
     void OnDisable() override;
 
 private:
-    bool IsOwnTarget(const Services::Events::ShootGrindableHitInfo& info) const;
-
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
     Engine::Ref<Engine::FractureGeometry> fractureGeometry;
 

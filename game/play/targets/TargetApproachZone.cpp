@@ -4,8 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/play/shooting/CannonShot.h"
+#include "game/play/targets/ITargetShot.h"
 #include "game/play/targets/TargetDef.h"
+#include "game/play/targets/TargetSurface.h"
 #include "game/services/ServicesHub.h"
 
 #include <algorithm>
@@ -19,14 +20,14 @@ void TargetApproachZone::Awake() {
 }
 
 void TargetApproachZone::OnTriggerEnter(Engine::Collider& other) {
-    auto* shot = other.gameObject()->GetComponentInParent<Cannon::CannonShot>(true);
+    const auto* shot = other.gameObject()->GetComponentInParent<ITargetShot>(true);
     if (shot == nullptr) {
         return;
     }
-    Engine::Transform* shotTransform = shot->transform();
+    const Engine::Transform& axis = shot->FlightAxis();
     // Every collider of the shot enters on its own; the shot is reported once.
-    std::erase_if(reportedShots, [](const Engine::Ref<Engine::Transform>& reported) { return !reported; });
-    if (std::find(reportedShots.begin(), reportedShots.end(), Engine::Ref<Engine::Transform>(shotTransform)) !=
+    std::erase_if(reportedShots, [](const Engine::Ref<const Engine::Transform>& reported) { return !reported; });
+    if (std::find(reportedShots.begin(), reportedShots.end(), Engine::Ref<const Engine::Transform>(&axis)) !=
         reportedShots.end()) {
         return;
     }
@@ -35,12 +36,12 @@ void TargetApproachZone::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     Engine::RaycastHit hit;
-    if (!Cannon::CannonShot::TryFindGrindableHit(*shotTransform, *target, hit)) {
+    if (!TargetSurface::TryFindGrindableHit(axis, *target, hit)) {
         return;
     }
-    reportedShots.emplace_back(shotTransform);
+    reportedShots.emplace_back(&axis);
     gameEventService->GetShootEvents().ApproachTarget(
-        {Engine::Ref<TargetDef>(target), (shotTransform->position() - hit.point).magnitude()});
+        {Engine::Ref<TargetDef>(target), (axis.position() - hit.point).magnitude()});
 }
 
 } // namespace Brindle::ShootingGallery::Targets

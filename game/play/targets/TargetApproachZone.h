@@ -1,9 +1,9 @@
 #pragma once
 // TargetApproachZone: a trigger volume ahead of a target (in its template) that tells the game a flying shot is
-// about to reach the target: when a collider of a shot (a CannonShot on it or its parents) enters it and the
-// shot's axis meets the target (CannonShot::TryFindGrindableHit), it raises ShootEvents.TargetApproaching with the
-// target and the distance from the shot to that point. The boss mode starts the slow motion of the decisive hit
-// from it.
+// about to reach the target: when a collider of a shot (an ITargetShot on it or its parents) enters it and the
+// shot's flight axis meets the target (TargetSurface::TryFindGrindableHit), it raises ShootEvents.TargetApproaching
+// with the target and the distance from the shot's axis position to that point. The boss mode starts the slow motion of
+// the decisive hit from it.
 //
 // A shot enters with each of its colliders, but the zone reports it once: it keeps the shots it has reported (by
 // handle), so one shot raises the event at most once per zone, and the next shot raises it again. Colliders of
@@ -37,7 +37,7 @@ protected:
 
 private:
     std::shared_ptr<Services::Events::IGameEventService> gameEventService;
-    std::vector<Engine::Ref<Engine::Transform>> reportedShots;
+    std::vector<Engine::Ref<const Engine::Transform>> reportedShots;
 
     BRINDLE_FIELDS(TargetApproachZone)
 };

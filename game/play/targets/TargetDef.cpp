@@ -41,4 +41,8 @@ TargetDef* TargetDef::Of(const Engine::GameObject& object) {
     return object.GetComponentInParent<TargetDef>(true);
 }
 
+bool TargetDef::IsTargetOf(const Engine::GameObject& object, const TargetDef* target) {
+    return target != nullptr && Of(object) == target;
+}
+
 } // namespace Brindle::ShootingGallery::Targets

@@ -9,8 +9,9 @@
 // marks WasHealthDecreasedToZero once a call leaves it at 0 (also for a target that started at 0) and raises
 // HealthChanged(target, previous health) only when the health changed.
 //
-// Of(object): the TargetDef on the object or its nearest parent that has one; every component of a target that
-// reacts to a shot event compares the event's target with it.
+// Of(object): the TargetDef on the object or its nearest parent that has one. IsTargetOf(object, target): whether
+// that is the given target (never for none); every component of a target that reacts to a shot event asks it of
+// the event's target.
 //
 // Thread: the main thread only.
 
@@ -53,6 +54,7 @@ public:
 
     // The TargetDef on the object or its nearest parent that has one; nullptr when none has.
     static TargetDef* Of(const Engine::GameObject& object);
+    static bool IsTargetOf(const Engine::GameObject& object, const TargetDef* target);
 
 private:
     std::int32_t index = 0;

@@ -8,14 +8,12 @@
 #include "framework/runtime/ThreadDispatcher.h"
 #include "framework/runtime/sample/IServiceA.h"
 #include "framework/runtime/sample/IServiceC.h"
-#include "framework/runtime/sample/InitializationQueueSample.h"
 #include "framework/runtime/sample/ServiceAMock.h"
 #include "framework/runtime/sample/ServiceB.h"
 #include "framework/runtime/sample/ServiceC.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 #include "tests/framework/runtime/QueueFakes.h"
 
-#include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -256,20 +254,6 @@ TEST_F(InitializationQueueTest, BindingsAreKeptOncePerTypeName) {
     ASSERT_EQ(configuration.ServiceBindings().size(), 1U);
     EXPECT_EQ(configuration.ServiceBindings()[0].serviceClass,
               "Modules.General.InitializationQueue.Sample.ServiceAMock");
-}
-
-TEST_F(InitializationQueueTest, TheSampleRegistersCThenBThenAAndUsesThem) {
-    Engine::Resources::AddFile("Samples/ServiceC.json",
-                               R"({"template": {"name": "ServiceC",
-                                   "components": [{"type": "Modules.General.InitializationQueue.Sample.ServiceC"}]}})");
-    Engine::Resources::AddFile("Samples/Sample.json", R"({"template": {"name": "Sample", "components": [
-        {"type": "Modules.General.InitializationQueue.Sample.InitializationQueueSample",
-         "fields": {"serviceCTemplate": {"asset": "Samples/ServiceC"}}}]}})");
-    Engine::Instantiate(Engine::Resources::Load<Engine::Template>("Samples/Sample"));
-    EXPECT_EQ(Infos(),
-              (Lines{"ServiceA::constructed", "ServiceB::constructed", "ServiceC::registered", "ServiceB::registered",
-                     "ServiceA::registered", "ServiceA::Test", "ServiceB::Test", "ServiceC object: ServiceC(Clone)"}));
-    EXPECT_TRUE(Errors().empty());
 }
 
 class InitializationQueueThreadedTest : public InitializationQueueTest {

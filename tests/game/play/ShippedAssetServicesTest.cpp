@@ -1,6 +1,6 @@
 // The asset services over the shipped content: every grinder skin, every grindable and the boss rack are built
 // from their templates under a parent, with the component the gameplay room reads on the clone's root; every
-// target's health bar, a world-space canvas, stands over its model once the UI has placed it.
+// target's health bar, a world-space canvas, stands over its model once the UI has placed it, its parts inside it.
 #include "game/play/grinding/grinders/Grinder.h"
 #include "game/play/modes/GrindablesRack.h"
 #include "game/services/assets/AssetServices.h"
@@ -81,6 +81,17 @@ TEST_F(ShippedAssetServicesTest, EveryTargetsHealthBarStandsOverItsModelOnceTheU
         EXPECT_GT(modelTop, 0.0F);
         EXPECT_GE(corners[0].y, modelTop) << "the bar's bottom is below the model's top";
         EXPECT_NEAR(corners[0].z, 20.0F, 1e-3F) << "the bar stands in the target's plane";
+        // Every part of the bar (its dark back, its fill) stays inside the bar: a part left at the default size
+        // grew 100 units past it each way, a dark board over the model that hid the targets behind it in the row.
+        for (Engine::RectTransform* part : bar->GetComponentsInChildren<Engine::RectTransform>(true)) {
+            Engine::Vector3 partCorners[4];
+            part->GetWorldCorners(partCorners);
+            SCOPED_TRACE(part->gameObject()->name());
+            EXPECT_GE(partCorners[0].x, corners[0].x - 1e-4F);
+            EXPECT_GE(partCorners[0].y, corners[0].y - 1e-4F);
+            EXPECT_LE(partCorners[2].x, corners[2].x + 1e-4F);
+            EXPECT_LE(partCorners[2].y, corners[2].y + 1e-4F);
+        }
         // The UI layer is the GUI camera's: a bar on it would be drawn a second time, flat, over the scene.
         for (const Engine::Transform* part : bar->GetComponentsInChildren<Engine::Transform>(true)) {
             EXPECT_NE(part->gameObject()->layer(), Engine::LayerMask::NameToLayer("UI")) << part->gameObject()->name();

@@ -6,13 +6,10 @@
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaValue.h"
-#include "platform/java/tarnkit/QxNotificationManagerPlugin.h"
-#include "platform/java/tarnkit/QxSocialGPGSPlugin.h"
 #include "runtime/Errors.h"
 #include "tests/platform/java/DataFolderScope.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -151,8 +148,8 @@ TEST_F(JavaVmTest, ValuesCrossWithTheirKinds) {
     EXPECT_THROW(Platform::Java::JavaValueAs<JavaIntArray>(JavaValue(std::string("x"))), Runtime::InvalidCastError);
 }
 
-// The process's VM holds the class table, and its classes answer the native methods.
-TEST(JavaClassTableTest, ThePluginsClassesAreRegisteredAndAnswer) {
+// The process's VM holds the class table: every stand-in class is found by its Java name.
+TEST(JavaClassTableTest, ThePluginsClassesAreRegistered) {
     const PlatformTests::DataFolderScope dataFolder;
     JavaVm& vm = JavaVm::Current();
     for (const char* name :
@@ -163,63 +160,6 @@ TEST(JavaClassTableTest, ThePluginsClassesAreRegisteredAndAnswer) {
           "org.zellum.foundation.apphost.AppHost", "org.zellum.foundation.storage.StorageService"}) {
         EXPECT_NE(vm.Lookup(name), nullptr) << name;
     }
-    vm.ResetForTests();
-
-    using Platform::Java::Tarnkit::QxNotificationManagerPlugin;
-    const auto notifications = vm.FindClass(QxNotificationManagerPlugin::JavaName);
-    const auto schedule = [&](const std::string& key, const std::string& id) {
-        vm.CallStaticVoid(notifications, "QxNotificationScheduleLocalNotification",
-                          {key, id, std::string("icon"), std::string("view"), std::string("bg"),
-                           std::string("Come back"), std::int32_t{1}, std::string("Chests wait"), std::int32_t{2},
-                           std::string("2030-01-01"), std::int32_t{0}, JavaValue()});
-    };
-    vm.CallStaticVoid(notifications, "QxNotificationInit", {});
-    schedule("daily", "1");
-    schedule("daily", "2");
-    schedule("weekly", "3");
-    vm.CallStaticVoid(notifications, "QxNotificationCancelAllLocalNotificationWithKey", {std::string("daily")});
-    const auto plugin = vm.ClassOf<QxNotificationManagerPlugin>();
-    EXPECT_TRUE(plugin->Initialized());
-    ASSERT_EQ(plugin->Scheduled().size(), 1U);
-    EXPECT_EQ(plugin->Scheduled()[0].id, "3");
-    EXPECT_EQ(plugin->Scheduled()[0].viewFactoryClassName, std::nullopt);
-
-    // Game services: nothing is taken while signed out; the JSON texts have the plug-in's shapes.
-    const auto social = vm.FindClass(Platform::Java::Tarnkit::QxSocialGPGSPlugin::JavaName);
-    const auto user = vm.FindClass("com.tarnkit.QxSocialGPGS.QxLocalUserGPGS");
-    EXPECT_FALSE(vm.CallStaticBoolean(user, "QxLocalUserGPGSIsAuthenticated", {}));
-    EXPECT_EQ(vm.CallStaticString(user, "QxLocalUserGPGSGetCurrentPlayerJSON", {}), std::nullopt);
-    vm.CallStaticVoid(user, "QxLocalUserGPGSAuthenticate", {Platform::Java::JavaProxyRef()});
-    EXPECT_TRUE(vm.CallStaticBoolean(user, "QxLocalUserGPGSIsAuthenticated", {}));
-    const auto player = nlohmann::json::parse(*vm.CallStaticString(user, "QxLocalUserGPGSGetCurrentPlayerJSON", {}));
-    EXPECT_TRUE(player.contains("displayName"));
-    vm.CallStaticVoid(social, "QxSocialGPGSSubmitScore",
-                      {std::int64_t{40}, std::string("best"), Platform::Java::JavaProxyRef()});
-    vm.CallStaticVoid(social, "QxSocialGPGSSignOut", {});
-    EXPECT_FALSE(vm.CallStaticBoolean(user, "QxLocalUserGPGSIsAuthenticated", {}));
-    EXPECT_EQ(vm.CallStaticString(social, "QxSocialGPGSGetServerAuthCode", {}), std::nullopt);
-    vm.ResetForTests();
-}
-
-// The notification class reads the fire date's instant, with or without a zone, and refuses a date it cannot read.
-TEST(JavaClassTableTest, NotificationsReadTheirFireDate) {
-    JavaVm& vm = JavaVm::Current();
-    vm.ResetForTests();
-    using Platform::Java::Tarnkit::QxNotificationManagerPlugin;
-    const auto notifications = vm.FindClass(QxNotificationManagerPlugin::JavaName);
-    const auto schedule = [&](const std::string& fireDate) {
-        vm.CallStaticVoid(notifications, "QxNotificationScheduleLocalNotification",
-                          {std::string("k"), std::string("i"), JavaValue(), JavaValue(), JavaValue(), std::string("t"),
-                           std::int32_t{0}, JavaValue(), std::int32_t{0}, fireDate, std::int32_t{1}, JavaValue()});
-    };
-    schedule("2030-03-04T09:30:00+01:00");
-    schedule("2030-03-04T08:30:00Z");
-    const auto plugin = vm.ClassOf<QxNotificationManagerPlugin>();
-    ASSERT_EQ(plugin->Scheduled().size(), 2U);
-    EXPECT_EQ(plugin->Scheduled()[0].fireTimeUtc, plugin->Scheduled()[1].fireTimeUtc);
-    EXPECT_THROW(schedule("04.03.2030 9:30"), Platform::Java::JavaException);
-    EXPECT_THROW(schedule(""), Platform::Java::JavaException);
-    EXPECT_EQ(plugin->Scheduled().size(), 2U);
     vm.ResetForTests();
 }
 

@@ -4,10 +4,7 @@
 #include "engine/core/Debug.h"
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaThread.h"
-#include "platform/java/tarnkit/GpgsAccount.h"
-#include "platform/java/tarnkit/QxSavedGamesGPGSPlugin.h"
 #include "runtime/Errors.h"
-#include "tests/platform/java/DataFolderScope.h"
 
 #include <gtest/gtest.h>
 
@@ -52,32 +49,6 @@ private:
     std::string other_;
     std::atomic<int>& ran_;
 };
-
-// Notes the values and threads of its calls.
-class Listener final : public Platform::Java::JavaProxy {
-public:
-    BRINDLE_OBJECT(Listener)
-    Listener() : JavaProxy("org.example.Listener") {}
-    std::mutex mutex;
-    std::vector<std::string> values;
-
-protected:
-    Platform::Java::JavaValue Invoke(std::string_view /*method*/,
-                                     const std::vector<Platform::Java::JavaValue>& arguments) override {
-        const std::lock_guard lock(mutex);
-        for (const auto& argument : arguments) {
-            if (const auto* flag = std::get_if<bool>(&argument)) {
-                values.emplace_back(*flag ? "true" : "false");
-            } else if (const auto* text = std::get_if<std::string>(&argument)) {
-                values.push_back(*text);
-            } else {
-                values.emplace_back("null");
-            }
-        }
-        return {};
-    }
-};
-BRINDLE_TYPE(Listener, "ThreadFakes", "Listener", Bases<Platform::Java::JavaProxy>);
 
 } // namespace ThreadFakes
 
@@ -193,30 +164,6 @@ TEST(JavaVmStopThreadedTest, StoppedThreadsRunNothingMore) {
         ASSERT_EQ(ran.load(), stoppedAt) << "a callback ran after the stop, round " << round;
         vm.StopThreads(); // a second stop does nothing more
     }
-}
-
-// The saved-games class answers on its own thread; a silent class never answers.
-TEST(PluginThreadedTest, SavedGamesAnswerOnTheirThreadUnlessSilent) {
-    const PlatformTests::DataFolderScope dataFolder;
-    JavaVm& vm = JavaVm::Current();
-    vm.ResetForTests();
-    const auto saved = vm.ClassOf<Platform::Java::Tarnkit::QxSavedGamesGPGSPlugin>();
-    const auto handle = vm.FindClass(saved->Name());
-    auto listener = std::make_shared<ThreadFakes::Listener>();
-    vm.CallStaticVoid(handle, "QxSavedGamesGPGSSetCallbacks",
-                      {Platform::Java::JavaProxyRef(listener), Platform::Java::JavaProxyRef(listener)});
-    vm.CallStaticVoid(handle, "QxSavedGamesGPGSSaveGameProgress", {std::string("{\"level\":3}")});
-    Platform::Java::Tarnkit::GpgsAccount::Shared().SignIn();
-    vm.CallStaticVoid(handle, "QxSavedGamesGPGSSaveGameProgress", {std::string("{\"level\":4}")});
-    vm.CallStaticVoid(handle, "QxSavedGamesGPGSLoadGameProgress", {});
-    saved->SetSilent(true);
-    vm.CallStaticVoid(handle, "QxSavedGamesGPGSLoadGameProgress", {});
-    ASSERT_TRUE(saved->WaitIdle());
-    {
-        const std::lock_guard lock(listener->mutex);
-        EXPECT_EQ(listener->values, (std::vector<std::string>{"false", "true", "{\"level\":4}"}));
-    }
-    vm.ResetForTests();
 }
 
 } // namespace

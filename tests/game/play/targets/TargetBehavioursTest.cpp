@@ -254,7 +254,12 @@ TEST_F(TargetBehavioursTest, HealthFallsToZeroAndTheBarFollowsIt) {
     key.DecreaseHealth(0.1F);
     EXPECT_TRUE(key.WasHealthDecreasedToZero());
     EXPECT_EQ(key.GetComponentInChildren<TargetHealthBar>()->Progress(), 1.0F);
-    EXPECT_EQ(TargetDef::Of(*key.transform()->Find("Key")->gameObject()), &key);
+    const Engine::GameObject& part = *key.transform()->Find("Key")->gameObject();
+    EXPECT_EQ(TargetDef::Of(part), &key);
+    // A part answers to its own target's events only, and to no event without a target.
+    EXPECT_TRUE(TargetDef::IsTargetOf(part, &key));
+    EXPECT_FALSE(TargetDef::IsTargetOf(part, &target));
+    EXPECT_FALSE(TargetDef::IsTargetOf(part, nullptr));
 }
 
 } // namespace

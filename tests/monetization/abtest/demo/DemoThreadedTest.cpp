@@ -74,6 +74,22 @@ TEST(AbTestDemoThreadedTest, TheDemoStartsTheSharedServiceAtTheApplicationsEndpo
         EXPECT_TRUE(AbTest::AbTestService::Instance().IsReady());
         EXPECT_EQ(AbTest::AbTestService::Instance().GetTestData<AbTest::Demo::V2::GameTestData>(), demo->TestData());
 #pragma GCC diagnostic pop
+
+        // A second demo meets a service that has started: the refusal is logged, then the second record, still
+        // at its defaults, and no second request goes out.
+        auto* second = Engine::GameObject::Create("Second demo")->AddComponent<DemoController>();
+        while (log->Messages(Engine::LogType::Log).size() < 2 && std::chrono::steady_clock::now() < limit) {
+            clock->Advance(0.01);
+            loop.RunFrame();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(log->Messages(Engine::LogType::Log).size(), 2U);
+        EXPECT_EQ(log->Messages(Engine::LogType::Log)[1], second->TestData()->ToString());
+        EXPECT_EQ(second->TestData()->MinLevelForInterstitialShowing, 4);
+        const auto exceptions = log->Messages(Engine::LogType::Exception);
+        ASSERT_EQ(exceptions.size(), 1U);
+        EXPECT_NE(exceptions[0].find("Service is already running or starting."), std::string::npos) << exceptions[0];
+        EXPECT_EQ(server.Requests().size(), 1U);
     }
     AbTest::AbTestServiceSettings::SetDefaultEndpoint("");
     Engine::PlayerPrefs::SetStore(previousStore);
