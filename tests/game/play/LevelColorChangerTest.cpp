@@ -13,11 +13,11 @@
 #include "game/services/ServicesHub.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
 #include "tests/game/play/LevelFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,12 +36,10 @@ const Color Red(0.9F, 0.1F, 0.1F, 1.0F);
 const Color Blue(0.1F, 0.2F, 0.9F, 1.0F);
 const Color Grey(0.5F, 0.5F, 0.5F, 1.0F);
 
-class LevelColorChangerTest : public Framework::Testing::FrameworkTest {
+class LevelColorChangerTest : public Brindle::Testing::ShippedContentTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        ShippedContentTest::SetUp();
         const auto levels = Brindle::Data::DataHub::Instance().Levels();
         ASSERT_NE(levels, nullptr);
         duration = levels->ColorChangerDuration();
@@ -53,10 +51,6 @@ protected:
         renderer = backdrop->AddComponent<Engine::MeshRenderer>();
         renderer->SetSharedMaterial(shared);
         changer = backdrop->AddComponent<LevelColorChanger>();
-    }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
     }
 
     TargetDef* MakeTarget(std::optional<Color> levelColor) {

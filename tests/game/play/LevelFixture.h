@@ -1,40 +1,22 @@
 #pragma once
 // Levels of the shipped content built by the real level service and level controller under a parent of the test's:
 // LevelFixture::Build(levels, level) plays the levels string's entry `level` (counted from 1) and answers its
-// controller. The content root is the repository's assets (BRINDLE_SOURCE_DIR).
+// controller. The content root is the repository's assets (ShippedContentTest); the player data's level and key
+// level are the test's.
 
-#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/play/LevelController.h"
-#include "game/services/IPlayerDataService.h"
 #include "game/services/LevelServiceExtension.h"
 #include "game/services/LevelServiceImpl.h"
-#include "game/services/shop/Skins.h"
 #include "runtime/Reflection.h"
-#include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/FakePlayerData.h"
+#include "tests/game/services/ShippedResources.h"
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Brindle::Testing {
-
-class FakePlayerData final : public Gx::Services::IPlayerDataService {
-public:
-    BRINDLE_OBJECT(FakePlayerData)
-    Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
-    std::int32_t CurrentLevel() override { return level; }
-    std::int32_t MatchesPlayed() override { return 0; }
-    // The level tests never read the skins.
-    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
-    std::int32_t KeyEarnLatestLevel() override { return 0; }
-    void WriteKeyEarnLatestLevel() override {}
-
-    std::int32_t level = 1;
-    Runtime::Event<std::int32_t> changed;
-};
-BRINDLE_TYPE(FakePlayerData, "Brindle.Testing", "FakePlayerData", Bases<Gx::Services::IPlayerDataService>);
 
 // Levels go under a parent of the test's, run by the real level controller.
 class ControllerHost final : public Level::ILevelHost {
@@ -47,18 +29,15 @@ public:
     Engine::Ref<Engine::Transform> parent;
 };
 
-class LevelFixture : public Framework::Testing::FrameworkTest {
+class LevelFixture : public ShippedContentTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        ShippedContentTest::SetUp();
         gameRoot = Make("GameRoot");
     }
     void TearDown() override {
         levelService.reset();
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
+        ShippedContentTest::TearDown();
     }
 
     std::unique_ptr<Level::LevelServiceImpl> MakeService(const std::string& levels) {
@@ -77,7 +56,7 @@ protected:
     }
 
     std::shared_ptr<FakePlayerData> playerData = std::make_shared<FakePlayerData>();
-    std::unique_ptr<Level::LevelServiceImpl> levelService;
+    std::shared_ptr<Level::LevelServiceImpl> levelService;
     Engine::GameObject* gameRoot = nullptr;
 };
 

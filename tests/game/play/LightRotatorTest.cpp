@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/math/Quaternion.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -18,20 +18,14 @@ namespace {
 using Brindle::Game::GameStateType;
 using Engine::Quaternion;
 
-class LightRotatorTest : public Framework::Testing::FrameworkTest {
+class LightRotatorTest : public Brindle::Testing::ShippedContentTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        ShippedContentTest::SetUp();
         levels = Brindle::Data::DataHub::Instance().Levels();
         ASSERT_NE(levels, nullptr);
         light = Make("Light");
         rotator = light->AddComponent<Brindle::Lights::LightRotator>();
-    }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
     }
 
     void ExpectRotation(const Quaternion& expected) const {

@@ -14,27 +14,17 @@
 #include "game/play/targets/TargetHealthBar.h"
 #include "runtime/EnumInfo.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-class ShippedAssetServicesTest : public Framework::Testing::FrameworkTest {
+class ShippedAssetServicesTest : public Brindle::Testing::ShippedContentTest {
 protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-    }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
-    }
-
     Gx::Services::Assets::AssetServices services;
 };
 

@@ -6,10 +6,10 @@
 #include "engine/assets/Resources.h"
 #include "framework/runtime/Services.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,18 +17,12 @@
 
 namespace DataAssetChecksTests {
 
-class DataAssetChecksTest : public Framework::Testing::FrameworkTest {
+// The shop's check reads which targets players own from the start from the shipped targets data.
+class DataAssetChecksTest : public Brindle::Testing::ShippedContentTest {
 protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        // The shop's check reads which targets players own from the start from the shipped targets data.
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-    }
     void TearDown() override {
         Modules::General::Services::ResetForTests();
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
+        ShippedContentTest::TearDown();
     }
 };
 

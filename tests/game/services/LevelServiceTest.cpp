@@ -8,10 +8,11 @@
 #include "engine/core/Transform.h"
 #include "runtime/Errors.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/FakePlayerData.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,21 +26,7 @@ using Brindle::Level::LevelInfo;
 using Brindle::Level::LevelServiceImpl;
 using Brindle::Level::LevelType;
 
-class FakePlayerData final : public Gx::Services::IPlayerDataService {
-public:
-    BRINDLE_OBJECT(FakePlayerData)
-    Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
-    std::int32_t CurrentLevel() override { return level; }
-    std::int32_t MatchesPlayed() override { return 0; }
-    // These tests never read the skins.
-    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
-    std::int32_t KeyEarnLatestLevel() override { return 0; }
-    void WriteKeyEarnLatestLevel() override {}
-
-    std::int32_t level = 1;
-    Runtime::Event<std::int32_t> changed;
-};
-BRINDLE_TYPE(FakePlayerData, "LevelServiceTests", "FakePlayerData", Bases<Gx::Services::IPlayerDataService>);
+using Brindle::Testing::FakePlayerData;
 
 // Records what it was given and whether the service already answered it as the active level meanwhile.
 class RecordingLevel final : public Engine::Behaviour, public ILevelController {
@@ -75,8 +62,7 @@ class LevelServiceTest : public Framework::Testing::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         // Small level scenes of their own (the shipped ones carry the gameplay room's components), one per
         // environment except the safe boss's, whose level then has no scene.
         for (const auto& [environment, postfix] : Brindle::Paths::Levels::Postfixes()) {

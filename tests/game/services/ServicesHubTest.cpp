@@ -17,10 +17,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,8 +37,7 @@ protected:
     void SetUp() override {
         previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
         // The shop reads the shipped shop data when it is built.
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
     }
     void TearDown() override {
         Engine::Resources::Reset();

@@ -8,10 +8,10 @@
 #include "engine/core/Debug.h"
 #include "runtime/Errors.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,17 +23,8 @@ using namespace Brindle::Data;
 using Brindle::Level::LevelType;
 using Brindle::ShootingGallery::Targets::TargetType;
 
-class StaticDataTest : public Framework::Testing::FrameworkTest {
+class StaticDataTest : public Brindle::Testing::ShippedContentTest {
 protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-    }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
-    }
 };
 
 TEST_F(StaticDataTest, TheHubLoadsEachAssetOnceAndTheLevelsWrapAroundTheirKindsCount) {

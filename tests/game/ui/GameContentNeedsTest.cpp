@@ -7,12 +7,12 @@
 #include "engine/assets/Resources.h"
 #include "game/services/paths/ContentNeeds.h"
 #include "game/ui/UiContentNeeds.h"
+#include "tests/game/services/ShippedResources.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,15 +103,10 @@ std::string Describe(const std::vector<ContentFault>& faults) {
     return text.empty() ? " none" : text;
 }
 
-fs::path RepositoryContent() {
-    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-    return fs::path(source != nullptr ? source : ".") / "assets/Resources";
-}
-
 // A copy of the repository's content in a fresh folder, read by Resources while it lives.
 class ContentCopy {
 public:
-    ContentCopy() { fs::copy(RepositoryContent(), folder.Path(), fs::copy_options::recursive); }
+    ContentCopy() { fs::copy(Brindle::Testing::ShippedResourcesFolder(), folder.Path(), fs::copy_options::recursive); }
     ~ContentCopy() { Engine::Resources::Reset(); }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
@@ -279,7 +274,7 @@ TEST(GameContentNeedsTest, EachBrokenPieceIsNamedWithItsPathProblemAndNeed) {
     // No fixture changes a mesh document, so each copy's meshes are the repository's recipes: holding the
     // repository's meshes keeps them in the generators' shared cache, and every copy's check reuses them instead of
     // meshing every model again (a copy's own recipe, were one changed, would still be meshed and checked).
-    Engine::Resources::SetRootDirectory(RepositoryContent());
+    Brindle::Testing::UseShippedResources();
     const std::vector<std::shared_ptr<Engine::Mesh>> meshes = Engine::Resources::LoadAll<Engine::Mesh>("Meshes");
     Engine::Resources::Reset();
     ASSERT_FALSE(meshes.empty());

@@ -10,12 +10,12 @@
 #include "game/services/paths/Paths.h"
 #include "game/ui/UiContentNeeds.h"
 #include "tests/engine/mesh/MeshFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -23,10 +23,7 @@ namespace {
 
 class ShippedGameContentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-    }
+    void SetUp() override { Brindle::Testing::UseShippedResources(); }
     void TearDown() override { Engine::Resources::Reset(); }
 };
 

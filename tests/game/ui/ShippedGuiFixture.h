@@ -1,22 +1,27 @@
 #pragma once
 // The shipped screens and pop-ups on a running engine: resources from the source tree's assets, the two canvases
-// the screen service puts them under, the game's sound player, and every show and close event of a screen or
-// pop-up written to `events` as "show <type>" and "close <type>". No shipped screen may need the end time-out:
-// a case that logs a warning fails.
+// the screen service puts them under, the game's sound player, the prefs in memory (what the settings' switches
+// flip stays away from the player's settings file) under a service hub made anew, and every show and close event of a
+// screen or pop-up written to `events` as "show <type>" and "close <type>". No shipped screen may need the end
+// time-out: a case that logs a warning fails.
 
 #include "engine/assets/Resources.h"
 #include "engine/core/CaptureLogSink.h"
 #include "engine/core/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/services/screens/IGuiRoots.h"
 #include "game/services/screens/PopupBase.h"
 #include "game/services/screens/ScreenBase.h"
 #include "game/ui/sound/SoundManager.h"
 #include "runtime/EnumInfo.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/game/services/FreshServicesHub.h"
+#include "tests/game/services/ShippedResources.h"
+#include "tests/game/services/screens/TestGuiRoots.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,23 +34,15 @@ using Gx::Gui::ScreenBase;
 using Gx::Gui::ScreenType;
 using Lines = std::vector<std::string>;
 
-class Canvases final : public Engine::Behaviour, public Gx::Services::IGuiRoots {
-public:
-    BRINDLE_OBJECT(Canvases)
-    Engine::Transform* GuiRootTransform() const override { return gui; }
-    Engine::Transform* LateGuiRootTransform() const override { return late; }
-    Engine::Transform* gui = nullptr;
-    Engine::Transform* late = nullptr;
-};
-
 class ShippedGuiTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
+        previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
+        Brindle::Testing::RenewServicesHub();
         Engine::GameObject* object = Make("Canvases");
-        roots = object->AddComponent<Canvases>();
+        roots = object->AddComponent<Brindle::Testing::TestGuiRoots>();
         roots->gui = Make("GuiRoot", object)->transform();
         roots->late = Make("LateGuiRoot", object)->transform();
         Gx::Services::GuiRoots::SetCurrent(roots);
@@ -67,6 +64,8 @@ protected:
         Gx::Services::GuiRoots::SetCurrent(nullptr);
         Engine::Resources::Reset();
         EngineTest::TearDown();
+        Brindle::Testing::RenewServicesHub();
+        Engine::PlayerPrefs::SetStore(previous);
     }
     void Run(double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
@@ -74,9 +73,10 @@ protected:
         }
     }
 
-    Canvases* roots = nullptr;
+    Brindle::Testing::TestGuiRoots* roots = nullptr;
     Lines events;
     std::shared_ptr<Engine::CaptureLogSink> log = std::make_shared<Engine::CaptureLogSink>();
+    std::shared_ptr<Engine::PrefsStore> previous;
 };
 
 } // namespace GameUiTests

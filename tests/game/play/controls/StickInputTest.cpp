@@ -2,20 +2,15 @@
 // pixels): the invisible stick's push in screen widths, the visible stick's knob in its area's own units, the
 // touch events, and the repository that shows the stick of the control mode in force.
 
-#include "engine/assets/Resources.h"
-#include "framework/runtime/Services.h"
-#include "framework/runtime/abstraction/IAbTestService.h"
 #include "game/play/controls/InvisibleStickInput.h"
 #include "game/play/controls/StickInputRepository.h"
 #include "game/play/controls/VisibleStickInput.h"
-#include "game/services/ServicesHub.h"
 #include "game/services/abtest/AbTestData.h"
 #include "runtime/Errors.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/game/play/controls/StickFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,25 +23,6 @@ using Brindle::Grinding::Input::VisibleStickInput;
 using Engine::Vector2;
 using Gx::Services::AbTest::ControlMode;
 using Gx::Services::Ua::InputMode;
-
-class ReadyAbTestService final : public Modules::General::Abstraction::IAbTestService {
-public:
-    BRINDLE_OBJECT(ReadyAbTestService)
-    std::shared_ptr<Gx::Services::AbTestData> data = std::make_shared<Gx::Services::AbTestData>();
-    std::shared_ptr<Modules::General::Abstraction::IAbTestData> GetTestData(const Runtime::TypeInfo&) override {
-        return data;
-    }
-};
-BRINDLE_TYPE(ReadyAbTestService, "StickInputTests", "ReadyAbTestService",
-             Bases<Modules::General::Abstraction::IAbTestService>);
-
-// Counts the touch events of the game event hub.
-struct TouchEvents {
-    int began = 0;
-    int ended = 0;
-    void OnBegan() { ++began; }
-    void OnEnded() { ++ended; }
-};
 
 // A stick that only records what the repository asks of it.
 class FakeStick final : public Engine::Behaviour, public IStickInput {
@@ -71,34 +47,16 @@ public:
 };
 BRINDLE_TYPE(FakeStick, "StickInputTests", "FakeStick", Bases<Engine::Behaviour>);
 
-class StickInputTest : public Engine::Testing::UiTest {
+class StickInputTest : public Brindle::Testing::StickFixture {
 protected:
     static constexpr float kScale = 2.0F;
 
     void SetUp() override {
-        UiTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-        Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
-                                                           ReadyAbTestService>(abTest);
-        StickInputRepository::Instance().ResetForTests();
-        auto& grind = Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents();
-        grind.TouchBegan += {&touches, &TouchEvents::OnBegan};
-        grind.TouchEnded += {&touches, &TouchEvents::OnEnded};
-
+        StickFixture::SetUp();
         canvas = MakeCanvas("Gui");
         auto* scaler = canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
         scaler->SetScaleFactor(kScale);
         MakeEventSystem();
-    }
-    void TearDown() override {
-        auto& grind = Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents();
-        grind.TouchBegan -= {&touches, &TouchEvents::OnBegan};
-        grind.TouchEnded -= {&touches, &TouchEvents::OnEnded};
-        UiTest::TearDown();
-        StickInputRepository::Instance().ResetForTests();
-        Modules::General::Services::ResetForTests();
-        Engine::Resources::Reset();
     }
 
     void SetControlMode(ControlMode mode) {
@@ -144,8 +102,6 @@ protected:
         return {position.x, position.y};
     }
 
-    std::shared_ptr<ReadyAbTestService> abTest = std::make_shared<ReadyAbTestService>();
-    TouchEvents touches;
     Engine::Canvas* canvas = nullptr;
     Engine::RectTransform* knob = nullptr;
 };

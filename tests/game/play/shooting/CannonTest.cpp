@@ -12,16 +12,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/tween/Tweens.h"
 #include "framework/runtime/Services.h"
-#include "framework/runtime/abstraction/IAbTestService.h"
-#include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/play/controls/AbTestRecord.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -33,29 +30,12 @@ using Brindle::ShootingGallery::Cannon::Angle::CannonPower;
 using Brindle::Upgrade::CannonSkinType;
 using Gx::Services::AimZone;
 
-class ReadyAbTestService final : public Modules::General::Abstraction::IAbTestService {
-public:
-    BRINDLE_OBJECT(ReadyAbTestService)
-    std::shared_ptr<Gx::Services::AbTestData> data = std::make_shared<Gx::Services::AbTestData>();
-    std::shared_ptr<Modules::General::Abstraction::IAbTestData> GetTestData(const Runtime::TypeInfo&) override {
-        return data;
-    }
-};
-BRINDLE_TYPE(ReadyAbTestService, "CannonTests", "ReadyAbTestService",
-             Bases<Modules::General::Abstraction::IAbTestService>);
-
-class CannonTest : public Framework::Testing::FrameworkTest {
+class CannonTest : public Brindle::Testing::ShippedContentTest {
 protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-    }
     void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
-        Engine::PlayerPrefs::SetStore(previousStore);
+        ShippedContentTest::TearDown();
+        // The remote values' test registers its A/B-test service.
+        Modules::General::Services::ResetForTests();
     }
 
     void Frames(int count) {
@@ -63,8 +43,6 @@ protected:
             Frame();
         }
     }
-
-    std::shared_ptr<Engine::PrefsStore> previousStore;
 };
 
 TEST_F(CannonTest, TheSwingFallsAndRisesEachLegAndATapPicksTheZoneOfThePowerWhereItStops) {
@@ -106,9 +84,7 @@ TEST_F(CannonTest, TheSwingFallsAndRisesEachLegAndATapPicksTheZoneOfThePowerWher
 }
 
 TEST_F(CannonTest, TheRemoteSpeedOfTheSwingIsReadAtEveryLegAndABadValueKeepsTheBuiltInSpeed) {
-    auto service = std::make_shared<ReadyAbTestService>();
-    Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
-                                                       ReadyAbTestService>(service);
+    const auto service = Brindle::Testing::AbTestServiceOfRecord::Register();
     service->data->cannonAngleArrowSpeedMultiplier = 3; // a leg of 0.25 s, 15 frames
     auto* power = Make("Gallery")->AddComponent<CannonPower>();
     power->Restart();

@@ -18,14 +18,11 @@
 #include "engine/mesh/FractureGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
 #include "runtime/SubscriptionSet.h"
-#include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,13 +75,10 @@ struct Heard {
     bool hitFound = true;
 };
 
-class ShotContactsTest : public Framework::Testing::FrameworkTest {
+class ShotContactsTest : public Brindle::Testing::ShippedContentTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        ShippedContentTest::SetUp();
         auto& hub = Gx::Services::ServicesHub::Instance();
         hub.ShootingService(); // hears the shots from now on
         levels = hub.LevelService();
@@ -124,9 +118,7 @@ protected:
         subscriptions.Clear();
         levels->DisposeActiveLevel();
         Frame();
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
-        Engine::PlayerPrefs::SetStore(previousStore);
+        ShippedContentTest::TearDown();
     }
 
     template <class... Args> using Handler = typename Brindle::Services::Events::GameEvent<Args...>::Handler;
@@ -188,7 +180,6 @@ protected:
         }
     }
 
-    std::shared_ptr<Engine::PrefsStore> previousStore;
     std::shared_ptr<Brindle::Level::ILevelService> levels;
     std::shared_ptr<Brindle::Services::Events::IGameEventService> events;
     FixtureLevel* level = nullptr;

@@ -11,11 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tweens.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -30,17 +30,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-class ShotFlightTest : public Framework::Testing::FrameworkTest {
+class ShotFlightTest : public Brindle::Testing::ShippedContentTest {
 protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-    }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
-    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Frame();

@@ -15,7 +15,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/play/shooting/CannonPower.h"
 #include "game/play/shooting/CannonShot.h"
 #include "game/play/shooting/CannonShotPhysics.h"
@@ -28,6 +27,7 @@
 #include "tests/game/play/LevelFixture.h"
 #include "tests/game/play/controls/AbTestRecord.h"
 #include "tests/game/play/controls/FakeStick.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +44,10 @@ using Services::Events::ShootFinishEventInfo;
 using Services::Events::ShootGrindableHitInfo;
 using Services::Events::WallHitEventInfo;
 
-class BossStuckShotsTest : public Framework::Testing::FrameworkTest {
+class BossStuckShotsTest : public Brindle::Testing::ShippedContentTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        ShippedContentTest::SetUp();
         abTest = Brindle::Testing::AbTestServiceOfRecord::Register();
         // The automatic tilt grinds each grindable in the same time while the finger stays down.
         abTest->data->controlMode = Gx::Services::AbTest::ControlMode::AutoRotateAndTilt;
@@ -89,10 +86,8 @@ protected:
         subscriptions.Clear();
         levels->DisposeActiveLevel();
         Frame();
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
+        ShippedContentTest::TearDown();
         Modules::General::Services::ResetForTests();
-        Engine::PlayerPrefs::SetStore(previousStore);
     }
 
     // Frames until the condition holds, at most the seconds of game time given; answers whether it held.
@@ -141,7 +136,6 @@ protected:
         return nearest;
     }
 
-    std::shared_ptr<Engine::PrefsStore> previousStore;
     std::shared_ptr<Brindle::Testing::AbTestServiceOfRecord> abTest;
     Brindle::Testing::FakeStick* stick = nullptr;
     std::shared_ptr<Level::ILevelService> levels;

@@ -5,22 +5,14 @@
 #include "game/play/LevelAnchors.h"
 #include "game/play/LevelController.h"
 #include "game/play/targets/ITargetsShop.h"
-#include "game/services/IPlayerDataService.h"
 #include "game/services/LevelServiceExtension.h"
-#include "game/services/LevelServiceImpl.h"
 #include "game/services/TargetTypeExtension.h"
 #include "game/services/assets/TargetAssetService.h"
-#include "game/services/shop/Skins.h"
-
-#include "engine/assets/Resources.h"
-#include "engine/core/GameObject.h"
-#include "runtime/Reflection.h"
-#include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/play/LevelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,23 +20,6 @@
 #include <vector>
 
 namespace Brindle::ShootingGallery::Targets::Testing {
-
-class FakePlayerData final : public Gx::Services::IPlayerDataService {
-public:
-    BRINDLE_OBJECT(FakePlayerData)
-    Runtime::Event<std::int32_t>& CurrentLevelChanged() override { return changed; }
-    std::int32_t CurrentLevel() override { return level; }
-    std::int32_t MatchesPlayed() override { return 0; }
-    // Target generation never reads the skins.
-    std::shared_ptr<Gx::Services::Skins> Skins() override { return nullptr; }
-    std::int32_t KeyEarnLatestLevel() override { return keyEarnLatestLevel; }
-    void WriteKeyEarnLatestLevel() override { keyEarnLatestLevel = level; }
-
-    std::int32_t level = 1;
-    std::int32_t keyEarnLatestLevel = 0;
-    Runtime::Event<std::int32_t> changed;
-};
-BRINDLE_TYPE(FakePlayerData, "TargetsTests", "FakePlayerData", Bases<Gx::Services::IPlayerDataService>);
 
 // The shop's targets: the catalogue is the common set in ascending order; `refuse` makes every unlock fail.
 class FakeShop final : public ITargetsShop {
@@ -81,18 +56,7 @@ public:
     std::string recordName;
 };
 
-// Levels go under a parent of the test's, run by the real level controller.
-class ControllerHost final : public Level::ILevelHost {
-public:
-    explicit ControllerHost(Engine::Transform* parent) : parent(parent) {}
-    Engine::Transform* LevelParent() override { return parent.Get(); }
-    Level::ILevelController& AddLevelController(Engine::GameObject& root) override {
-        return *root.AddComponent<Level::LevelController>();
-    }
-    Engine::Ref<Engine::Transform> parent;
-};
-
-class TargetsTest : public Framework::Testing::FrameworkTest {
+class TargetsTest : public Brindle::Testing::LevelFixture {
 protected:
     // The built-in levels' kinds: entry 1 a default level (DefaultBlue), 2 the kitchen, 3 the pirates, 4 to 6 the
     // phone, the diamond and the safe.
@@ -103,17 +67,8 @@ protected:
     static constexpr int PhoneLevel = 4;
 
     void SetUp() override {
-        FrameworkTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-        gameRoot = Make("GameRoot");
-        levelService = std::make_shared<Level::LevelServiceImpl>(
-            playerData, [] { return std::optional<std::string>(std::string(Levels)); });
-        levelService->SetLevelHost(std::make_shared<ControllerHost>(gameRoot->transform()));
-    }
-    void TearDown() override {
-        Engine::Resources::Reset();
-        FrameworkTest::TearDown();
+        LevelFixture::SetUp();
+        levelService = MakeService(std::string(Levels));
     }
 
     // Builds the level of the entry and answers its anchors.
@@ -127,12 +82,9 @@ protected:
         return *anchors;
     }
 
-    std::shared_ptr<FakePlayerData> playerData = std::make_shared<FakePlayerData>();
     std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
     std::shared_ptr<Gx::Services::Assets::TargetAssetService> targetAssets =
         std::make_shared<Gx::Services::Assets::TargetAssetService>();
-    std::shared_ptr<Level::LevelServiceImpl> levelService;
-    Engine::GameObject* gameRoot = nullptr;
 };
 
 } // namespace Brindle::ShootingGallery::Targets::Testing

@@ -9,6 +9,7 @@
 #include "game/services/screens/ScreenAnimations.h"
 #include "runtime/Errors.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/game/services/screens/TestGuiRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,6 @@ using Gx::Gui::ScreenType;
 using Gx::Services::ScreenAnimations;
 using Gx::Services::ScreenServiceImpl;
 using State = ScreenAnimations::State;
-
-// The two canvases a test builds under, standing in for the game manager's.
-class TestRoots final : public Engine::Behaviour, public Gx::Services::IGuiRoots {
-public:
-    BRINDLE_OBJECT(TestRoots)
-    Engine::Transform* GuiRootTransform() const override { return gui; }
-    Engine::Transform* LateGuiRootTransform() const override { return late; }
-    Engine::Transform* gui = nullptr;
-    Engine::Transform* late = nullptr;
-};
 
 // A pop-up that writes its type, as the presentation's pop-ups do.
 class TestSettingsPopup final : public PopupBase {
@@ -101,7 +92,7 @@ protected:
             "components": [{"type": "Tests.TestSettingsPopup", "fields": {"closeButtons": [{"ref": "Close", "component": "Button"}]}}],
             "children": [{"name": "Close", "components": [{"type": "Engine.UI.Button"}]}]}})");
         Engine::GameObject* canvases = Make("Canvases");
-        roots = canvases->AddComponent<TestRoots>();
+        roots = canvases->AddComponent<Brindle::Testing::TestGuiRoots>();
         roots->gui = Make("GuiRoot", canvases)->transform();
         roots->late = Make("LateGuiRoot", canvases)->transform();
         Gx::Services::GuiRoots::SetCurrent(roots);
@@ -132,7 +123,7 @@ protected:
     }
 
     ScreenServiceImpl service{std::make_shared<Gx::Services::Assets::PopupAssetService>()};
-    TestRoots* roots = nullptr;
+    Brindle::Testing::TestGuiRoots* roots = nullptr;
     std::vector<std::string> events;
 };
 

@@ -18,12 +18,12 @@
 #include "game/services/shop/TargetUnlockItemAsset.h"
 #include "runtime/Errors.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
+#include "tests/game/services/ShippedResources.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -561,8 +561,7 @@ TEST_F(ShopServiceTest, NewEntriesAreHighlightedByKindAndClearedByKindOrAll) {
 // [SECTION] What other parts read
 
 TEST_F(ShopServiceTest, TheCountsOverTheCatalogueAndTheObserverSeeTheUnlocks) {
-    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-    Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+    Brindle::Testing::UseShippedResources();
     const auto shipped = Brindle::Data::DataHub::Instance().Targets();
     ASSERT_NE(shipped, nullptr);
     targetsData->targetsUnlockedByDefault = shipped->TargetsUnlockedByDefault();
@@ -600,8 +599,7 @@ TEST_F(ShopServiceTest, TheCountsOverTheCatalogueAndTheObserverSeeTheUnlocks) {
 }
 
 TEST_F(ShopServiceTest, TheShippedUnlockOrderIsWalkedWholeByStars) {
-    const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-    Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+    Brindle::Testing::UseShippedResources();
     auto& hub = Brindle::Data::DataHub::Instance();
     ASSERT_NE(hub.Shop(), nullptr);
     player = std::make_shared<PlayerDataServiceImpl>(prefs, events);

@@ -26,11 +26,12 @@
 #include "platform/java/JavaVm.h"
 #include "platform/java/tarnkit/QxNetworkReachabilityPlugin.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/game/services/ShippedResources.h"
+#include "tests/game/services/screens/TestGuiRoots.h"
 #include "tests/monetization/ads/AdsFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,15 +42,6 @@ using Gx::Gui::CancellableRewardVideoButton;
 using Modules::General::Abstraction::AdActionResultType;
 using Modules::Networking::NetworkStatus;
 
-class Roots final : public Engine::Behaviour, public Gx::Services::IGuiRoots {
-public:
-    BRINDLE_OBJECT(Roots)
-    Engine::Transform* GuiRootTransform() const override { return gui; }
-    Engine::Transform* LateGuiRootTransform() const override { return late; }
-    Engine::Transform* gui = nullptr;
-    Engine::Transform* late = nullptr;
-};
-
 class OfferTest : public Engine::Testing::UiTest {
 protected:
     void SetUp() override {
@@ -57,8 +49,7 @@ protected:
         InternalSingleton::SingletonRegistryBase::ResetAll();
         previousStore = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
         ResetStatics();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         Modules::General::ThreadDispatcher::Initialize();
         Modules::General::JavaVmAttachment::Install();
         Platform::Java::JavaVm::Current()
@@ -67,7 +58,7 @@ protected:
         Modules::Networking::ReachabilityHandler::Instance();
 
         Engine::GameObject* rootsObject = Make("Roots");
-        roots = rootsObject->AddComponent<Roots>();
+        roots = rootsObject->AddComponent<Brindle::Testing::TestGuiRoots>();
         roots->gui = Make("GuiRoot", rootsObject)->transform();
         roots->late = Make("LateGuiRoot", rootsObject)->transform();
         Gx::Services::GuiRoots::SetCurrent(roots);
@@ -166,7 +157,7 @@ protected:
         std::make_shared<Modules::Advertising::DefaultAdvertisingTestData>();
     std::shared_ptr<AdsTests::FakeRewardData> rewards = std::make_shared<AdsTests::FakeRewardData>();
     std::shared_ptr<Modules::Advertising::AdvertisingManager> manager;
-    Roots* roots = nullptr;
+    Brindle::Testing::TestGuiRoots* roots = nullptr;
     CancellableRewardVideoButton* offer = nullptr;
     Engine::Button* reward = nullptr;
     Engine::GameObject* video = nullptr;

@@ -5,10 +5,10 @@
 #include "game/services/screens/IGuiRoots.h"
 #include "game/ui/screens/AnimationEventsListener.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,8 +28,7 @@ class FadePanelTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
         root = Make("LateGuiRoot")->AddComponent<LateRoot>();
         Gx::Services::GuiRoots::SetCurrent(root);
     }

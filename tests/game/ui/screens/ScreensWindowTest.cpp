@@ -16,6 +16,9 @@
 #include "game/services/ServicesHub.h"
 #include "game/services/screens/IGuiRoots.h"
 #include "game/services/screens/ScreenServiceImpl.h"
+#include "tests/game/play/LevelFixture.h"
+#include "tests/game/services/FreshServicesHub.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <cstdlib>
 #include <span>
@@ -36,17 +39,6 @@ public:
     Canvas* late = nullptr;
 };
 
-// Levels go under a parent of the test's, run by the real level controller.
-class ControllerHost final : public Brindle::Level::ILevelHost {
-public:
-    explicit ControllerHost(Transform* parent) : parent(parent) {}
-    Transform* LevelParent() override { return parent.Get(); }
-    Brindle::Level::ILevelController& AddLevelController(GameObject& root) override {
-        return *root.AddComponent<Brindle::Level::LevelController>();
-    }
-    Ref<Transform> parent;
-};
-
 class ScreensWindowTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -54,8 +46,11 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        Brindle::Testing::UseShippedResources();
+        // The screens' switches and the levels store what they change: in memory, away from the player's settings,
+        // read by services made for this case.
+        previous = PlayerPrefs::SetStore(PrefsStore::InMemory());
+        Brindle::Testing::RenewServicesHub();
         Camera* camera = MakeCamera("GuiCamera", Color(0.15F, 0.12F, 0.3F, 1));
         camera->SetOrthographic(true);
         // The GUI alone: a level built by a test stays out of the picture.
@@ -69,6 +64,10 @@ protected:
         Gx::Services::GuiRoots::SetCurrent(nullptr);
         Resources::Reset();
         WindowTest::TearDown();
+        if (previous != nullptr) {
+            Brindle::Testing::RenewServicesHub();
+            PlayerPrefs::SetStore(previous);
+        }
     }
 
     Canvas* MakeCanvas(const std::string& name, Camera* camera, int order) {
@@ -98,6 +97,7 @@ protected:
     }
 
     WindowCanvases* canvases = nullptr;
+    std::shared_ptr<PrefsStore> previous;
 };
 
 TEST_F(ScreensWindowTest, TheMenuAndEachPopupAboveItAreDrawn) {
@@ -129,11 +129,10 @@ TEST_F(ScreensWindowTest, TheMenuAndEachPopupAboveItAreDrawn) {
 }
 
 TEST_F(ScreensWindowTest, TheGrindingScreenAndTheBossIntroCardAreDrawn) {
-    const auto previous = PlayerPrefs::SetStore(PrefsStore::InMemory());
     // The shipped level list's first boss level.
     PlayerPrefs::SetInt(std::string(Gx::Constants::PrefsKeys::CurrentLevel), 10);
     const auto levels = Gx::Services::ServicesHub::Instance().LevelService();
-    levels->SetLevelHost(std::make_shared<ControllerHost>(Make("GameRoot")->transform()));
+    levels->SetLevelHost(std::make_shared<Brindle::Testing::ControllerHost>(Make("GameRoot")->transform()));
     levels->CreateLevel();
     const auto screens = Gx::Services::ServicesHub::Instance().ScreenService();
     screens->ShowScreen(ScreenType::Grinding);
@@ -160,7 +159,6 @@ TEST_F(ScreensWindowTest, TheGrindingScreenAndTheBossIntroCardAreDrawn) {
     for (int frame = 0; frame < 40; ++frame) {
         Frame();
     }
-    PlayerPrefs::SetStore(previous);
 }
 
 TEST_F(ScreensWindowTest, TheShootingGalleryScreenDrawsItsAngleBarAndThenTheBossExtraTryOffer) {

@@ -4,12 +4,12 @@
 #include "game/ui/sound/SoundConfig.h"
 
 #include "engine/assets/Resources.h"
+#include "tests/game/services/ShippedResources.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -139,10 +139,7 @@ const std::vector<Key>& Keys() {
 
 class ShippedSoundsTest : public SoundConfigTest {
 protected:
-    void SetUp() override {
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-    }
+    void SetUp() override { Brindle::Testing::UseShippedResources(); }
 };
 
 float Peak(const std::vector<float>& data) {

@@ -3,10 +3,7 @@
 
 #include "game/ui/sound/SoundManager.h"
 
-#include "engine/assets/Template.h"
-#include "engine/audio/AudioOutput.h"
-#include "framework/runtime/SingletonRegistry.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/game/ui/sound/SoundPlayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,48 +14,20 @@
 
 namespace {
 
-using Modules::Sound::AudioSourceWrapper;
 using Modules::Sound::SoundConfig;
 using Modules::Sound::SoundManager;
 using Modules::Sound::SoundType;
 using Handle = SoundManager::Handle;
 
-class SoundManagerTest : public Engine::Testing::EngineTest {
+class SoundManagerTest : public Brindle::Testing::SoundPlayerFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        InternalSingleton::SingletonRegistryBase::ResetAll();
-        Engine::AudioOutput::Open(Engine::AudioOutput::Device::Null);
-        Engine::AudioOutput::RegisterHooks(*loop);
-        player = Make("SoundManager")->AddComponent<SoundManager>();
-        player->audioSourceWrapperTemplate = Engine::Template::Parse(R"({"template": {"name": "Sound",
-            "components": [{"type": "Engine.AudioSource"},
-                           {"type": "Modules.Sound.AudioSourceWrapper", "fields": {"source": {"ref": "",
-                            "component": "Engine.AudioSource"}}}]}})",
-                                                                     "Sound");
+        SoundPlayerFixture::SetUp();
+        MakePlayer();
         Add("effect", SoundType::Common, false, 0.5F);
         Add("loop", SoundType::Common, true, 0.5F);
         Add("music", SoundType::Music, true, 2.0F);
     }
-    void TearDown() override {
-        Engine::AudioOutput::Close();
-        EngineTest::TearDown();
-        InternalSingleton::SingletonRegistryBase::ResetAll();
-    }
-
-    void Add(const std::string& key, SoundType type, bool loop, float seconds, float pitch = 1.0F) {
-        auto config = std::make_shared<SoundConfig>();
-        config->clip = Engine::AudioClip::Create(key, static_cast<int>(seconds * 48000), 1, 48000);
-        config->soundType = type;
-        config->loop = loop;
-        config->pitch = pitch;
-        player->soundConfigs[key] = config;
-    }
-
-    static AudioSourceWrapper* Of(const Handle& handle) { return dynamic_cast<AudioSourceWrapper*>(handle.Get()); }
-    static bool Muted(const Handle& handle) { return Of(handle)->source->mute(); }
-
-    SoundManager* player = nullptr;
 };
 
 TEST_F(SoundManagerTest, TheCapStopsTheNewestEffectAtTheNextUpdateAndKeepsTheMusic) {

@@ -3,15 +3,11 @@
 
 #include "game/services/feedback/SoundsServiceImpl.h"
 
-#include "engine/assets/Template.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "framework/runtime/SingletonRegistry.h"
 #include "game/services/CustomPrefsService.h"
 #include "game/services/events/GameEventService.h"
-#include "game/ui/sound/SoundManager.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/game/ui/sound/SoundPlayerFixture.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -24,52 +20,31 @@ namespace {
 using Gx::Services::CustomPrefsService;
 using Gx::Services::SoundsServiceImpl;
 using Modules::Sound::AudioSourceWrapper;
-using Modules::Sound::SoundConfig;
 using Modules::Sound::SoundManager;
 using Modules::Sound::SoundType;
 
-class SoundsServiceTest : public Engine::Testing::EngineTest {
+class SoundsServiceTest : public Brindle::Testing::SoundPlayerFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        InternalSingleton::SingletonRegistryBase::ResetAll();
-        Engine::AudioOutput::Open(Engine::AudioOutput::Device::Null);
-        Engine::AudioOutput::RegisterHooks(*loop);
+        SoundPlayerFixture::SetUp();
         Engine::PlayerPrefs::RegisterHooks(*loop);
         previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::OpenFile(folder / "prefs.db"));
-        player = Make("SoundManager")->AddComponent<SoundManager>();
-        player->audioSourceWrapperTemplate = Engine::Template::Parse(R"({"template": {"name": "Sound",
-            "components": [{"type": "Engine.AudioSource"},
-                           {"type": "Modules.Sound.AudioSourceWrapper", "fields": {"source": {"ref": "",
-                            "component": "Engine.AudioSource"}}}]}})",
-                                                                     "Sound");
-        for (const auto& [key, type] :
-             {std::pair{"music_gameplay", SoundType::Music}, std::pair{"ui_button_click", SoundType::Common}}) {
-            auto config = std::make_shared<SoundConfig>();
-            config->clip = Engine::AudioClip::Create(key, 48000, 1, 48000);
-            config->soundType = type;
-            config->loop = true;
-            player->soundConfigs[key] = config;
-        }
+        MakePlayer();
+        Add("music_gameplay", SoundType::Music, true, 1.0F);
+        Add("ui_button_click", SoundType::Common, true, 1.0F);
     }
     void TearDown() override {
         Engine::PlayerPrefs::SetStore(previous);
-        Engine::AudioOutput::Close();
-        EngineTest::TearDown();
-        InternalSingleton::SingletonRegistryBase::ResetAll();
+        SoundPlayerFixture::TearDown();
     }
 
     std::shared_ptr<SoundsServiceImpl> MakeService() {
         return std::make_shared<SoundsServiceImpl>(std::make_shared<CustomPrefsService>(),
                                                    std::make_shared<Brindle::Services::Events::GameEventService>());
     }
-    static bool Muted(const Gx::Services::ISoundsService::Handle& handle) {
-        return dynamic_cast<AudioSourceWrapper*>(handle.Get())->source->mute();
-    }
 
     TestSupport::TempDirectory folder;
     std::shared_ptr<Engine::PrefsStore> previous;
-    SoundManager* player = nullptr;
 };
 
 TEST_F(SoundsServiceTest, AFreshInstallHasBothSwitchesOnAndUnknownKeysGiveNone) {

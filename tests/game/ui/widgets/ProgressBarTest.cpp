@@ -2,11 +2,8 @@
 // label refusing its value range.
 
 #include "game/ui/widgets/ProgressBar.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "runtime/Errors.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/game/ui/widgets/ProgressBarFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +13,7 @@ namespace {
 
 using GxUiSystem::ProgressBar;
 
-class ProgressBarTest : public Engine::Testing::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        canvas = Make("Gui")->AddComponent<Engine::Canvas>();
-    }
-
-    // A bar of 400 units whose fill's right anchor runs from `min` to `max`.
-    ProgressBar* MakeBar(const std::string& name, float min = 0.0F, float max = 1.0F, bool withLabel = false) {
-        Engine::GameObject* object = Make(name, canvas->gameObject(), false);
-        object->AddComponent<Engine::RectTransform>()->SetSizeDelta(Engine::Vector2(400, 40));
-        Engine::GameObject* fill = Make("Fill", object);
-        auto* bar = object->AddComponent<ProgressBar>();
-        bar->fillTransform = fill->AddComponent<Engine::RectTransform>();
-        bar->fillImage = fill->AddComponent<Engine::Image>();
-        bar->minAnchor = min;
-        bar->maxAnchor = max;
-        if (withLabel) {
-            bar->progressValueLabel = Make("Value", object)->AddComponent<Engine::Text>();
-        }
-        object->SetActive(true);
-        return bar;
-    }
-
-    Engine::Canvas* canvas = nullptr;
-};
+class ProgressBarTest : public Brindle::Testing::ProgressBarFixture {};
 
 TEST_F(ProgressBarTest, TheBarClampsItsProgressAndPlacesTheFillAndTheLabel) {
     struct Case {

@@ -18,12 +18,14 @@
 #include "game/ui/screens/grinding/GrindingProgressBar.h"
 #include "game/ui/widgets/ProgressBar.h"
 #include "runtime/Errors.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/game/play/LevelFixture.h"
+#include "tests/game/services/FreshServicesHub.h"
+#include "tests/game/services/ShippedResources.h"
+#include "tests/game/ui/widgets/ProgressBarFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,34 +33,24 @@
 namespace {
 
 using Brindle::Gui::BossIntroPanel;
-
-// Levels go under a parent of the test's, run by the real level controller.
-class ControllerHost final : public Brindle::Level::ILevelHost {
-public:
-    explicit ControllerHost(Engine::Transform* parent) : parent(parent) {}
-    Engine::Transform* LevelParent() override { return parent.Get(); }
-    Brindle::Level::ILevelController& AddLevelController(Engine::GameObject& root) override {
-        return *root.AddComponent<Brindle::Level::LevelController>();
-    }
-    Engine::Ref<Engine::Transform> parent;
-};
 using Brindle::Gui::GrindingProgressBar;
 using Brindle::Gui::GrindingScreen;
 using GxUiSystem::ProgressBar;
 
-class GrindingScreenTest : public Engine::Testing::EngineTest {
+class GrindingScreenTest : public Brindle::Testing::ProgressBarFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
+        ProgressBarFixture::SetUp();
+        Brindle::Testing::UseShippedResources();
         previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        canvas = Make("Gui")->AddComponent<Engine::Canvas>();
+        // The hub's services keep what earlier tests did to them (the shop its unlocks): a new player's hub.
+        Brindle::Testing::RenewServicesHub();
     }
     void TearDown() override {
         levelService()->DisposeActiveLevel();
         levelService()->SetLevelHost(nullptr);
         EngineTest::TearDown();
+        Brindle::Testing::RenewServicesHub();
         Engine::PlayerPrefs::SetStore(previous);
         Engine::Resources::Reset();
     }
@@ -73,23 +65,6 @@ protected:
         for (long frame = 0; frame < std::lround(seconds * 60.0); ++frame) {
             Frame();
         }
-    }
-
-    // A bar of 400 units whose fill's right anchor runs from `min` to `max`.
-    ProgressBar* MakeBar(const std::string& name, float min = 0.0F, float max = 1.0F, bool withLabel = false) {
-        Engine::GameObject* object = Make(name, canvas->gameObject(), false);
-        object->AddComponent<Engine::RectTransform>()->SetSizeDelta(Engine::Vector2(400, 40));
-        Engine::GameObject* fill = Make("Fill", object);
-        auto* bar = object->AddComponent<ProgressBar>();
-        bar->fillTransform = fill->AddComponent<Engine::RectTransform>();
-        bar->fillImage = fill->AddComponent<Engine::Image>();
-        bar->minAnchor = min;
-        bar->maxAnchor = max;
-        if (withLabel) {
-            bar->progressValueLabel = Make("Value", object)->AddComponent<Engine::Text>();
-        }
-        object->SetActive(true);
-        return bar;
     }
 
     // The screen with its bar group, hint and (empty) boss intro object, woken for the stored level.
@@ -132,12 +107,11 @@ protected:
     // Builds the shipped level list's level of that number as the active level.
     void EnterLevel(int number) {
         Engine::PlayerPrefs::SetInt(std::string(Gx::Constants::PrefsKeys::CurrentLevel), number);
-        levelService()->SetLevelHost(std::make_shared<ControllerHost>(Make("GameRoot")->transform()));
+        levelService()->SetLevelHost(std::make_shared<Brindle::Testing::ControllerHost>(Make("GameRoot")->transform()));
         levelService()->CreateLevel();
     }
 
     std::shared_ptr<Engine::PrefsStore> previous;
-    Engine::Canvas* canvas = nullptr;
     Engine::CanvasGroup* barGroup = nullptr;
     Engine::CanvasGroup* hint = nullptr;
 };

@@ -5,20 +5,14 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
-#include "framework/runtime/Services.h"
-#include "framework/runtime/abstraction/IAbTestService.h"
 #include "game/play/controls/StickInputRepository.h"
 #include "game/play/controls/VisibleStickInput.h"
-#include "game/services/ServicesHub.h"
 #include "game/services/abtest/AbTestData.h"
 #include "game/services/paths/Paths.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/game/play/controls/StickFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,38 +22,10 @@ using Brindle::Grinding::Input::StickInputRepository;
 using Engine::Vector2;
 using Gx::Services::AbTest::ControlMode;
 
-class ReadyAbTestService final : public Modules::General::Abstraction::IAbTestService {
-public:
-    BRINDLE_OBJECT(ReadyAbTestService)
-    std::shared_ptr<Gx::Services::AbTestData> data = std::make_shared<Gx::Services::AbTestData>();
-    std::shared_ptr<Modules::General::Abstraction::IAbTestData> GetTestData(const Runtime::TypeInfo&) override {
-        return data;
-    }
-};
-BRINDLE_TYPE(ReadyAbTestService, "ShippedGrindingScreenTests", "ReadyAbTestService",
-             Bases<Modules::General::Abstraction::IAbTestService>);
-
-struct TouchEvents {
-    int began = 0;
-    int ended = 0;
-    void OnBegan() { ++began; }
-    void OnEnded() { ++ended; }
-};
-
-class ShippedGrindingScreenTest : public Engine::Testing::UiTest {
+class ShippedGrindingScreenTest : public Brindle::Testing::StickFixture {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        const char* source = std::getenv("BRINDLE_SOURCE_DIR");
-        Engine::Resources::SetRootDirectory(std::string(source != nullptr ? source : ".") + "/assets/Resources");
-        previous = Engine::PlayerPrefs::SetStore(Engine::PrefsStore::InMemory());
-        Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestService,
-                                                           ReadyAbTestService>(abTest);
-        StickInputRepository::Instance().ResetForTests();
-        auto& grind = Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents();
-        grind.TouchBegan += {&touches, &TouchEvents::OnBegan};
-        grind.TouchEnded += {&touches, &TouchEvents::OnEnded};
-
+        StickFixture::SetUp();
         Engine::Canvas* canvas = MakeCanvas("GuiRoot");
         auto* scaler = canvas->gameObject()->AddComponent<Engine::CanvasScaler>();
         scaler->SetUiScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
@@ -71,20 +37,6 @@ protected:
         root = Engine::Instantiate(screen, canvas->transform());
         Frame();
     }
-    void TearDown() override {
-        auto& grind = Gx::Services::ServicesHub::Instance().GameEventService()->GetGrindEvents();
-        grind.TouchBegan -= {&touches, &TouchEvents::OnBegan};
-        grind.TouchEnded -= {&touches, &TouchEvents::OnEnded};
-        UiTest::TearDown();
-        StickInputRepository::Instance().ResetForTests();
-        Modules::General::Services::ResetForTests();
-        Engine::PlayerPrefs::SetStore(previous);
-        Engine::Resources::Reset();
-    }
-
-    std::shared_ptr<ReadyAbTestService> abTest = std::make_shared<ReadyAbTestService>();
-    std::shared_ptr<Engine::PrefsStore> previous;
-    TouchEvents touches;
     Engine::GameObject* root = nullptr;
 };
 
