@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RandomSeed.h"
 #include "game/play/LevelAnchors.h"
 #include "game/play/LevelController.h"
 #include "game/play/targets/TargetDef.h"
@@ -50,7 +51,9 @@ DefaultModeTargetsFactory::DefaultModeTargetsFactory(
     : shopService(shop), playerDataService(std::move(playerData)), targetAssetService(std::move(targetAssets)),
       shootingGalleryData(Data::DataHub::Instance().ShootingGallery()),
       targetsData(Data::DataHub::Instance().Targets()),
-      random(source != nullptr ? std::move(source) : std::make_shared<Engine::RandomGenerator>()),
+      random(source != nullptr ? std::move(source)
+                               : std::make_shared<Engine::RandomGenerator>(static_cast<int>(
+                                     Engine::StageSeed("level targets", playerDataService->CurrentLevel())))),
       weightsRandom(std::make_shared<Gx::HelperClasses::ProbabilityCalc::FrameworkRandomImpl>(random)),
       targetTypesPoolFactory(shop, targetsData) {
     Level::ILevelController* active = levelService->ActiveLevel();

@@ -23,7 +23,8 @@
 //
 // The constructor reads the active level: its data must be a DefaultLevelAssetData (else Runtime::InvalidCastError)
 // and its scene must carry LevelAnchors (else Runtime::InvalidOperationError). Without a generator the factory
-// seeds its own from the clock.
+// makes its own, seeded with the stage seed of the current level's targets (Engine::StageSeed("level targets",
+// level)): in a seeded run every build of a level deals it the same row, in a player's run the seed is the clock's.
 //
 // Thread: the main thread only.
 
