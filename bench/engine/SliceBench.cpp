@@ -1,8 +1,9 @@
 // Slicing beside a plain linear pass over the same mesh's vertices (the signed distance of every vertex to the
 // plane, summed), measured in the same run:
 //   slice      PlaneSplitter::Split of a UV sphere of about 500, 2,000 and 10,000 triangles through its middle, caps
-//              included, plus clipping a box collider's hull by the same plane on both sides (ConvexHull::Clip and
-//              the hull meshes the cutter builds); mean per slice (us) and the ratio to the plain pass
+//              included, plus clipping a box collider's hull by the same plane into both sides (ConvexHull::Clip of
+//              the box's polyhedron and the hull meshes the cutter builds of them); mean per slice (us) and the ratio
+//              to the plain pass
 //   grinding   a grindable of about 10,000 triangles split at its limit height into two parts, then 600 frames of
 //              grinding: a box sweep, a slice of each part it meets by the grinder's plane (which creeps 1 mm into
 //              the grindable per frame; the positive pieces are destroyed at the frame's end) and both parts'
@@ -79,23 +80,17 @@ __attribute__((noinline)) float PlainPass(const std::vector<Engine::Vector3>& ve
     return sum;
 }
 
-std::vector<Engine::Vector3> BoxCorners() {
-    std::vector<Engine::Vector3> corners;
-    for (int k = 0; k < 8; ++k) {
-        corners.emplace_back((k & 1) != 0 ? 1.0F : -1.0F, (k & 2) != 0 ? 1.0F : -1.0F, (k & 4) != 0 ? 1.0F : -1.0F);
-    }
-    return corners;
-}
-
 void BM_Slice(benchmark::State& state) {
     const int longitude = static_cast<int>(state.range(0));
     const int latitude = static_cast<int>(state.range(1));
     const auto mesh = Sphere(longitude, latitude);
     const Engine::Plane plane(Engine::Vector3::Normalize({0.1F, 1.0F, 0.05F}), Engine::Vector3(0, 0.1F, 0));
-    const std::vector<Engine::Vector3> corners = BoxCorners();
+    Engine::ConvexPolyhedron box;
+    Engine::ConvexHull::Box(Engine::Vector3::zero, Engine::Vector3::one, box);
     Engine::PlaneSplitter splitter;
     Engine::MeshSplit split;
-    std::vector<Engine::Vector3> part;
+    Engine::ConvexPolyhedron negative;
+    Engine::ConvexPolyhedron positive;
     Engine::MeshData hull;
     double ours = 0.0;
     double plain = 0.0;
@@ -103,9 +98,9 @@ void BM_Slice(benchmark::State& state) {
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         const bool cut = splitter.Split(*mesh, plane, -1, split);
-        for (const bool positive : {false, true}) {
-            Engine::ConvexHull::Clip(corners, plane, positive, part);
-            Engine::ConvexHull::Build(part, hull);
+        Engine::ConvexHull::Clip(box, plane, negative, positive);
+        for (const Engine::ConvexPolyhedron* part : {&negative, &positive}) {
+            Engine::ConvexHull::ToMesh(*part, hull);
         }
         ours += MicrosecondsSince(start);
         benchmark::DoNotOptimize(cut);
@@ -115,7 +110,8 @@ void BM_Slice(benchmark::State& state) {
         plain += MicrosecondsSince(start);
         ++slices;
     }
-    state.counters["triangles"] = static_cast<double>(mesh->triangles().size() / 3);
+    const std::size_t triangles = mesh->triangles().size() / 3;
+    state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["slice_us"] = ours / static_cast<double>(slices);
     state.counters["plain_us"] = plain / static_cast<double>(slices);
     state.counters["slice_x"] = ours / plain;

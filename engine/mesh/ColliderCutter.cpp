@@ -8,27 +8,75 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
-
-std::vector<Vector3> Corners(const BoxCollider& box) {
-    const Vector3 half = box.size() * 0.5F;
-    std::vector<Vector3> corners;
-    corners.reserve(8);
-    for (int k = 0; k < 8; ++k) {
-        corners.push_back(box.center() + Vector3((k & 1) != 0 ? half.x : -half.x, (k & 2) != 0 ? half.y : -half.y,
-                                                 (k & 4) != 0 ? half.z : -half.z));
-    }
-    return corners;
-}
 
 std::shared_ptr<Mesh> HullMesh(const std::vector<Vector3>& points, const std::string& name) {
     auto mesh = std::make_shared<Mesh>(name + " Hull");
     MeshData data;
     if (ConvexHull::Build(points, data)) {
         mesh->SwapMeshData(data);
+    }
+    return mesh;
+}
+
+// The convex meshes the cutter made, by mesh, with the polyhedron each was made from: the next cut of such a shape
+// clips the polyhedron's faces instead of finding the hull of the mesh's points again (a grinder cuts the same
+// shape every frame). An entry counts only while its mesh lives and still holds exactly the polyhedron's corners,
+// which are then the hull's: whoever gives the mesh other vertices makes the next cut find the hull anew.
+struct MadeHull {
+    std::weak_ptr<const Mesh> mesh;
+    ConvexPolyhedron hull;
+};
+
+std::unordered_map<const Mesh*, MadeHull>& MadeHulls() {
+    static std::unordered_map<const Mesh*, MadeHull> made;
+    return made;
+}
+
+void ForgetDeadHulls() {
+    auto& made = MadeHulls();
+    for (auto at = made.begin(); at != made.end();) {
+        at = at->second.mesh.expired() ? made.erase(at) : std::next(at);
+    }
+}
+
+// The hull of a convex shape with its faces: the box's own, the one the cutter made the shape's mesh from, or the
+// hull of the mesh's points. False when there is none (no mesh, or points that span no volume).
+bool HullOf(const Collider& collider, ConvexPolyhedron& out) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        ConvexHull::Box(box->center(), box->size() * 0.5F, out);
+        return true;
+    }
+    const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider);
+    const Mesh* mesh = meshCollider != nullptr ? meshCollider->sharedMesh().get() : nullptr;
+    if (mesh == nullptr) {
+        return false;
+    }
+    const auto& made = MadeHulls();
+    const auto found = made.find(mesh);
+    if (found != made.end() && found->second.mesh.lock().get() == mesh &&
+        found->second.hull.vertices == mesh->vertices()) {
+        out = found->second.hull;
+        return true;
+    }
+    return ConvexHull::Build(mesh->vertices(), out);
+}
+
+// The polyhedron as a shape's mesh, remembered with it.
+std::shared_ptr<Mesh> MadeHullMesh(ConvexPolyhedron& hull, const std::string& name) {
+    auto mesh = std::make_shared<Mesh>(name + " Hull");
+    MeshData data;
+    ConvexHull::ToMesh(hull, data);
+    mesh->SwapMeshData(data);
+    if (!hull.empty()) {
+        MadeHull& entry = MadeHulls()[mesh.get()];
+        entry.mesh = mesh;
+        entry.hull = std::move(hull);
     }
     return mesh;
 }
@@ -48,6 +96,17 @@ std::shared_ptr<Mesh> DataMesh(MeshData& data, const std::string& name) {
 void Carry(std::vector<Vector3>& points, const Matrix4x4& into) {
     for (Vector3& p : points) {
         p = into.MultiplyPoint3x4(p);
+    }
+}
+
+// The polyhedron moved likewise; a move that mirrors turns its faces round, so they still wind outward.
+void Carry(ConvexPolyhedron& hull, const Matrix4x4& into) {
+    Carry(hull.vertices, into);
+    if (into.determinant() >= 0.0F) {
+        return;
+    }
+    for (std::size_t f = 0; f + 1 < hull.starts.size(); ++f) {
+        std::reverse(hull.corners.begin() + hull.starts[f], hull.corners.begin() + hull.starts[f + 1]);
     }
 }
 
@@ -85,6 +144,10 @@ void ColliderCutter::Cut(GameObject* positive) {
     MeshSplit split;
     std::vector<Vector3> part;
     std::vector<Vector3> upper;
+    ConvexPolyhedron hull;
+    ConvexPolyhedron lower;
+    ConvexPolyhedron higher;
+    ForgetDeadHulls();
     for (const Ref<Collider>& handle : colliders_) {
         Collider* collider = handle.Get();
         if (collider == nullptr || collider->IsDestroying()) {
@@ -119,20 +182,25 @@ void ColliderCutter::Cut(GameObject* positive) {
             continue;
         }
 
-        std::vector<Vector3> points;
-        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
-            points = Corners(*box);
+        std::shared_ptr<Mesh> negative;
+        if (HullOf(*collider, hull)) {
+            ConvexHull::Clip(hull, local, lower, higher);
+            if (positive != nullptr && !higher.empty()) {
+                Carry(higher, intoPositive);
+                AddPositive(*positive, *collider, MadeHullMesh(higher, name), true);
+            }
+            negative = MadeHullMesh(lower, name);
         } else if (meshCollider != nullptr && meshCollider->sharedMesh()) {
-            points = meshCollider->sharedMesh()->vertices();
+            // Points that span no volume: the points on each side are all there is of them.
+            ConvexHull::Clip(meshCollider->sharedMesh()->vertices(), local, part, upper);
+            if (positive != nullptr && !upper.empty()) {
+                Carry(upper, intoPositive);
+                AddPositive(*positive, *collider, HullMesh(upper, name), true);
+            }
+            negative = HullMesh(part, name);
         } else {
             continue;
         }
-        ConvexHull::Clip(points, local, part, upper);
-        if (positive != nullptr && !upper.empty()) {
-            Carry(upper, intoPositive);
-            AddPositive(*positive, *collider, HullMesh(upper, name), true);
-        }
-        std::shared_ptr<Mesh> negative = HullMesh(part, name);
         if (meshCollider == nullptr) {
             // A box cannot hold a clipped shape: a convex mesh takes its place, once.
             const bool trigger = collider->isTrigger();

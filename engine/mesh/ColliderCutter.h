@@ -3,7 +3,10 @@
 // fit its mesh (Sliceable.h).
 //
 // It covers the shapes it was made with: those of the sliced object and of its active descendants. A box or a
-// convex mesh becomes the convex hull of its part on each side (ConvexHull.h); a non-convex mesh is split like a
+// convex mesh becomes the convex hull of its part on each side (ConvexHull.h), clipped face by face from the
+// shape's polyhedron: the box's own, the one the cutter made the mesh from while the mesh still holds exactly its
+// corners (so a shape cut every frame is never searched for its hull again), or else the hull of the mesh's points
+// (points that span no volume keep their points on each side); a non-convex mesh is split like a
 // render mesh (PlaneSplitter.h), into a closed non-convex mesh per side. On the negative side every shape keeps its
 // identity: a convex part replaces the shape of its own MeshCollider (a BoxCollider is replaced, once, by a convex
 // MeshCollider on the same object, with the same trigger flag and enabled state), and a shape with nothing on that

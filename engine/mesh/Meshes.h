@@ -6,7 +6,7 @@
 //   PlaneSplitter         divides a mesh's arrays by a plane into two closed parts, capped, with welded cut points
 //   CapTriangulator       triangulates the caps' outlines, holes included
 //   MeshVolume            the volume a closed mesh encloses
-//   ConvexHull            hulls of points and their parts on one side of a plane
+//   ConvexHull            hulls of points (ConvexPolyhedron: with their faces) and their parts on one side of a plane
 //   ColliderCutter        cuts an object's collision shapes with the slicing plane
 //   Sliceable             the component base that slices its object (ISliceListener, SliceResult, SliceData)
 //   MeshFracturer         breaks a mesh into pieces by seeded random cuts

@@ -1,6 +1,8 @@
 #include "game/ui/UiContentNeeds.h"
 
 #include "game/play/PlayContentNeeds.h"
+#include "game/services/PopupType.h"
+#include "game/services/ScreenType.h"
 #include "game/services/TargetType.h"
 #include "game/services/assets/AnnouncerAssetService.h"
 #include "game/services/assets/BossAssetService.h"
@@ -10,6 +12,7 @@
 #include "runtime/Errors.h"
 
 #include <string>
+#include <vector>
 
 namespace Brindle::Ui {
 
@@ -51,6 +54,34 @@ void AddGrindingScreenNeeds(Paths::ContentNeeds& needs) {
     }
 }
 
+// What a player hears and feels under the finger: the click cue of every shipped button (its kind of click written
+// out, so a template never falls back on a default nobody chose), and the open and close sound of every pop-up.
+void AddButtonCueNeeds(Paths::ContentNeeds& needs) {
+    needs.Add({"screens", Paths::Screens::Get(Gx::Gui::ScreenType::Menu), Paths::ContentKind::Template, "menu screen",
+               "the menu's settings button with its click"});
+    needs.Add({"popups", Paths::Popups::Get(Gx::Gui::PopupType::NoInternet), Paths::ContentKind::Template,
+               "no-internet popup", "the no-internet pop-up's OK and close buttons with their clicks"});
+    const struct {
+        const char* kind;
+        std::vector<const char*> buttons;
+    } clicking[] = {
+        {"menu screen", {"SettingsButton"}},
+        {"settings popup", {"Panel/Vibration", "Panel/Music", "Panel/Sound", "Panel/CloseButton"}},
+        {"no-internet popup", {"Panel/OkButton", "Panel/CloseButton"}},
+        {"shooting-gallery screen",
+         {"CameraButton", "BossExtraTryPanel/Panel/Window/AdsButton/Reward",
+          "BossExtraTryPanel/Panel/Window/AdsButton/Skip", "BossExtraTryPanel/Panel/Window/FreeButton"}},
+    };
+    for (const auto& row : clicking) {
+        for (const char* button : row.buttons) {
+            needs.RequireInTemplate(row.kind, {button, "Brindle.Sounds.ButtonSound", {"clickType"}});
+        }
+    }
+    for (const char* popup : {"popup", "settings popup"}) {
+        needs.RequireInTemplate(popup, {"", "Brindle.Sounds.PopupSound", {}});
+    }
+}
+
 } // namespace
 
 Paths::ContentNeeds UiContentNeeds() {
@@ -81,6 +112,7 @@ Paths::ContentNeeds UiContentNeeds() {
     }
     AddGrindingScreenNeeds(needs);
     Gui::AddShootingGalleryScreenNeeds(needs);
+    AddButtonCueNeeds(needs);
     return needs;
 }
 

@@ -3,7 +3,8 @@
 // (Brindle::Game::PlayContentNeeds): the scene's sound player with its table of sounds and its sound object
 // template, and that template with the wrapper that plays each sound; the coin of the tickets counters' flights;
 // the grinding screen's bars, tap hint, boss intro card and sticks, the boss intro pictures, and the scene's event
-// system with the GUI root's ray test that bring the touches to them; the announcer's emotion icons.
+// system with the GUI root's ray test that bring the touches to them; the announcer's emotion icons; the click cue of
+// every shipped button and the sound of every pop-up.
 //
 // Thread: the main thread only.
 

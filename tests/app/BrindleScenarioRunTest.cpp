@@ -1,8 +1,10 @@
 // Scenario runs of the brindle executable built beside this test program: the example scenarios take a first run
 // through level 1 and the next start to Menu with their records written; a step that never comes fails the run
 // with exit code 3 and the step's name; with a window, each state and screen reached is pictured once; a
-// malformed scenario file is refused before the game starts.
+// malformed scenario file is refused before the game starts; the mix a run writes with --audio-wav holds a
+// button's click where the button was tapped.
 
+#include "engine/assets/WavReader.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDirectory.h"
 
@@ -10,9 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -56,17 +61,22 @@ std::vector<nlohmann::json> ReadRecord(const std::string& path) {
     return lines;
 }
 
-bool Has(const std::vector<nlohmann::json>& record, const nlohmann::json& subset) {
+// The record's first line that has every member of `subset`, or null.
+const nlohmann::json* Find(const std::vector<nlohmann::json>& record, const nlohmann::json& subset) {
     for (const nlohmann::json& line : record) {
         bool all = true;
         for (const auto& [key, value] : subset.items()) {
             all = all && line.contains(key) && line[key] == value;
         }
         if (all) {
-            return true;
+            return &line;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool Has(const std::vector<nlohmann::json>& record, const nlohmann::json& subset) {
+    return Find(record, subset) != nullptr;
 }
 
 class BrindleScenarioRunTest : public ::testing::Test {
@@ -76,7 +86,7 @@ protected:
         return "--data-dir " + data.Path() + " --scenario " + scenario + " --record " + data.Path() + "/" + record;
     }
     std::string Write(const std::string& name, const std::string& text) const {
-        const std::string path = data.Path() + "/" + name;
+        std::string path = data.Path() + "/" + name;
         std::ofstream(path) << text;
         return path;
     }
@@ -356,6 +366,86 @@ TEST_F(BrindleScenarioRunTest, TheSettingsSwitchesTappedOnTheMenuAreKeptAcrossAR
     EXPECT_TRUE(Has(ReadRecord(data.Path() + "/switches.jsonl"), {{"type", "popup"}, {"popup", "Settings"}}));
     const RunResult kept = RunBrindle(Options(Example("settings_kept.json"), "kept.jsonl"));
     EXPECT_EQ(kept.exitCode, 0) << kept.output;
+}
+
+// The game time of the record's first line that has every member of `subset`, or -1.
+double TimeOf(const std::vector<nlohmann::json>& record, const nlohmann::json& subset) {
+    const nlohmann::json* line = Find(record, subset);
+    return line != nullptr ? (*line)["time"].get<double>() : -1.0;
+}
+
+// A run's mix as its WAV file holds it: interleaved stereo samples at 48 kHz.
+std::vector<float> ReadMix(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto clip = Engine::WavReader::Read(bytes, "mix", path);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 48000);
+    return clip->data();
+}
+
+// The settings button tapped on the menu clicks in the run's mix. The menu music plays under it, so the click is
+// found as the difference to a run that only listens: both start from copies of one data folder and make the same
+// mix, sample for sample, from their menu state on (a start-up's length varies between runs, so each mix is read
+// from its own run's menu time, a whole number of frames). The first sample where they part is the click's onset,
+// which comes with the tap's frame.
+TEST_F(BrindleScenarioRunTest, TheSettingsButtonsClickSoundsInTheRunsMixWhereTheButtonWasTapped) {
+    ASSERT_EQ(RunBrindle(Options(Example("first_level.json"), "first.jsonl")).exitCode, 0);
+    constexpr double kRate = 48000.0;
+    struct Run {
+        std::vector<float> mix;
+        std::vector<nlohmann::json> record;
+        double menuTime = -1.0;
+        // The stereo sample at the menu state, and how many there are from it to the end of the mix.
+        std::size_t menu = 0;
+        std::size_t fromMenu = 0;
+    };
+    const auto run = [this](const std::string& scenario) {
+        const TestSupport::TempDirectory folder;
+        std::filesystem::copy(data.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        const RunResult ran =
+            RunBrindle("--data-dir " + folder.Path() + " --scenario " + Example(scenario) + " --record " +
+                       folder.Path() + "/run.jsonl --audio-wav " + folder.Path() + "/mix.wav");
+        EXPECT_EQ(ran.exitCode, 0) << ran.output;
+        Run result;
+        result.record = ReadRecord(folder.Path() + "/run.jsonl");
+        result.mix = ReadMix(folder.Path() + "/mix.wav");
+        result.menuTime = TimeOf(result.record, {{"type", "state"}, {"state", "Menu"}});
+        EXPECT_GT(result.menuTime, 0.0) << scenario;
+        result.menu = static_cast<std::size_t>(std::llround(result.menuTime * kRate));
+        EXPECT_LE(result.menu, result.mix.size() / 2) << scenario;
+        result.fromMenu = result.mix.size() / 2 - std::min(result.menu, result.mix.size() / 2);
+        return result;
+    };
+    const Run tapped = run("menu_settings_click.json");
+    const Run listened = run("menu_listen.json");
+    ASSERT_FALSE(HasFailure());
+    const double tap =
+        TimeOf(tapped.record, {{"type", "step"}, {"step", "tap on SettingsButton"}, {"result", "passed"}});
+    ASSERT_GT(tap, tapped.menuTime);
+    EXPECT_TRUE(Has(tapped.record, {{"type", "popup"}, {"popup", "Settings"}})) << "the tap reached the button";
+
+    const std::size_t compared = std::min(tapped.fromMenu, listened.fromMenu);
+    ASSERT_GT(static_cast<double>(compared), (tap - tapped.menuTime + 0.5) * kRate) << "both mixes go on past the tap";
+    std::size_t onset = compared;
+    for (std::size_t i = 0; i < 2 * compared && onset == compared; ++i) {
+        if (tapped.mix[2 * tapped.menu + i] != listened.mix[2 * listened.menu + i]) {
+            onset = i / 2;
+        }
+    }
+    ASSERT_LT(onset, compared) << "the tapped run's mix is the listening run's: no click is heard";
+    const double onsetTime = tapped.menuTime + static_cast<double>(onset) / kRate;
+    // What the tap adds in its first frame stands out over the music, as a click does.
+    float loudest = 0.0F;
+    for (std::size_t i = 2 * onset; i < std::min(2 * (onset + 800), 2 * compared); ++i) {
+        loudest = std::max(loudest, std::fabs(tapped.mix[2 * tapped.menu + i] - listened.mix[2 * listened.menu + i]));
+    }
+    EXPECT_GT(loudest, 0.05F) << "the first frame of the click is too quiet to hear";
+    // The step passes once the tap's press and release frames have run, and the release clicks: the click starts
+    // in the mix of one of those frames. The pop-up that the tap opens sounds a frame later at the earliest, so a
+    // wider window would take its sound for the click.
+    EXPECT_GE(onsetTime, tap - 1.0 / 60.0) << "onset " << onsetTime << " s, tap " << tap << " s";
+    EXPECT_LT(onsetTime, tap + 0.5 / 60.0) << "onset " << onsetTime << " s, tap " << tap << " s";
 }
 
 TEST_F(BrindleScenarioRunTest, AStepThatNeverComesFailsTheRunWithExitCodeThreeAndTheStepsName) {

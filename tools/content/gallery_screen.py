@@ -6,6 +6,7 @@ Units are the GUI canvas's (1080 x 1920 reference). Anchors count from the botto
 anchor height is the power itself: 1 at the top of the bar.
 """
 
+import buttons
 from screens import (BUTTON_BLUE, CONTROLLER, DIM, HIDE_TRIGGER, ICONS, INK, PANEL, SHOW_TRIGGER, WHITE, image, label,
                      rect)
 from templates import component, node, stretch
@@ -174,7 +175,7 @@ def shooting_gallery_screen():
 
 
 def build(out):
-    out.json("Prefabs/Gui/Screens/" + SCREEN + ".json", shooting_gallery_screen(),
+    out.json("Prefabs/Gui/Screens/" + SCREEN + ".json", buttons.dressed(shooting_gallery_screen()),
              comment="The shooting-gallery screen: the cannon area, the angle bar with its power arrow, the hidden"
                      " camera button,\nthe boss shots counter, the keys row and the boss extra-try offer, with the"
                      " shared show and hide animations.")

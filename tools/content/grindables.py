@@ -12,7 +12,11 @@ its material. The barks and the wooden kinds use a grey surface texture of mater
 instead.
 
 Template: the root (named after the template) holds one child "<Kind>_Base" with the mesh filter and the mesh
-renderer; no rotation or scale stands between them, so the mesh's own space is the root's.
+renderer; no rotation or scale stands between them, so the mesh's own space is the root's. A second child,
+"<Kind>_Trail", carries the ribbon the grindable leaves behind it while it flies as the cannon's shot: the grinding
+code hides it when it sets the grindable up, keeps it on the grindable's far side from the camera and shows it only
+while the shot flies. It stands half way down the model (in the part to save, which every grind leaves) a little off
+its axis, so that it has a side to be turned to.
 """
 
 import math
@@ -37,6 +41,13 @@ IMPLICIT_TRIANGLES = 1500
 TOP_OVERSHOOT = 0.03
 # Texels of the colour bands along the height.
 BAND_TEXELS = 128
+
+# The trail: a fading white ribbon about as wide as a slim grindable, a third of a second of flight long (ten units
+# at the cannon's speed), standing TRAIL_OFFSET off the model's axis.
+TRAIL_OFFSET = 0.06
+TRAIL = {"time": 0.35, "minVertexDistance": 0.1, "startWidth": 0.22, "endWidth": 0.02,
+         "colorGradient": {"mode": "Blend", "colorKeys": [{"color": [1, 1, 1, 1], "time": 0}],
+                           "alphaKeys": [{"alpha": 0.65, "time": 0}, {"alpha": 0, "time": 1}]}}
 
 # Ground from their natural bottom: built with their natural top toward -y.
 UPSIDE_DOWN = {"Lollipop", "ChickenLeg", "Flashlight", "Rocket_00", "Rocket_01", "PiratesHook", "Spin"}
@@ -361,16 +372,23 @@ def material(kind, choice):
                          "textures": {"_MainTex": {"asset": SURFACE_BARK if surface == "bark" else SURFACE_WOOD}}}}
 
 
-def template(kind):
+def natural_height(shape):
+    return max(p[1] for p in shape["points"]) if shape["recipe"] == "lathe" else shape["height"]
+
+
+def template(kind, shape):
     name = template_path(kind).rsplit("/", 1)[1]
     base = {"name": kind + "_Base", "components": [
         {"type": "MeshFilter", "fields": {"sharedMesh": {"asset": MESH_ROOT + kind}}},
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"asset": MATERIAL_ROOT + kind}]}}]}
-    return {"template": {"name": name, "children": [base]}}
+    trail = {"name": kind + "_Trail",
+             "transform": {"position": [TRAIL_OFFSET, round(-natural_height(shape) / 2, 6), 0]},
+             "components": [{"type": "TrailRenderer", "fields": TRAIL}]}
+    return {"template": {"name": name, "children": [base, trail]}}
 
 
 COMMENT = ("The grindable {kind}: its one closed mesh under \"{kind}_Base\", its top at the root's origin and the end "
-           "the grinder takes away pointing up{turned}.")
+           "the grinder takes away pointing up{turned}; its flight's trail under \"{kind}_Trail\".")
 
 
 def build(out):
@@ -381,7 +399,7 @@ def build(out):
             spans = lathe_band_spans(kind, shape) if shape["recipe"] == "lathe" else implicit_band_spans(kind, shape)
             out.bytes(TEXTURE_ROOT + kind + "_Bands.png", band_png(spans))
         turned = " (turned over: its natural top points down)" if kind in UPSIDE_DOWN else ""
-        out.json(template_path(kind) + ".json", template(kind), comment=COMMENT.format(kind=kind, turned=turned))
+        out.json(template_path(kind) + ".json", template(kind, shape), comment=COMMENT.format(kind=kind, turned=turned))
 
 
 def colours_of(shape):

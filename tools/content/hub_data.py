@@ -234,13 +234,16 @@ MAX_ATTACK_ANGLE_CAP = 85
 # nearer the line. The lollipop's lean is capped below the one that would reach the candy under its stick.
 HINT_SAFE_AREAS = {"Bomb": -0.02, "Spin": -0.02, "Cactus": -0.15, "ChickenLeg": -0.12, "Plunger": -0.1, "Pencil": -0.1}
 MAX_ATTACK_ANGLES = {"Lollipop": 55}
-# Full incorrect progress is losing this share of the part below the limit; the automatic tilt is less precise,
-# so it forgives twice as much.
+# Full incorrect progress is grinding below the limit this share of what the grind itself takes above it (the
+# record's volume to cut), never more than the part to save holds; the automatic tilt is less precise, so it
+# forgives twice as much. The grinder reaches only the rim of the part to save next to the line, so a share of the
+# whole part would be out of reach: a quarter of the bomb's sphere is a hundred times its grind.
 MANUAL_SAVE_SHARE = 0.25
 AUTO_TILT_SAVE_SHARE = 0.5
 AUTO_LAUNCH_PROGRESS = 0.9
 # The automatic tilt (20 degrees a second by default) ends the grind a little past the kind's steepest lean: the
-# line is reached, and a player who holds on to the end grinds a little into the part to save.
+# line is reached, and a player who holds on to the end grinds a little into the part to save. It never tilts further
+# than the stick may (the lollipop's candy lies in reach past its capped lean).
 AUTO_ATTACK_ANGLE_OVERSHOOT = 5
 HINT_POWER = 1
 # The hint aims a little above the limit line: a lean that just touches the part to save would cost the frame's
@@ -272,19 +275,21 @@ def grindable_record_path(kind):
 
 
 def grindable_record(kind, volume_to_cut_part, volume_to_save_part, ratio, sparks):
+    volume_to_cut = volume_to_cut_part * REACH[kind][0] * CUT_SHARES.get(kind, CUT_SHARE)
     return {"dataAsset": "GrindableAssetData", "fields": {
         "grindableType": kind,
         "sliceMaterial": None,
         "partsVfxPath": effects.chips_for(sparks),
         "shouldPlaySparksAndSmokeVfx": sparks,
         "grindLimitHeightRatio": ratio,
-        "volumeToCut": round(volume_to_cut_part * REACH[kind][0] * CUT_SHARES.get(kind, CUT_SHARE), 5),
-        "manualVolumeToSave": round(volume_to_save_part * MANUAL_SAVE_SHARE, 5),
-        "autoRotateAndTiltVolumeToSave": round(volume_to_save_part * AUTO_TILT_SAVE_SHARE, 5),
+        "volumeToCut": round(volume_to_cut, 5),
+        "manualVolumeToSave": round(min(volume_to_cut * MANUAL_SAVE_SHARE, volume_to_save_part), 6),
+        "autoRotateAndTiltVolumeToSave": round(min(volume_to_cut * AUTO_TILT_SAVE_SHARE, volume_to_save_part), 6),
         "autoLaunchProgress": AUTO_LAUNCH_PROGRESS,
         "manualMaxAttackAngle": MAX_ATTACK_ANGLES.get(
             kind, min(REACH[kind][1] + MAX_ATTACK_ANGLE_MARGIN, MAX_ATTACK_ANGLE_CAP)),
-        "autoAttackAngleLimit": min(REACH[kind][1] + AUTO_ATTACK_ANGLE_OVERSHOOT, MAX_ATTACK_ANGLE_CAP),
+        "autoAttackAngleLimit": min(REACH[kind][1] + AUTO_ATTACK_ANGLE_OVERSHOOT,
+                                    MAX_ATTACK_ANGLES.get(kind, MAX_ATTACK_ANGLE_CAP)),
         "hintPower": HINT_POWER,
         "hintSafeArea": HINT_SAFE_AREAS.get(kind, HINT_SAFE_AREA),
         "limitLineUpperBlinkColor": LIMIT_LINE_UPPER_BLINK_COLOR}}

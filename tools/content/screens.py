@@ -5,9 +5,10 @@ buttons and switches; the fade panel; and the animation controller that every sc
 The grinding screen has its own content: the grind sticks, the two progress bars, the first level's tap hint and
 the boss intro card. Each other screen is a placeholder that the screen's own content later fills: a title band
 naming the screen over a see-through body, so the level scene behind the menu stays visible. The menu carries the
-settings button.
+settings button. Every button and pop-up gets its scale, click and pop-up cues from buttons.dressed().
 """
 
+import buttons
 from templates import component, node, stretch, text
 
 SCREENS = ["Menu", "Grinding", "ShootingGallery", "Result", "Shop", "Chests", "NewTrophy", "SingleChest"]
@@ -188,7 +189,7 @@ def sticks():
                   touchZoneEventTrigger=ref("Sticks/InvisibleStick", "EventTrigger"))])
     size, centre = STICK_AREA
     # The area is the stick's own rectangle exactly: half its width is the stick's radius.
-    area = node("Area", [stretch(sizeDelta=[0, 0]), image("Textures/Gui/Common/Gui_Common_Stick_Area"),
+    area = node("Area", [stretch(), image("Textures/Gui/Common/Gui_Common_Stick_Area"),
                          component("Engine.EventSystems.EventTrigger")],
                 [node("Knob", [rect([0.5, 0.5], [0, 0], [STICK_KNOB, STICK_KNOB]),
                                passive_image("Textures/Gui/Common/Gui_Common_Stick_Knob")])])
@@ -326,7 +327,7 @@ def build(out):
                      " Animator_OnHide_Internal.")
     for name in SCREENS:
         if name == "Grinding":
-            out.json("Prefabs/Gui/Screens/Gui_Screens_Grinding.json", grinding_screen(),
+            out.json("Prefabs/Gui/Screens/Gui_Screens_Grinding.json", buttons.dressed(grinding_screen()),
                      comment="The grinding screen: the grind sticks (the invisible touch zone over the whole screen"
                              " and the visible\nstick with its knob), the correct and incorrect progress bars, the"
                              " first level's tap hint and the boss\nintro card, with the shared show and hide"
@@ -334,13 +335,13 @@ def build(out):
             continue
         if name in SCREENS_MADE_ELSEWHERE:
             continue
-        out.json("Prefabs/Gui/Screens/Gui_Screens_" + name + ".json", screen(name),
+        out.json("Prefabs/Gui/Screens/Gui_Screens_" + name + ".json", buttons.dressed(screen(name)),
                  comment="The " + name + " screen: its ScreenBase root with the shared show and hide animations, and"
                          " a title band\nnaming the screen until the screen's own content fills it.")
-    out.json("Prefabs/Gui/Popups/Gui_Popups_Settings.json", settings_popup(),
+    out.json("Prefabs/Gui/Popups/Gui_Popups_Settings.json", buttons.dressed(settings_popup()),
              comment="The settings pop-up: the vibration, music and sound switches, each with its on and off"
                      " pictures, and the close\nbutton, on a panel over a dimmed screen.")
-    out.json("Prefabs/Gui/Popups/Gui_Popups_NoInternet.json", no_internet_popup(),
+    out.json("Prefabs/Gui/Popups/Gui_Popups_NoInternet.json", buttons.dressed(no_internet_popup()),
              comment="The no-internet pop-up: its message, and the OK and close buttons that both close it.")
     out.json("Prefabs/Gui/Common/Gui_Common_FadePanel.json", fade_panel(),
              comment="The fade panel: a black overlay whose canvas group's alpha the panel fades in and out.")

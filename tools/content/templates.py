@@ -18,6 +18,8 @@ def node(name, components, children=(), layer="UI"):
 
 
 def stretch(**fields):
+    # A rectangle left without a size delta would be the engine's default 100 x 100 units larger than its parent.
+    fields.setdefault("sizeDelta", [0, 0])
     return component("Engine.RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], **fields)
 
 

@@ -1,6 +1,6 @@
 #include "game/play/controls/StickInputRepository.h"
 
-#include "game/play/controls/GrindControlMode.h"
+#include "game/play/grinding/GrindControlMode.h"
 #include "game/services/abtest/ControlModeExtension.h"
 #include "game/services/helpers/MissingKey.h"
 #include "runtime/Errors.h"
@@ -61,7 +61,7 @@ IStickInput* StickInputRepository::Input() const {
 }
 
 void StickInputRepository::RefreshMode() {
-    const auto controlMode = Controls::GrindControlMode::Resolve();
+    const auto controlMode = GrindControlMode::Resolve();
     const InputMode mode = Gx::Services::AbTest::ControlModeExtension::GetInputMode(controlMode);
     activeInputMode = mode == InputMode::None ? InputMode::InvisibleStick : mode;
     // Show and Hide run enable and disable steps, and activating an object may wake a stick that then adds itself:

@@ -3,11 +3,11 @@
 // never replaced). Sticks add themselves when they wake and remove themselves when destroyed; the repository keeps
 // weak handles, so a stick that died without removing itself (its world ended) is skipped.
 //
-// RefreshMode() takes the control mode (Controls::GrindControlMode::Resolve(): the tuning override when one is set,
+// RefreshMode() takes the control mode (GrindControlMode::Resolve(): the tuning override when one is set,
 // else the A/B record's controlMode, the built-in InvisibleStick when there is none), maps it to the stick kind
 // (ControlModeExtension::GetInputMode; None, and any value outside the table, become InvisibleStick) and shows every
 // registered stick of that kind and hides every other. It runs when the repository is made, after every Add and Remove,
-// and when the override changes (GrindControlMode::SetOverride calls it).
+// and when the override changes (GrindControlMode::SetOverride calls it through IGrindControls::RefreshInput).
 //
 // Input() is the first registered stick of the active kind, or nullptr when input is switched off
 // (SetInputActive(false)) or no stick of that kind is registered; the grind controls then stay idle.

@@ -6,11 +6,9 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
-#include "game/play/controls/AutoAttackAngle.h"
-#include "game/play/controls/AutoRotation.h"
-#include "game/play/controls/GrindControlMode.h"
-#include "game/play/controls/StickGrindableMover.h"
-#include "game/play/controls/StickRoller.h"
+#include "game/play/grinding/GrindControlMode.h"
+#include "game/play/grinding/GrindableTrailPositioner.h"
+#include "game/play/grinding/IGrindControls.h"
 #include "game/play/grinding/limit/GrindLimit.h"
 #include "game/play/grinding/limit/GrindLimitBlink.h"
 #include "game/play/grinding/limit/GrindLimitLineHelper.h"
@@ -45,10 +43,17 @@ template <class T> T* Ensure(GameObject& object) {
     return found != nullptr ? found : object.AddComponent<T>();
 }
 
-template <class T> void RemoveNow(GameObject& object) {
-    if (T* found = object.GetComponent<T>()) {
-        Engine::Object::DestroyImmediate(found);
+// The volume to save of a grinding mode's controls; none for a mode outside the table.
+std::shared_ptr<Progress::IVolumeToSaveProvider> VolumeToSaveOf(GrindingMode mode, GrindableType type) {
+    switch (mode) {
+    case GrindingMode::None:
+    case GrindingMode::Manual:
+    case GrindingMode::AutoRotate:
+        return std::make_shared<Progress::ManualControlVolumeToSaveProvider>(type);
+    case GrindingMode::AutoRotateAndTilt:
+        return std::make_shared<Progress::AutoRotateAndTiltVolumeToSaveProvider>(type);
     }
+    return nullptr;
 }
 
 bool EndsWith(const std::string& text, std::string_view end) {
@@ -69,7 +74,7 @@ void GrindableRoot::OnEnable() {
     gameEventService->GetGrindEvents().GrindFinished.Add(
         GameEvent<const GrindFinishEventInfo&>::Handler(this, &GrindableRoot::GrindEvents_OnGrindFinished),
         Engine::Ref<Engine::Object>(this));
-    Controls::GrindControlMode::Changed().Add(Runtime::Event<>::Handler(this, &GrindableRoot::OnControlModeChanged));
+    GrindControlMode::Changed().Add(Runtime::Event<>::Handler(this, &GrindableRoot::OnControlModeChanged));
 }
 
 void GrindableRoot::OnDisable() {
@@ -79,7 +84,7 @@ void GrindableRoot::OnDisable() {
     listening = false;
     gameEventService->GetGrindEvents().GrindFinished.Remove(
         GameEvent<const GrindFinishEventInfo&>::Handler(this, &GrindableRoot::GrindEvents_OnGrindFinished));
-    Controls::GrindControlMode::Changed().Remove(Runtime::Event<>::Handler(this, &GrindableRoot::OnControlModeChanged));
+    GrindControlMode::Changed().Remove(Runtime::Event<>::Handler(this, &GrindableRoot::OnControlModeChanged));
 }
 
 void GrindableRoot::OnControlModeChanged() {
@@ -154,6 +159,7 @@ void GrindableRoot::Initialize(GrindableType grindableType) {
     }
     if (Engine::Transform* trail = FindTrail(*gameObject())) {
         trailRoot = trail->gameObject();
+        Ensure<GrindableTrailPositioner>(*trail->gameObject());
         trail->gameObject()->SetActive(false);
     }
     RefreshControls();
@@ -161,45 +167,16 @@ void GrindableRoot::Initialize(GrindableType grindableType) {
 
 void GrindableRoot::RefreshControls() {
     auto* progress = gameObject()->GetComponent<Progress::GrindProgress>();
-    const GrindingMode mode =
-        Gx::Services::AbTest::ControlModeExtension::GetGrindingMode(Controls::GrindControlMode::Resolve());
-    GameObject& root = *gameObject();
-    GameObject* rotation = autoRotationRoot ? autoRotationRoot->gameObject() : nullptr;
-    switch (mode) {
-    case GrindingMode::None:
-    case GrindingMode::Manual:
-    case GrindingMode::AutoRotate:
-        if (mode == GrindingMode::AutoRotate) {
-            RemoveNow<Controls::AutoAttackAngle>(root);
-            if (rotation != nullptr) {
-                Ensure<AutoRotation>(*rotation);
-            }
-        } else {
-            if (rotation != nullptr) {
-                RemoveNow<AutoRotation>(*rotation);
-            }
-            RemoveNow<Controls::AutoAttackAngle>(root);
-        }
-        Ensure<Controls::StickGrindableMover>(root);
-        Ensure<Controls::StickRoller>(root)->SetGrindableRoot(this);
-        if (progress != nullptr) {
-            progress->SetVolumeToSaveProvider(std::make_shared<Progress::ManualControlVolumeToSaveProvider>(type));
-        }
-        return;
-    case GrindingMode::AutoRotateAndTilt:
-        RemoveNow<Controls::StickGrindableMover>(root);
-        RemoveNow<Controls::StickRoller>(root);
-        if (rotation != nullptr) {
-            Ensure<AutoRotation>(*rotation);
-        }
-        Ensure<Controls::AutoAttackAngle>(root);
-        if (progress != nullptr) {
-            progress->SetVolumeToSaveProvider(std::make_shared<Progress::AutoRotateAndTiltVolumeToSaveProvider>(type));
-        }
-        return;
+    const GrindingMode mode = Gx::Services::AbTest::ControlModeExtension::GetGrindingMode(GrindControlMode::Resolve());
+    auto volumeToSave = VolumeToSaveOf(mode, type);
+    if (volumeToSave == nullptr) {
+        throw Runtime::InvalidOperationError("The grinding mode " + std::to_string(static_cast<int>(mode)) +
+                                             " has no controls.");
     }
-    throw Runtime::InvalidOperationError("The grinding mode " + std::to_string(static_cast<int>(mode)) +
-                                         " has no controls.");
+    IGrindControls::Installed().Apply(*this, mode);
+    if (progress != nullptr) {
+        progress->SetVolumeToSaveProvider(std::move(volumeToSave));
+    }
 }
 
 void GrindableRoot::GrindEvents_OnGrindFinished(const GrindFinishEventInfo& /*info*/) {

@@ -17,7 +17,8 @@
 //                       the stick controls' volume to save
 //   AutoRotate        - no AutoAttackAngle; AutoRotation on the auto-rotation root; mover and roller; the same volume
 //   AutoRotateAndTilt - no mover, no roller; AutoRotation; AutoAttackAngle; the automatic tilt's volume to save
-// A control already there is kept; one removed goes at once. A mode outside these fails with
+// A control already there is kept; one removed goes at once. The controls are put on by the installed
+// IGrindControls (the controls folder's, which this folder does not name). A mode outside these fails with
 // Runtime::InvalidOperationError before anything changes. It runs again on every change of the control mode until
 // the grind finishes.
 //

@@ -1,6 +1,7 @@
 #include "game/ui/sound/ButtonSound.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "game/services/ServicesHub.h"
 #include "game/ui/sound/AudioKeys.h"
 
@@ -14,9 +15,18 @@ void ButtonSound::Awake() {
     const Gx::Services::ServicesHub& hub = Gx::Services::ServicesHub::Instance();
     soundsService = hub.SoundsService();
     vibrationService = hub.VibrationService();
+    button = Engine::Ref<Engine::Button>(GetComponent<Engine::Button>());
+}
+
+void ButtonSound::OnPointerDown(Engine::PointerEventData& /*eventData*/) {
+    const Engine::Button* target = button.Get();
+    pressTaken = target == nullptr || (target->isActiveAndEnabled() && target->IsInteractable());
 }
 
 void ButtonSound::OnPointerClick(Engine::PointerEventData& /*eventData*/) {
+    if (!pressTaken) {
+        return;
+    }
     if (clickType != SoundButtonClickType::None && soundsService != nullptr) {
         soundsService->Play(std::string(AudioKeys::Ui::UiButtonClick), {});
     }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/mesh/ISliceListener.h"
+#include "engine/mesh/PlaneSplitter.h"
 #include "engine/mesh/Sliceable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -11,6 +12,7 @@
 #include "tests/engine/core/EngineFixture.h"
 
 #include <array>
+#include <cmath>
 
 namespace Engine::Testing {
 
@@ -175,6 +177,53 @@ TEST_F(SliceableTest, RepeatedSlicesReuseTheCapSubMeshAndNeverChangeASharedMesh)
     EXPECT_NEAR(MeshVolume::Calculate(MeshOf(part)), 0.7F, 1e-4F);
     EXPECT_TRUE(IsClosed(MeshOf(part).GetMeshData()));
     EXPECT_EQ(slicer->hooks, 21);
+}
+
+TEST_F(SliceableTest, AConvexShapeCutEveryFrameStaysThePartsHullAndFollowsPointsGivenToIt) {
+    // A grinder's cuts: the plane leans, turns about the part and creeps into it a little each frame.
+    for (int frame = 0; frame < 40; ++frame) {
+        const float angle = 0.3F * static_cast<float>(frame);
+        const Vector3 normal = Vector3::Normalize({0.5F * std::cos(angle), 1.0F, 0.5F * std::sin(angle)});
+        slicer->Slice(Plane(normal, Vector3(10, 10.45F - 0.005F * static_cast<float>(frame), 0)), nullptr);
+        const auto* shape = part->GetComponent<MeshCollider>();
+        ASSERT_NE(shape, nullptr) << frame;
+        EXPECT_TRUE(shape->convex());
+        EXPECT_TRUE(IsClosed(shape->sharedMesh()->GetMeshData())) << frame;
+        EXPECT_NEAR(MeshVolume::Calculate(*shape->sharedMesh()), MeshVolume::Calculate(MeshOf(part)), 1e-3F) << frame;
+    }
+    // The shape's mesh is given other points (half the size): the next cut is of their hull, not of the shape the
+    // cutter made last.
+    auto* shape = part->GetComponent<MeshCollider>();
+    const std::shared_ptr<Mesh> mesh = shape->sharedMesh();
+    std::vector<Vector3> half = mesh->vertices();
+    for (Vector3& point : half) {
+        point *= 0.5F;
+    }
+    mesh->SetVertices(half);
+    shape->SetSharedMesh(mesh);
+    MeshData body = MeshOf(part).GetMeshData();
+    for (Vector3& point : body.vertices) {
+        point *= 0.5F;
+    }
+    PlaneSplitter splitter;
+    MeshSplit expected;
+    ASSERT_TRUE(splitter.Split(*FromData(body), Plane(Vector3::up, Vector3::zero), -1, expected));
+    slicer->Slice(Plane(Vector3::up, Vector3(0, 10, 0)), nullptr);
+    EXPECT_NEAR(MeshVolume::Calculate(*part->GetComponent<MeshCollider>()->sharedMesh()),
+                std::fabs(SignedVolume(expected.negative)), 1e-3);
+}
+
+TEST_F(SliceableTest, TheCutOffPartOfAMirroredShapeStillWindsOutward) {
+    GameObject* child = Make("Mirrored", part);
+    child->transform()->SetLocalPosition({0, 0.25F, 0});
+    child->transform()->SetLocalScale({-1, 1, 1});
+    child->AddComponent<BoxCollider>()->SetSize({0.5F, 0.5F, 0.5F});
+    const SliceResult result = SliceAt(10.4F, false);
+    ASSERT_TRUE(result.cut);
+    const std::vector<MeshCollider*> upper = result.positive->GetComponents<MeshCollider>();
+    ASSERT_EQ(upper.size(), 2U);
+    EXPECT_NEAR(SignedVolume(upper[0]->sharedMesh()->GetMeshData()), 0.1, 1e-4);
+    EXPECT_NEAR(SignedVolume(upper[1]->sharedMesh()->GetMeshData()), 0.025, 1e-4);
 }
 
 TEST_F(SliceableTest, TheSlicerMayBeRemovedInsideItsOwnCallbackAndListenersMayDestroyThePieces) {

@@ -56,22 +56,43 @@ void EditJson(const fs::path& file, const std::function<void(json&)>& edit) {
     WriteFile(file, value.dump(4) + "\n");
 }
 
-// The fields of the template's component of that type on the root or the named child.
-json& ComponentFields(json& document, const std::string& child, const std::string& type) {
+// The components of the template's root ("") or of the object at a path of child names below it ("Panel/Close").
+json& Components(json& document, const std::string& path) {
     json* node = &document["template"];
-    if (!child.empty()) {
+    std::istringstream names(path);
+    for (std::string name; std::getline(names, name, '/');) {
+        json* found = nullptr;
         for (json& candidate : (*node)["children"]) {
-            if (candidate["name"] == child) {
-                node = &candidate;
-            }
+            found = candidate["name"] == name ? &candidate : found;
         }
+        if (found == nullptr) {
+            throw std::runtime_error("the fixture has no object " + path);
+        }
+        node = found;
     }
-    for (json& component : (*node)["components"]) {
+    return (*node)["components"];
+}
+
+// The fields of the template's component of that type on the root or the object at the path.
+json& ComponentFields(json& document, const std::string& path, const std::string& type) {
+    for (json& component : Components(document, path)) {
         if (component["type"] == type) {
             return component["fields"];
         }
     }
-    throw std::runtime_error("the fixture has no " + type + " on " + child);
+    throw std::runtime_error("the fixture has no " + type + " on " + path);
+}
+
+// Takes the component of that type off the root or the object at the path.
+void RemoveComponent(json& document, const std::string& path, const std::string& type) {
+    json& components = Components(document, path);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]["type"] == type) {
+            components.erase(i);
+            return;
+        }
+    }
+    throw std::runtime_error("the fixture has no " + type + " on " + path);
 }
 
 std::string Describe(const std::vector<ContentFault>& faults) {
@@ -222,6 +243,35 @@ TEST(GameContentNeedsTest, EachBrokenPieceIsNamedWithItsPathProblemAndNeed) {
          },
          "Data/Gui/Data_Gui",
          "^fails its validation: InvalidOperationError: The still and the bouncing button controllers are not both"},
+        {"a shipped button without its click cue",
+         [](const fs::path& r) {
+             EditJson(r / "Prefabs/Gui/Popups/Gui_Popups_Settings.json",
+                      [](json& t) { RemoveComponent(t, "Panel/CloseButton", "Brindle.Sounds.ButtonSound"); });
+         },
+         "Prefabs/Gui/Popups/Gui_Popups_Settings",
+         "^lacks the component 'Brindle.Sounds.ButtonSound' on 'Panel/CloseButton'$"},
+        {"the rewarded offer's button deep in its screen without its click cue",
+         [](const fs::path& r) {
+             EditJson(r / "Prefabs/Gui/Screens/Gui_Screens_ShootingGallery.json", [](json& t) {
+                 RemoveComponent(t, "BossExtraTryPanel/Panel/Window/AdsButton/Reward", "Brindle.Sounds.ButtonSound");
+             });
+         },
+         "Prefabs/Gui/Screens/Gui_Screens_ShootingGallery",
+         "^lacks the component 'Brindle.Sounds.ButtonSound' on 'BossExtraTryPanel/Panel/Window/AdsButton/Reward'$"},
+        {"a click cue that leaves its kind of click to the default",
+         [](const fs::path& r) {
+             EditJson(r / "Prefabs/Gui/Screens/Gui_Screens_Menu.json", [](json& t) {
+                 ComponentFields(t, "SettingsButton", "Brindle.Sounds.ButtonSound").erase("clickType");
+             });
+         },
+         "Prefabs/Gui/Screens/Gui_Screens_Menu",
+         "^lacks the field 'clickType' of the component 'Brindle.Sounds.ButtonSound' on 'SettingsButton'$"},
+        {"a pop-up without its sound",
+         [](const fs::path& r) {
+             EditJson(r / "Prefabs/Gui/Popups/Gui_Popups_NoInternet.json",
+                      [](json& t) { RemoveComponent(t, "", "Brindle.Sounds.PopupSound"); });
+         },
+         "Prefabs/Gui/Popups/Gui_Popups_NoInternet", "^lacks the component 'Brindle.Sounds.PopupSound' on the root$"},
         {"a malformed settings asset",
          [](const fs::path& r) { WriteFile(r / "TargetSettings.json", "{\"dataAsset\""); }, "TargetSettings",
          "^cannot be read: FormatError"},

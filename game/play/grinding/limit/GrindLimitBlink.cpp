@@ -7,7 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/play/controls/GrindControlMode.h"
+#include "game/play/grinding/GrindControlMode.h"
 #include "game/play/grinding/grinders/Grinder.h"
 #include "game/services/DataHub.h"
 
@@ -47,7 +47,7 @@ void GrindLimitBlink::OnTriggerEnter(Engine::Collider& other) {
     }
     contactingGrinder = other.gameObject()->GetComponentInParent<Grinders::Grinder>();
     if (!contactingGrinder || materialToBlink == nullptr ||
-        Controls::GrindControlMode::Resolve() == Gx::Services::AbTest::ControlMode::AutoRotateAndTilt) {
+        GrindControlMode::Resolve() == Gx::Services::AbTest::ControlMode::AutoRotateAndTilt) {
         return;
     }
     const Engine::Color blinkColor = Data::DataHub::Instance().Grindables()->LimitBlinkColor();

@@ -2,9 +2,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/play/controls/AutoAttackAngle.h"
 #include "game/play/controls/AutoRotation.h"
-#include "game/play/controls/GrindControlMode.h"
 #include "game/play/controls/StickGrindableMover.h"
 #include "game/play/controls/StickRoller.h"
+#include "game/play/grinding/GrindControlMode.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
 #include "game/play/grinding/grinders/Grinder.h"
@@ -40,7 +40,7 @@ protected:
         abTest = Testing::AbTestServiceOfRecord::Register();
     }
     void TearDown() override {
-        Controls::GrindControlMode::SetOverride(std::nullopt);
+        GrindControlMode::SetOverride(std::nullopt);
         LevelFixture::TearDown();
         Modules::General::Services::ResetForTests();
     }
@@ -167,16 +167,16 @@ TEST_F(GrindControlsTest, EveryControlModeGrindsTheBatToItsFinishAndMeasuresItsP
 
 TEST_F(GrindControlsTest, ChangingTheControlModeWhileGrindingSwapsTheControlsUntilTheGrindFinishes) {
     BuildLevel(ControlMode::InvisibleStick);
-    Controls::GrindControlMode::SetOverride(ControlMode::AutoRotateAndTilt);
+    GrindControlMode::SetOverride(ControlMode::AutoRotateAndTilt);
     EXPECT_EQ(root->GetComponent<Controls::StickRoller>(), nullptr);
     EXPECT_NE(root->GetComponent<Controls::AutoAttackAngle>(), nullptr);
     EXPECT_NE(root->AutoRotationRoot()->GetComponent<AutoRotation>(), nullptr);
-    Controls::GrindControlMode::SetOverride(ControlMode::AutoRotate);
+    GrindControlMode::SetOverride(ControlMode::AutoRotate);
     EXPECT_NE(root->GetComponent<Controls::StickRoller>(), nullptr);
     EXPECT_EQ(root->GetComponent<Controls::AutoAttackAngle>(), nullptr);
     SweepUntilFinished(900);
     ASSERT_EQ(finishes.size(), 1U);
-    Controls::GrindControlMode::SetOverride(ControlMode::AutoRotateAndTilt);
+    GrindControlMode::SetOverride(ControlMode::AutoRotateAndTilt);
     EXPECT_NE(root->GetComponent<Controls::StickRoller>(), nullptr);
     EXPECT_EQ(root->GetComponent<Controls::AutoAttackAngle>(), nullptr);
 }

@@ -1,7 +1,7 @@
 #include "game/play/controls/StickRoller.h"
 
-#include "game/play/controls/GrindControlMode.h"
 #include "game/play/controls/QuaternionUtil.h"
+#include "game/play/grinding/GrindControlMode.h"
 #include "game/play/grinding/GrindableRoot.h"
 #include "game/play/grinding/GrindingController.h"
 #include "game/services/DataHub.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         abTest = Testing::AbTestServiceOfRecord::Register();
-        Controls::GrindControlMode::SetOverride(Gx::Services::AbTest::ControlMode::InvisibleStick);
+        GrindControlMode::SetOverride(Gx::Services::AbTest::ControlMode::InvisibleStick);
         auto* level = Build("a1", 1);
         ASSERT_NE(level, nullptr);
         root = Level::LevelControllerExtension::GetGrindingController(*level)->ActiveGrindable();
@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(roller, nullptr);
     }
     void TearDown() override {
-        Controls::GrindControlMode::SetOverride(std::nullopt);
+        GrindControlMode::SetOverride(std::nullopt);
         LevelFixture::TearDown();
         Modules::General::Services::ResetForTests();
     }

@@ -49,6 +49,10 @@ TEST_F(EveryGrindableTest, ACirclingStickGrindsEachKindToItsFinishAndItsRecordsV
         EXPECT_LE(data->VolumeToCut(), cut);
         EXPECT_LE(data->ManualVolumeToSave(), save);
         EXPECT_LE(data->AutoRotateAndTiltVolumeToSave(), save);
+        // The grinder reaches only the rim of the part to save next to the line: grinding below it as much as the
+        // whole grind takes above it fills the incorrect bar in every control mode.
+        EXPECT_LE(data->ManualVolumeToSave(), data->VolumeToCut());
+        EXPECT_LE(data->AutoRotateAndTiltVolumeToSave(), data->VolumeToCut());
 
         for (int i = 0; i < 20; ++i) {
             Frame();

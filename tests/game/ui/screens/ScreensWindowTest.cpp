@@ -141,8 +141,9 @@ TEST_F(ScreensWindowTest, TheGrindingScreenAndTheBossIntroCardAreDrawn) {
     const float middleX = static_cast<float>(width) / 2.0F;
     const float middleY = static_cast<float>(height) / 2.0F;
     const Color background = At(middleX, middleY);
-    // The progress bars' dark frames under the top edge.
-    const Color frame = At(middleX * 1.4F, static_cast<float>(height) * 0.955F);
+    // The first progress bar's dark frame, centred 130 reference units below the top edge (the GUI scales with the
+    // screen's width, 1080 reference units).
+    const Color frame = At(middleX * 1.4F, static_cast<float>(height) - 130.0F * static_cast<float>(width) / 1080.0F);
     EXPECT_LT(frame.r + frame.g + frame.b, background.r + background.g + background.b - 0.1F);
 
     Gx::Services::ServicesHub::Instance().GameEventService()->GetBossEvents().StartFirstGrind();

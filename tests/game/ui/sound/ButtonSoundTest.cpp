@@ -1,6 +1,6 @@
 // The button and pop-up cues: a tap on a button plays the click for Click and Back and nothing for None, then the
-// configured haptic kind (none for None); a pop-up plays its show sound in its first frame and its hide sound when
-// it goes; all through the hub's sounds and vibration services.
+// configured haptic kind (none for None), unless the UI button it sits on did not take the press; a pop-up plays its
+// show sound in its first frame and its hide sound when it goes; all through the hub's sounds and vibration services.
 
 #include "game/ui/sound/ButtonSound.h"
 
@@ -9,6 +9,8 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/runtime/SingletonRegistry.h"
 #include "game/services/ServicesHub.h"
 #include "game/ui/UiContentNeeds.h"
@@ -49,7 +51,7 @@ protected:
         }
         Gx::Services::ServicesHub::Instance().SoundsService()->SetIsSoundEnabled(true);
         Gx::Services::ServicesHub::Instance().VibrationService()->SetIsVibrationDisabled(false);
-        Engine::Canvas* canvas = MakeCanvas("Canvas");
+        canvas = MakeCanvas("Canvas");
         MakeEventSystem();
         button = MakeImage("Button", canvas, Engine::Vector2(0, 0), Engine::Vector2(200, 100))
                      ->gameObject()
@@ -66,6 +68,7 @@ protected:
 
     std::shared_ptr<Engine::PrefsStore> previous;
     SoundManager* player = nullptr;
+    Engine::Canvas* canvas = nullptr;
     ButtonSound* button = nullptr;
 };
 
@@ -97,6 +100,46 @@ TEST_F(ButtonSoundTest, ATapPlaysTheClickForItsClickTypeAndTheConfiguredHaptic) 
             played.push_back(record.type);
         }
         EXPECT_EQ(played, test.haptics);
+    }
+}
+
+// On a UI button the cue follows whether the button took the press: a greyed-out, disabled or shielded button stays
+// mute and still, while a button whose own click handler disables it still clicks for the press it took.
+TEST_F(ButtonSoundTest, OnAButtonThatDidNotTakeThePressTheClickIsMuteAndNoHapticPlays) {
+    enum class State { Takes, NotInteractable, Disabled, GroupNotInteractable, DisablesItselfOnClick };
+    const struct {
+        State state;
+        bool heard;
+    } cases[] = {
+        {State::Takes, true},
+        {State::NotInteractable, false},
+        {State::Disabled, false},
+        {State::GroupNotInteractable, false},
+        {State::DisablesItselfOnClick, true},
+    };
+    Engine::Object::Destroy(button->gameObject());
+    Frame();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.state));
+        Engine::GameObject* object =
+            MakeImage("Pressed", canvas, Engine::Vector2(0, 0), Engine::Vector2(200, 100))->gameObject();
+        auto* target = object->AddComponent<Engine::Button>();
+        object->AddComponent<ButtonSound>();
+        target->SetInteractable(test.state != State::NotInteractable);
+        target->SetEnabled(test.state != State::Disabled);
+        object->AddComponent<Engine::CanvasGroup>()->interactable = test.state != State::GroupNotInteractable;
+        if (test.state == State::DisablesItselfOnClick) {
+            target->onClick.AddListener([target] { target->SetEnabled(false); });
+        }
+        player->StopAll();
+        Frame(0.5);
+        HapticPlayer::ClearPlayed();
+        input->Tap(ScreenPoint(Engine::Vector2(0, 0)));
+        RunScript();
+        EXPECT_EQ(player->ActiveSounds().size(), test.heard ? 1U : 0U);
+        EXPECT_EQ(HapticPlayer::Played().size(), test.heard ? 1U : 0U);
+        Engine::Object::Destroy(object);
+        Frame();
     }
 }
 

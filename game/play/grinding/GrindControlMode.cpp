@@ -1,9 +1,9 @@
-#include "game/play/controls/GrindControlMode.h"
+#include "game/play/grinding/GrindControlMode.h"
 
-#include "game/play/controls/StickInputRepository.h"
+#include "game/play/grinding/IGrindControls.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
 
-namespace Brindle::Grinding::Controls {
+namespace Brindle::Grinding {
 
 namespace {
 
@@ -23,7 +23,7 @@ Gx::Services::AbTest::ControlMode GrindControlMode::Resolve() {
 
 void GrindControlMode::SetOverride(std::optional<Gx::Services::AbTest::ControlMode> controlMode) {
     Override() = controlMode;
-    Input::StickInputRepository::Instance().RefreshMode();
+    IGrindControls::Installed().RefreshInput();
     Changed().Invoke();
 }
 
@@ -32,4 +32,4 @@ Runtime::Event<>& GrindControlMode::Changed() {
     return changed;
 }
 
-} // namespace Brindle::Grinding::Controls
+} // namespace Brindle::Grinding

@@ -1,9 +1,12 @@
 #pragma once
 // GrindControlMode: which control mode the grind runs in now. Resolve() answers the override when one is set, else
 // the A/B record's controlMode (its built-in InvisibleStick while no A/B service answers). The override is the
-// tuning menu's choice of the control mode (SetOverride); Changed() is raised whenever it is set or cleared, so that
-// the grindable being ground switches its controls at once, and the stick registry refreshes its sticks (it reads
-// the A/B record's mode; the override reaches it with the tuning menu's input group).
+// tuning menu's choice of the control mode (SetOverride): setting or clearing it first lets the installed controls
+// follow it with their input (IGrindControls::RefreshInput: the stick registry shows the mode's stick), then raises
+// Changed(), so that the grindable being ground switches its controls at once.
+//
+// It sits with the grindable, below the controls: the grindable's root and its limit blink read the mode, and the
+// controls (game/play/controls/) reach the grindable's side only through IGrindControls.
 //
 // Thread: the main thread only.
 
@@ -12,7 +15,7 @@
 
 #include <optional>
 
-namespace Brindle::Grinding::Controls {
+namespace Brindle::Grinding {
 
 class GrindControlMode final {
 public:
@@ -23,4 +26,4 @@ public:
     static Runtime::Event<>& Changed();
 };
 
-} // namespace Brindle::Grinding::Controls
+} // namespace Brindle::Grinding
