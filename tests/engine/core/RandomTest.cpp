@@ -260,6 +260,7 @@ TEST_F(RunSeedTest, BeginStageRestartsTheSharedGeneratorAtItsStageInASeededRunOn
         }
         Random::BeginStage("level", 3);
         std::vector<int> draws;
+        draws.reserve(8);
         for (int i = 0; i < 8; ++i) {
             draws.push_back(Random::Range(0, 1 << 30));
         }

@@ -156,6 +156,7 @@ TEST_F(LevelServiceTest, InASeededRunALevelsDrawsDependOnTheRunsSeedAndTheLevelA
         }
         Brindle::Level::LevelServiceExtension::Restart(*service);
         std::vector<float> draws;
+        draws.reserve(4);
         for (int i = 0; i < 4; ++i) {
             draws.push_back(Engine::Random::value());
         }
