@@ -132,7 +132,7 @@ int Run(const App::CommandLine& line, std::optional<App::Scenario> scenario) {
     Platform::Java::DesktopReports::RegisterHooks(loop);
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     if (line.seed || scenario) {
-        Engine::Random::InitState(static_cast<int>(line.seed.value_or(App::CommandLine::kDefaultSeed)));
+        Engine::Random::SeedRun(line.seed.value_or(App::CommandLine::kDefaultSeed));
     }
     const bool headless = line.headless || (scenario && !line.windowGiven);
     if (!headless) {

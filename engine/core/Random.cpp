@@ -77,6 +77,17 @@ void Random::InitState(int seed) noexcept {
     Shared() = RandomState::FromSeed(static_cast<std::uint32_t>(seed));
 }
 
+void Random::SeedRun(std::uint32_t seed) noexcept {
+    Shared() = RandomState::FromSeed(seed);
+    SetRunSeed(seed);
+}
+
+void Random::BeginStage(std::string_view stage, std::int64_t number) noexcept {
+    if (RunSeed()) {
+        Shared() = RandomState::FromSeed(StageSeed(stage, number));
+    }
+}
+
 RandomState Random::state() noexcept {
     return Shared();
 }

@@ -6,6 +6,12 @@
 // rotations. At start-up it is seeded from the clock; InitState(seed) makes its sequence deterministic
 // (tests, the headless harness), and state()/SetState() save and restore a sequence exactly.
 //
+// A reproducible run (RandomSeed.h) is started with SeedRun(seed): the shared generator is seeded and the seed
+// becomes the run's seed. The game then marks the stages of the run whose draws must not depend on what was drawn
+// before them (the game's start, each level it builds) with BeginStage(word, number), which in a seeded run seeds
+// the shared generator again with StageSeed(word, number); in a player's run it does nothing, so the generator's
+// sequence goes on from the clock's seed as before.
+//
 // Algorithm: Marsaglia's xorshift128 over four 32-bit words (period 2^128 - 1). A seed fills the words
 // with the multiplicative recurrence s[i+1] = 1812433253 * s[i] + 1, which never yields four zero words
 // for any seed, so the generator cannot fall into the all-zero fixed point. Integer ranges are drawn
@@ -20,6 +26,7 @@
 #include "engine/core/math/Vector3.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 
@@ -49,6 +56,10 @@ public:
 
     // Seeds the shared generator: the same seed always gives the same draws afterwards.
     static void InitState(int seed) noexcept;
+    // Starts a reproducible run: InitState(seed) and SetRunSeed(seed).
+    static void SeedRun(std::uint32_t seed) noexcept;
+    // In a seeded run, seeds the shared generator with StageSeed(stage, number); in an unseeded run, nothing.
+    static void BeginStage(std::string_view stage, std::int64_t number) noexcept;
     // The shared generator's current state; SetState(state()) later repeats the draws made after the read.
     static RandomState state() noexcept;
     static void SetState(const RandomState& state) noexcept;

@@ -4,7 +4,8 @@
 //
 // It runs the same xorshift128 as Engine::Random (see Random.h) on its own state. A default-constructed
 // generator is seeded from the clock (ClockSeed, so two made in the same instant still differ); a seeded
-// one repeats its sequence exactly.
+// one repeats its sequence exactly. A generator made for a stage of the run (a level's row) is seeded with
+// StageSeed (RandomSeed.h): the same in every run with one run seed, from the clock in a player's run.
 //
 // Thread: one generator belongs to one thread at a time; it takes no lock.
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "framework/runtime/CustomDebug.h"
@@ -210,6 +211,8 @@ void GameManager::StartGame() {
         return;
     }
     gameStarted = true;
+    // A seeded run's draws from here on do not depend on how many frames the start-up took.
+    Engine::Random::BeginStage("game start", 0);
     Modules::General::StartUpTimes::Step("game starts");
     // The components added to the manager here (the analytics controller, the seven interstitial presenters and
     // updaters, the tuning menu's level updater) and the tuning menu's camera and canvas hooks join as they are

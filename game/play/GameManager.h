@@ -12,7 +12,9 @@
 // values and the advertising records; advertising with the simulated provider and the mediation provider over one
 // keys record, the player facts and the game's own placements), and the start-up queue filled with the system
 // pop-ups, the analytics hub, the A/B-test service and the advertising manager and applied. When the queue completes
-// the game starts (StartGame): the light rotator is put on the light (LightRotator::Setup), the gameplay music
+// the game starts (StartGame): in a seeded run the shared random generator begins the stage "game start" (Random.h),
+// so that what is drawn from here on does not depend on the start-up's length; the light rotator is put on the light
+// (LightRotator::Setup), the gameplay music
 // ("music_gameplay") starts through the sounds service, the first state is requested (Grinding when the stored
 // current level is 1, else Menu) and the loader hides.
 //

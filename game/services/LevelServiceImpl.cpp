@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "framework/runtime/Services.h"
 #include "game/services/abtest/AbTestServiceExtension.h"
 #include "game/services/paths/Paths.h"
@@ -70,6 +71,9 @@ void LevelServiceImpl::CreateLevel() {
         throw Runtime::InvalidOperationError("No level scene at '" + path + "' for the environment " +
                                              Runtime::EnumName(environment) + ".");
     }
+    // In a seeded run the level's draws (its effects, the pieces its targets break into, ...) follow from the run's
+    // seed and the level alone, whatever was drawn before it was built.
+    Engine::Random::BeginStage("level", playerDataService->CurrentLevel());
     Engine::GameObject* root = Engine::Instantiate(levelTemplate, parent);
     if (root == nullptr) {
         throw Runtime::InvalidOperationError("The level scene at '" + path + "' could not be instantiated.");

@@ -11,7 +11,9 @@
 // with Runtime::InvalidOperationError when no level host is set or the host has no parent; reads the entry and its
 // level record (a missing record fails here, naming its path, and only this level); loads the level scene template
 // of the record's environment (Brindle::Paths::Levels::Get; a missing or broken template fails with
-// Runtime::InvalidOperationError naming the path); instantiates it under the host's parent; adds the level
+// Runtime::InvalidOperationError naming the path); in a seeded run begins the shared random generator's stage
+// "level" with the stored current level (Engine::Random::BeginStage), so that the level's draws follow from the
+// run's seed and the level alone; instantiates it under the host's parent; adds the level
 // controller, which becomes ActiveLevel() before Initialize(entry) runs, so the components it adds can reach the
 // new level through the service. "[LevelService] Level <n>: <kind> <number> in <environment> (<path>)." is logged.
 // A failure leaves no level active and no object behind.

@@ -510,3 +510,36 @@ TEST_F(BrindleScenarioRunTest, AMalformedOrMissingScenarioIsRefusedInOneLineBefo
 }
 
 } // namespace
+
+// A seeded run plays the same row whatever its start-up's length: fresh games reach the first bonus level (level 3,
+// the kitchen), one of them idling on the menu for a second longer before it asks for Grinding, and the rows their
+// logs name (kinds and places) are the same for one seed; another seed deals another row.
+TEST_F(BrindleScenarioRunTest, OneSeedDealsTheBonusLevelOneRowWhateverTheStartUpsLength) {
+    const std::string toBonus = Write("to_bonus.json", R"({"steps": [
+        {"wait": "event", "event": "GrindStarted", "timeout": 3000}, {"wait": "state", "state": "Grinding"},
+        {"do": "leaveLevel", "count": 2}, {"expect": "pref", "key": "current_level", "value": 3}]})");
+    const auto rowOf = [this, &toBonus](unsigned seed, int idleFrames) {
+        const std::string scenario = Write("bonus_row_" + std::to_string(idleFrames) + ".json", R"({"steps": [
+            {"wait": "state", "state": "Menu", "timeout": 3000},
+            {"wait": "frames", "frames": )" + std::to_string(idleFrames) + R"(},
+            {"do": "requestState", "state": "Grinding"}, {"wait": "event", "event": "GrindStarted"},
+            {"do": "drag", "from": [0.5, 0.4], "through": [[0.8, 0.4], [0.71, 0.57], [0.5, 0.64], [0.29, 0.57],
+             [0.2, 0.4], [0.29, 0.23], [0.5, 0.16], [0.71, 0.23]], "to": [0.8, 0.4], "frames": 10,
+             "until": {"wait": "event", "event": "GrindFinished"}, "timeout": 3000},
+            {"wait": "state", "state": "ShootingGallery", "timeout": 900}]})");
+        const TestSupport::TempDirectory game;
+        const std::string options = " --data-dir " + game.Path() + " --seed " + std::to_string(seed) + " --scenario ";
+        const RunResult prepared = RunBrindle(options + toBonus);
+        EXPECT_EQ(prepared.exitCode, 0) << prepared.output;
+        const RunResult run = RunBrindle(options + scenario);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::string marker = "[DefaultModeTargetsFactory] The row of level 3:";
+        const std::size_t at = run.output.find(marker);
+        EXPECT_NE(at, std::string::npos) << run.output;
+        return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
+    };
+    const std::string row = rowOf(5, 1);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(rowOf(5, 60), row);
+    EXPECT_NE(rowOf(6, 1), row);
+}

@@ -1,6 +1,8 @@
 #include "game/play/targets/DefaultModeTargetsFactory.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RandomSeed.h"
 #include "game/play/LevelAnchors.h"
 #include "game/play/LevelController.h"
 #include "game/play/targets/TargetDef.h"
@@ -49,7 +51,9 @@ DefaultModeTargetsFactory::DefaultModeTargetsFactory(
     : shopService(shop), playerDataService(std::move(playerData)), targetAssetService(std::move(targetAssets)),
       shootingGalleryData(Data::DataHub::Instance().ShootingGallery()),
       targetsData(Data::DataHub::Instance().Targets()),
-      random(source != nullptr ? std::move(source) : std::make_shared<Engine::RandomGenerator>()),
+      random(source != nullptr ? std::move(source)
+                               : std::make_shared<Engine::RandomGenerator>(static_cast<int>(
+                                     Engine::StageSeed("level targets", playerDataService->CurrentLevel())))),
       weightsRandom(std::make_shared<Gx::HelperClasses::ProbabilityCalc::FrameworkRandomImpl>(random)),
       targetTypesPoolFactory(shop, targetsData) {
     Level::ILevelController* active = levelService->ActiveLevel();
@@ -136,10 +140,13 @@ std::vector<Engine::Ref<TargetDef>> DefaultModeTargetsFactory::CreateTargets() {
 
     std::vector<Engine::Ref<TargetDef>> row;
     row.reserve(slots.size());
+    std::string logged =
+        "[DefaultModeTargetsFactory] The row of level " + std::to_string(playerDataService->CurrentLevel()) + ":";
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        TargetDef& target = PlaceTarget(*targetAssetService, *levelAnchors, kinds[slot],
-                                        static_cast<float>(i + 1) * shootingGalleryData->DistanceBetweenTargets());
+        const float distance = static_cast<float>(i + 1) * shootingGalleryData->DistanceBetweenTargets();
+        TargetDef& target = PlaceTarget(*targetAssetService, *levelAnchors, kinds[slot], distance);
+        logged += Runtime::Format(i == 0 ? " {0} at {1}" : ", {0} at {1}", Runtime::EnumName(kinds[slot]), distance);
         target.Initialize(i, kinds[slot], 1.0F / static_cast<float>(count), (i + 1) * rewardPerTarget, i >= finishFrom,
                           slots[slot].levelColor);
         row.emplace_back(&target);
@@ -148,6 +155,8 @@ std::vector<Engine::Ref<TargetDef>> DefaultModeTargetsFactory::CreateTargets() {
                                                          shootingGalleryData->DistanceBetweenTargetsVisual()));
         }
     }
+    // The row's kinds and places, so that a run's log shows which row it played.
+    Engine::Debug::Log(logged + ".");
     return row;
 }
 

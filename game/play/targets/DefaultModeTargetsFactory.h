@@ -19,11 +19,14 @@
 // CreateTargets(): slots = the data's targets then its finish targets (N of them); target i is the template of
 // kind i under the target root at local (0, 0, (i + 1) x distanceBetweenTargets) with a TargetDef of index i,
 // health 1 / N, money (i + 1) x targetMoneyReward, finish flag for the last finish slots, the slot's level colour,
-// and its label (if any) reads "{0} ft" of (i + 1) x distanceBetweenTargetsVisual in its shortest form.
+// and its label (if any) reads "{0} ft" of (i + 1) x distanceBetweenTargetsVisual in its shortest form. The row is
+// logged with each kind's distance: "[DefaultModeTargetsFactory] The row of level 3: Kitchen_Cake at 2, ...,
+// Surprise_KeyBox at 24."
 //
 // The constructor reads the active level: its data must be a DefaultLevelAssetData (else Runtime::InvalidCastError)
 // and its scene must carry LevelAnchors (else Runtime::InvalidOperationError). Without a generator the factory
-// seeds its own from the clock.
+// makes its own, seeded with the stage seed of the current level's targets (Engine::StageSeed("level targets",
+// level)): in a seeded run every build of a level deals it the same row, in a player's run the seed is the clock's.
 //
 // Thread: the main thread only.
 

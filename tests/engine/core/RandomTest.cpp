@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/RandomGenerator.h"
+#include "engine/core/RandomSeed.h"
 
 #include "runtime/Errors.h"
 
@@ -10,7 +11,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -187,6 +191,93 @@ TEST(RandomGeneratorTest, ClockSeededGeneratorsMadeTogetherDiffer) {
         fromB.push_back(b.Next());
     }
     EXPECT_NE(fromA, fromB);
+}
+
+// The run's seed is process-wide: every test of it leaves the process as a player's run.
+class RunSeedTest : public ::testing::Test {
+protected:
+    void TearDown() override { Engine::SetRunSeed(std::nullopt); }
+};
+
+TEST_F(RunSeedTest, AStageSeedFollowsFromTheRunsSeedItsWordAndItsNumberAlone) {
+    Engine::SetRunSeed(7);
+    const std::uint32_t level3 = Engine::StageSeed("level", 3);
+    // Draws in between, of the shared generator or of others, and other stages asked for do not move it.
+    Random::value();
+    RandomGenerator().Next();
+    Engine::StageSeed("level", 4);
+    EXPECT_EQ(Engine::StageSeed("level", 3), level3);
+    EXPECT_EQ(Engine::StageSeed(std::string("level"), 3), level3);
+
+    const struct {
+        std::uint32_t run;
+        std::string_view word;
+        std::int64_t number;
+    } others[] = {{8, "level", 3},
+                  {7, "level", 2},
+                  {7, "level", -3},
+                  {7, "levem", 3},
+                  {7, "", 3},
+                  {7, "level targets", 3},
+                  {7, "level", 3 + (1LL << 32)},
+                  {0, "level", 3}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(std::to_string(other.run) + " " + std::string(other.word) + " " + std::to_string(other.number));
+        Engine::SetRunSeed(other.run);
+        EXPECT_NE(Engine::StageSeed(other.word, other.number), level3);
+    }
+    // Neighbouring runs and levels land far apart: no two of them share a seed.
+    std::set<std::uint32_t> seeds;
+    for (std::uint32_t run = 0; run < 16; ++run) {
+        Engine::SetRunSeed(run);
+        for (std::int64_t level = 0; level < 64; ++level) {
+            seeds.insert(Engine::StageSeed("level", level));
+        }
+    }
+    EXPECT_EQ(seeds.size(), 16U * 64U);
+}
+
+TEST_F(RunSeedTest, WithoutARunSeedAStageSeedIsTheClocksAndZeroIsASeedLikeAnyOther) {
+    EXPECT_EQ(Engine::RunSeed(), std::nullopt);
+    EXPECT_NE(Engine::StageSeed("level", 3), Engine::StageSeed("level", 3));
+    Engine::SetRunSeed(0);
+    EXPECT_EQ(Engine::RunSeed(), 0U);
+    EXPECT_EQ(Engine::StageSeed("level", 3), Engine::StageSeed("level", 3));
+    Engine::SetRunSeed(std::nullopt);
+    EXPECT_EQ(Engine::RunSeed(), std::nullopt);
+}
+
+TEST_F(RunSeedTest, BeginStageRestartsTheSharedGeneratorAtItsStageInASeededRunOnly) {
+    Random::SeedRun(5);
+    EXPECT_EQ(Engine::RunSeed(), 5U);
+    const RandomState seeded = Random::state();
+    Random::InitState(5);
+    EXPECT_EQ(Random::state(), seeded);
+
+    const auto stageDraws = [](int drawsBefore) {
+        for (int i = 0; i < drawsBefore; ++i) {
+            Random::value();
+        }
+        Random::BeginStage("level", 3);
+        std::vector<int> draws;
+        draws.reserve(8);
+        for (int i = 0; i < 8; ++i) {
+            draws.push_back(Random::Range(0, 1 << 30));
+        }
+        return draws;
+    };
+    const std::vector<int> level3 = stageDraws(0);
+    EXPECT_EQ(stageDraws(17), level3);
+    Random::SetState(RandomState::FromSeed(Engine::StageSeed("level", 3)));
+    EXPECT_EQ(Random::Range(0, 1 << 30), level3.front());
+
+    // A player's run: the shared generator goes on where it was.
+    Engine::SetRunSeed(std::nullopt);
+    Random::InitState(5);
+    Random::value();
+    const RandomState before = Random::state();
+    Random::BeginStage("level", 3);
+    EXPECT_EQ(Random::state(), before);
 }
 
 TEST(RandomGeneratorTest, DrawsStayInsideTheirBounds) {

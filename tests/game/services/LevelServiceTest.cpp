@@ -5,6 +5,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/core/Transform.h"
 #include "runtime/Errors.h"
 #include "tests/framework/runtime/FrameworkFixture.h"
@@ -77,6 +79,7 @@ protected:
         RecordingLevel::fail = false;
     }
     void TearDown() override {
+        Engine::SetRunSeed(std::nullopt);
         RecordingLevel::service = nullptr;
         Engine::Resources::Reset();
         FrameworkTest::TearDown();
@@ -126,6 +129,37 @@ TEST_F(LevelServiceTest, TheLevelOfTheCurrentEntryIsBuiltUnderTheHostAndActiveWh
         // The level that was replaced is gone once the frame has ended; only the new one stays.
         EXPECT_EQ(root->transform()->childCount(), 1);
     }
+}
+
+// In a seeded run the draws after a level is built follow from the run's seed and the level alone; a player's run
+// goes on drawing where it was.
+TEST_F(LevelServiceTest, InASeededRunALevelsDrawsDependOnTheRunsSeedAndTheLevelAlone) {
+    const auto service = MakeService("a3,b1");
+    const auto drawsAfterBuilding = [this, &service](int level, int drawsBefore) {
+        playerData->level = level;
+        for (int i = 0; i < drawsBefore; ++i) {
+            Engine::Random::value();
+        }
+        Brindle::Level::LevelServiceExtension::Restart(*service);
+        std::vector<float> draws;
+        draws.reserve(4);
+        for (int i = 0; i < 4; ++i) {
+            draws.push_back(Engine::Random::value());
+        }
+        return draws;
+    };
+    Engine::Random::SeedRun(11);
+    const std::vector<float> level2 = drawsAfterBuilding(2, 0);
+    EXPECT_EQ(drawsAfterBuilding(2, 37), level2);
+    EXPECT_NE(drawsAfterBuilding(3, 0), level2);
+    Engine::Random::SeedRun(12);
+    EXPECT_NE(drawsAfterBuilding(2, 0), level2);
+
+    Engine::SetRunSeed(std::nullopt);
+    Engine::Random::InitState(11);
+    const Engine::RandomState before = Engine::Random::state();
+    Brindle::Level::LevelServiceExtension::Restart(*service);
+    EXPECT_EQ(Engine::Random::state(), before);
 }
 
 TEST_F(LevelServiceTest, RestartAndDisposeLeaveNoObjectBehind) {

@@ -4,6 +4,8 @@
 #include "game/play/targets/TargetTypesPoolFactory.h"
 #include "game/play/targets/TargetsInfo.h"
 
+#include "engine/core/Random.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/core/Transform.h"
 #include "game/services/BossLevelAssetData.h"
 #include "game/services/DataHub.h"
@@ -91,6 +93,41 @@ TEST_F(TargetGenerationTest, OneSeedGivesOneRowAndTheMoneyGrowsAlongIt) {
         EXPECT_EQ(first[i]->TargetType(), second[i]->TargetType()) << i;
         EXPECT_EQ(first[i]->MoneyReward(), static_cast<int>(i + 1) * record.TargetMoneyReward()) << i;
     }
+}
+
+// A factory without a generator of its own: in a seeded run every build of a level deals it one row, whatever was
+// drawn before, and another run seed another; in a player's run the row changes from one build to the next.
+TEST_F(TargetGenerationTest, WithoutAGeneratorTheRowFollowsTheRunsSeedAndTheLevelElseTheClock) {
+    struct Unseed {
+        Unseed() = default;
+        Unseed(const Unseed&) = delete;
+        Unseed& operator=(const Unseed&) = delete;
+        ~Unseed() { Engine::SetRunSeed(std::nullopt); }
+    } unseed;
+    const auto kitchenRow = [this] {
+        BuildLevel(KitchenLevel);
+        Types kinds;
+        for (const auto& target :
+             DefaultModeTargetsFactory(shop, levelService, playerData, targetAssets).CreateTargets()) {
+            kinds.push_back(target->TargetType());
+        }
+        return kinds;
+    };
+    Engine::SetRunSeed(21);
+    const Types row = kitchenRow();
+    Engine::Random::value();
+    Engine::RandomGenerator().Next();
+    EXPECT_EQ(kitchenRow(), row);
+    Engine::SetRunSeed(22);
+    EXPECT_NE(kitchenRow(), row);
+
+    Engine::SetRunSeed(std::nullopt);
+    const Types unseeded = kitchenRow();
+    bool changed = false;
+    for (int i = 0; i < 4 && !changed; ++i) {
+        changed = kitchenRow() != unseeded;
+    }
+    EXPECT_TRUE(changed);
 }
 
 TEST_F(TargetGenerationTest, ChainsFollowTheWeightsOfTheirPool) {
