@@ -8,7 +8,10 @@
 //              everything else the loop does
 //   idle       the same scene for 600 frames with the grindable waiting at the idle point (the finger up): the
 //              grinder sweeps and meets nothing, the tracker measures both parts
-// Both report p50 and p99 of the whole frame (us) and the grindable's triangles. Target: grinding p99 <= 500 us.
+// Both report p50 and p99 of the whole frame (us) and the grindable's triangles, and first_frame_us: the frame right
+// after each grindable's creation (the median over the grindables the run created, the first one included), where
+// the physics first meets the new grindable's shapes and those its set-up left behind; its baseline is the idle
+// frame. Target: grinding p99 <= 500 us.
 // Needs the repository's content: BRINDLE_SOURCE_DIR (default ".").
 
 #include "engine/assets/Instantiate.h"
@@ -147,8 +150,10 @@ void BM_GrindingFrame(benchmark::State& state) {
             loop->RunFrame();
             return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         };
+        std::vector<double> firstFrames;
         // Let the grindable come in from out of view.
-        for (int i = 0; i < 20; ++i) {
+        firstFrames.push_back(frame());
+        for (int i = 1; i < 20; ++i) {
             frame();
         }
         std::vector<double> frames;
@@ -168,13 +173,15 @@ void BM_GrindingFrame(benchmark::State& state) {
             Engine::Object::Destroy(root->gameObject());
             frame();
             root = controller->CreateGrindable(type);
-            for (int i = 0; i < 20; ++i) {
+            firstFrames.push_back(frame());
+            for (int i = 1; i < 20; ++i) {
                 frame();
             }
             stick->touching = true;
         }
         state.counters["frame_p50_us"] = Percentile(frames, 50);
         state.counters["frame_p99_us"] = Percentile(frames, 99);
+        state.counters["first_frame_us"] = Percentile(firstFrames, 50);
         state.counters["triangles"] = triangles;
         state.counters["grinds"] = grinds;
         state.SetLabel(Runtime::EnumName(type));

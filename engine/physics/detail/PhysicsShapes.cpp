@@ -49,6 +49,7 @@ void PhysicsWorld::BuildShape(ShapeEntry& entry, bool asHull) {
     entry.concave = false;
     entry.localCenter = Vector3::zero;
 
+    ++shapeBuilds_;
     const Collider& collider = *entry.collider;
     const Vector3 scale = collider.transform()->lossyScale();
     entry.scale = Abs(scale);

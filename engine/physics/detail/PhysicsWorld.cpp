@@ -75,6 +75,21 @@ bool Same(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
+// A world scale read back from a rotated chain of transforms carries float noise (lossyScale takes it out of the
+// rotated world matrix), so a shape turning every frame would be rebuilt every frame if the scale were compared
+// exactly. Within this share of the larger value the shape keeps its build; it is always compared with the scale it
+// was built at, so a slow drift still rebuilds it once the drift adds up.
+constexpr float kScaleTolerance = 1e-5F;
+
+bool SameScale(const Vector3& a, const Vector3& b) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(a[axis] - b[axis]) > kScaleTolerance * std::max(std::fabs(a[axis]), std::fabs(b[axis]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SameRotation(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
@@ -442,7 +457,7 @@ void PhysicsWorld::SyncShape(ShapeEntry& entry, std::uint64_t hierarchy, std::ui
     // The world scale and pose can only have changed when the transform reports a change.
     const bool poseChanged = pose != entry.syncedPose;
     const bool reshape = entry.builtRevision != collider.revision_ || asHull != entry.builtAsHull ||
-                         (poseChanged && !Same(entry.transform->lossyScale(), entry.builtScale));
+                         (poseChanged && !SameScale(entry.transform->lossyScale(), entry.builtScale));
     const bool moved = placement != entry.placement || body != entry.body || trigger != entry.trigger;
     if (reshape || moved) {
         if (entry.placement == Placement::InBody && entry.body != nullptr) {

@@ -22,7 +22,8 @@
 // (Transform::worldPoseVersion). The rest of an entry is looked at only when it can have changed: after entries
 // came or went, a parent changed anywhere (World::hierarchyRevision), a collider's shape or a body's settings
 // changed (SettingsChanged), or a pair was refreshed; otherwise Sync compares one pose stamp per entry, so a scene
-// at rest costs it next to nothing.
+// at rest costs it next to nothing. A shape's scale counts as changed beyond a small share of it (PhysicsWorld.cpp),
+// so the float noise of a turning chain of transforms rebuilds nothing.
 //
 // Sleep. A dynamic body at rest falls asleep as Bullet decides (a while below its speed thresholds) and costs
 // nothing until it wakes; a sleeping pair keeps the contacts it had, so it stays touching and makes no new calls.
@@ -106,6 +107,8 @@ public:
     void SettingsChanged() noexcept { syncAll_ = true; }
     // Whether the body is simulated and asleep (for tests and benchmarks).
     bool Sleeping(const Rigidbody& body) const;
+    // How many Bullet shapes Sync has built from colliders in this world (for tests and benchmarks).
+    std::uint64_t shapeBuilds() const noexcept { return shapeBuilds_; }
     // The world box of the body's shapes (after bringing the mirror up to date); false when it has none.
     bool BodyBounds(const Rigidbody& body, Vector3& min, Vector3& max);
 
@@ -153,6 +156,7 @@ private:
         std::shared_ptr<const Mesh> mesh;
         bool concave = false;
         std::uint64_t builtRevision = UINT64_MAX;
+        // The world scale the shape was built at; a scale within a small relative tolerance of it keeps the shape.
         Vector3 builtScale;
         bool builtAsHull = false;
         // The collider's frame relative to its transform (the box's centre), unscaled.
@@ -339,6 +343,7 @@ private:
     // Whether the next Sync looks at every entry, and the hierarchy revision the last one saw (Sync).
     bool syncAll_ = true;
     std::uint64_t syncedHierarchy_ = UINT64_MAX;
+    std::uint64_t shapeBuilds_ = 0;
     // The bodies with forces asked for since the last step, in the order asked.
     std::vector<BodyEntry*> forced_;
     // Counts the bodies' coming and going (CachedBody).

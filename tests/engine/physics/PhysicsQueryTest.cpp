@@ -2,6 +2,7 @@
 
 #include "engine/assets/Mesh.h"
 #include "engine/core/LayerMask.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "runtime/Errors.h"
 
 #include <array>
@@ -126,6 +127,41 @@ TEST_F(PhysicsQueryTest, ScaleAndParentsPlaceTheShape) {
     std::array<RaycastHit, 1> hit;
     ASSERT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 40}, {0, 0, -1}), hit), 1);
     EXPECT_NEAR(hit[0].point.z, 33.0F, 1e-3F);
+}
+
+TEST_F(PhysicsQueryTest, ARotationAloneKeepsAShapeAndAScaleChangeRebuildsIt) {
+    // A box under a scaled parent that rolls a little every frame, as a grindable's parts do: the world scale read
+    // back from the turned chain wobbles in its last bits.
+    GameObject* parent = Make("Roller");
+    parent->transform()->SetPosition({0, 0, 20});
+    parent->transform()->SetLocalScale({0.7F, 0.7F, 0.7F});
+    BoxCollider* child = Box("Rolled", Vector3::zero, Vector3::one, false, parent);
+    child->transform()->SetLocalPosition(Vector3::zero);
+    child->transform()->SetLocalScale({1.3F, 0.9F, 1.1F});
+    std::array<RaycastHit, 1> hit;
+    const auto rayDown = [&hit] { return Physics::RaycastNonAlloc(Ray({0, 0, 40}, {0, 0, -1}), hit); };
+    ASSERT_EQ(rayDown(), 1);
+    const auto& world = Detail::PhysicsWorld::Get();
+    const std::uint64_t built = world.shapeBuilds();
+    const Vector3 unrolled = child->transform()->lossyScale();
+    const Quaternion roll = Quaternion::AngleAxis(7.0F, Vector3(0.3F, 1.0F, 0.2F).normalized());
+    bool wobbled = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        parent->transform()->SetRotation(roll * parent->transform()->rotation());
+        wobbled = wobbled || !ExactlyEqual(child->transform()->lossyScale(), unrolled);
+        ASSERT_EQ(rayDown(), 1);
+        ASSERT_GT(hit[0].point.z, 20.0F);
+        Frame();
+    }
+    ASSERT_TRUE(wobbled) << "the scale read back never carried noise, so the case shows nothing";
+    EXPECT_EQ(world.shapeBuilds(), built);
+
+    // A real change of scale, however small, gives the shape its new size at once.
+    parent->transform()->SetRotation(Quaternion::identity);
+    child->transform()->SetLocalScale({1.3F, 0.9F, 1.1F * 1.001F});
+    ASSERT_EQ(rayDown(), 1);
+    EXPECT_EQ(world.shapeBuilds(), built + 1);
+    EXPECT_NEAR(hit[0].point.z, 20.0F + 0.5F * 0.77F * 1.001F, 1e-5F);
 }
 
 TEST_F(PhysicsQueryTest, ABoxSweepReportsWhereTheBoxFirstTouches) {

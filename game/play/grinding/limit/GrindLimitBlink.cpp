@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/mesh/ConvexHull.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
@@ -12,6 +13,28 @@
 #include "game/services/DataHub.h"
 
 namespace Brindle::Grinding::Limit {
+namespace {
+
+// The zone's shape: the corners of the part's hull as the part is now, so the zone keeps the shape of the part to
+// save right after the split and the grinder's later slices of the part do not rebuild it. A convex shape answers
+// from its hull's corners only, and every physics step and sweep that meets the zone scans all the points it was
+// given: most of a rounded part's vertices lie on its hull's faces or inside it, so they are left out. Points that
+// span no volume have no hull and are kept as they are.
+std::shared_ptr<Engine::Mesh> ZoneMesh(const Engine::MeshFilter* filter) {
+    if (filter == nullptr || filter->sharedMesh() == nullptr) {
+        return nullptr;
+    }
+    const Engine::Mesh& part = *filter->sharedMesh();
+    Engine::MeshData hull;
+    if (!Engine::ConvexHull::Build(part.vertices(), hull)) {
+        return std::make_shared<Engine::Mesh>(part);
+    }
+    auto mesh = std::make_shared<Engine::Mesh>(part.name() + " Blink Hull");
+    mesh->SwapMeshData(hull);
+    return mesh;
+}
+
+} // namespace
 
 GrindLimitBlink* GrindLimitBlink::Setup(GrindableType /*grindableType*/, Engine::GameObject& negativeSplitPart,
                                         Engine::Transform& moveParent) {
@@ -25,11 +48,7 @@ GrindLimitBlink* GrindLimitBlink::Setup(GrindableType /*grindableType*/, Engine:
     auto* shape = zone->AddComponent<Engine::MeshCollider>();
     shape->SetConvex(true);
     shape->SetIsTrigger(true);
-    // A copy of the part as it is now: the zone keeps the shape of the part to save right after the split, and the
-    // grinder's later slices of the part do not rebuild it.
-    shape->SetSharedMesh(filter != nullptr && filter->sharedMesh() != nullptr
-                             ? std::make_shared<Engine::Mesh>(*filter->sharedMesh())
-                             : nullptr);
+    shape->SetSharedMesh(ZoneMesh(filter));
     auto* blink = zone->AddComponent<GrindLimitBlink>();
     const auto* renderer = negativeSplitPart.GetComponent<Engine::Renderer>();
     blink->Initialize(renderer != nullptr ? renderer->sharedMaterial() : nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 // GrindLimitBlink: the blink zone of a grindable's part to save: a convex trigger shape of the part as it was right
 // after the split, under the auto-rotation root ("Blink_<part's name>"). Setup(type, partToSave, moveParent) builds
-// it and answers the component; Initialize(material) keeps the part's material and its colour at set-up.
+// it and answers the component; Initialize(material) keeps the part's material and its colour at set-up. The
+// shape's mesh holds the corners of the part's hull only (its own mesh, not the part's), which is all a convex
+// shape answers from; the physics scans each point the shape holds whenever it tests the zone.
 //
 // While a grinder touches the zone the material's colour swings to the data's limitBlinkColor and back (0.3 s
 // each way, without end). A shape entering while a grinder is recorded changes nothing; otherwise its Grinder (on

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/grinding/sliceables/GrindableSlicer.h"
@@ -39,7 +38,9 @@ void SplitHelper::CreateGrindableSplit(Engine::GameObject& meshObject, float spl
     const auto* source = meshObject.GetComponent<Engine::MeshFilter>();
     copy->AddComponent<Engine::MeshFilter>()->SetSharedMesh(source != nullptr ? source->sharedMesh() : nullptr);
     copy->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({SliceHelper::SkipRenderMaterial()});
-    copy->AddComponent<Engine::MeshCollider>();
+    // No collision shape: nothing queries the copy, and its pieces live until the end of the frame, so a shape would
+    // have the physics build a collision tree of each piece and sweep the grinder's box through their triangles in
+    // the next frame, and have the slice split it a second time now.
     auto* slicer = copy->AddComponent<GrindableSlicer>();
     slicer->SetCapMaterial(SliceHelper::SkipRenderMaterial());
     Split(*slicer, splitHeightRatio, [copy, &callback](const Engine::SliceResult& result) {

@@ -7,9 +7,10 @@
 //
 // CreateGrindableSplit(meshObject, splitHeightRatio, callback) splits an invisible copy instead: "Splitted_copy_"
 // and the object's name, with no parent, at the object's world pose, drawn and capped with the skip-render
-// material, sharing the object's mesh, with a mesh collision shape. When the split cuts, the pieces lose their
-// slicers at once (the callback must destroy them); when it cuts nothing, the copy is destroyed at the end of the
-// frame and the callback hears a result that reports nothing cut, with no pieces.
+// material, sharing the object's mesh. It has no collision shape: it only measures, and the physics would
+// otherwise build and sweep both pieces' triangles in the frame after each grindable's set-up. When the split
+// cuts, the pieces lose their slicers at once (the callback must destroy them); when it cuts nothing, the copy is
+// destroyed at the end of the frame and the callback hears a result that reports nothing cut, with no pieces.
 //
 // Thread: the main thread only.
 

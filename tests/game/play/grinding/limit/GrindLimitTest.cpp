@@ -1,7 +1,10 @@
 #include "game/play/grinding/limit/GrindLimit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/math/Ray.h"
 #include "engine/core/math/Vector4.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -70,6 +73,10 @@ TEST_F(GrindLimitTest, TheZoneAndSectionMeasureThePartToSaveAndTheLineStandsOnIt
     // The grindable's own mesh is untouched; the invisible copy and its pieces are gone after the frame.
     EXPECT_EQ(meshObject->GetComponent<Engine::MeshFilter>()->sharedMesh(), mesh);
     EXPECT_GT(SceneObjectsNamed("Splitted_copy_"), 0U);
+    // The copy only measures: the physics never meets it or its pieces (the grindable here has no shapes at all).
+    Engine::RaycastHit hit;
+    EXPECT_FALSE(Engine::Physics::Raycast(Engine::Ray({0.1F, 10, 0}, Vector3::down), hit))
+        << (hit.collider ? hit.collider->gameObject()->name() : "");
     Frame();
     EXPECT_EQ(SceneObjectsNamed("Splitted_copy_"), 0U);
     const float width = Data::DataHub::Instance().Grindables()->LimitLineWidth();
