@@ -70,6 +70,8 @@ QxMoPubManagerPlugin::QxMoPubManagerPlugin(JavaVm& vm) : JavaClass(vm, std::stri
         std::int32_t status = 0;
         {
             const std::lock_guard lock(mutex_);
+            // A new start drops what the last one still had due (loads under its ad units, its shows' reports).
+            ++generation_;
             inits_.push_back(init);
             mode = consentMode_;
             status = consentStatus_;

@@ -55,13 +55,13 @@ protected:
     }
     void TearDown() override { vm.ResetForTests(); }
 
-    // Starts the SDK with the three formats and their ad units "rv", "int" and "ban".
-    void Init() {
+    // Starts the SDK with the three formats and their ad units "rv", "int" and "ban" (each followed by `suffix`).
+    void Init(const std::string& suffix = "") {
         vm.CallStaticVoid(handle, "QxMoPubManagerInit",
                           {JavaIntArray{kRewardedVideo, kInterstitial, kBanner},
-                           JavaStringArray{std::string("rv"), std::string("int"), std::string("ban")},
-                           JavaStringArray{}, std::string("{}"), std::int32_t{0}, std::int32_t{0}, std::int32_t{0},
-                           std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, JavaProxyRef(consent),
+                           JavaStringArray{"rv" + suffix, "int" + suffix, "ban" + suffix}, JavaStringArray{},
+                           std::string("{}"), std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, std::int32_t{0},
+                           std::int32_t{0}, std::int32_t{0}, std::int32_t{0}, JavaProxyRef(consent),
                            JavaProxyRef(consentWindow)});
     }
     void InitAndLoadAll() {
@@ -154,6 +154,19 @@ TEST_F(QxMoPubManagerPluginThreadedTest, ABannerIsShownOnceAndHiddenOnce) {
     EXPECT_EQ(impression->Calls().size(), 1U);
     EXPECT_EQ(hidden->Calls(), Lines{"OnCallback 4 1 '' 'ban'"});
     EXPECT_TRUE(Available("QxMoPubBannerAvailable")) << "a banner hidden may be shown again";
+}
+
+// A second start drops the loads the first still had due: every format is loaded once, under the new ad units.
+TEST_F(QxMoPubManagerPluginThreadedTest, ASecondStartDropsTheFirstStartsLoadsStillDue) {
+    plugin->SetLoadDelay(std::chrono::milliseconds(100));
+    Init();
+    ASSERT_EQ(requested->WaitFor(3).size(), 3U);
+    Init("2");
+    ASSERT_EQ(loaded->WaitFor(3).size(), 3U);
+    ASSERT_TRUE(plugin->WaitIdle());
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(Sorted(loaded->Calls()),
+              (Lines{"OnCallback 1 100 1 '' 'rv2'", "OnCallback 2 100 1 '' 'int2'", "OnCallback 4 100 1 '' 'ban2'"}));
 }
 
 // Reset drops the loads still due, so a case that ends early leaves nothing to arrive in the next one.
