@@ -19,7 +19,16 @@ namespace {
 
 using namespace GameUiTests;
 
-using ShippedPopupsTest = ShippedGuiTest;
+class ShippedPopupsTest : public ShippedGuiTest {
+protected:
+    // The menu shown through the screen service, and its settings button with the UI button it listens to.
+    Brindle::Gui::SettingsButton* ShowMenuSettingsButton(Engine::Button*& button) {
+        ScreenBase& menu = Gx::Services::ServicesHub::Instance().ScreenService()->ShowScreen(ScreenType::Menu);
+        auto* settings = menu.GetComponentInChildren<Brindle::Gui::SettingsButton>();
+        button = settings != nullptr ? settings->settingsButton.Get() : nullptr;
+        return settings;
+    }
+};
 
 TEST_F(ShippedPopupsTest, EveryPopupWithATemplateOpensAboveTheScreensAndEachCloseButtonClosesIt) {
     const auto screens = Gx::Services::ServicesHub::Instance().ScreenService();
@@ -54,10 +63,9 @@ TEST_F(ShippedPopupsTest, EveryPopupWithATemplateOpensAboveTheScreensAndEachClos
 
 TEST_F(ShippedPopupsTest, TheMenusSettingsButtonPressedTwiceOpensOneSettingsPopup) {
     const auto screens = Gx::Services::ServicesHub::Instance().ScreenService();
-    ScreenBase& menu = screens->ShowScreen(ScreenType::Menu);
-    auto* settings = menu.GetComponentInChildren<Brindle::Gui::SettingsButton>();
+    Engine::Button* button = nullptr;
+    auto* settings = ShowMenuSettingsButton(button);
     ASSERT_NE(settings, nullptr);
-    Engine::Button* button = settings->settingsButton.Get();
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke(button);
     button->onClick.Invoke(button);
@@ -129,10 +137,9 @@ TEST_F(ShippedPopupsTest, EachSettingsSwitchFlipsItsStoredValueAndShowsIt) {
 // A disabled settings button opens nothing; enabled again, it opens the pop-up.
 TEST_F(ShippedPopupsTest, ADisabledSettingsButtonOpensNothing) {
     const auto screens = Gx::Services::ServicesHub::Instance().ScreenService();
-    ScreenBase& menu = screens->ShowScreen(ScreenType::Menu);
-    auto* settings = menu.GetComponentInChildren<Brindle::Gui::SettingsButton>();
+    Engine::Button* button = nullptr;
+    auto* settings = ShowMenuSettingsButton(button);
     ASSERT_NE(settings, nullptr);
-    Engine::Button* button = settings->settingsButton.Get();
     ASSERT_NE(button, nullptr);
     settings->SetEnabled(false);
     button->onClick.Invoke(button);
